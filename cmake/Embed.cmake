@@ -1,0 +1,47 @@
+# Collects the data files that are built into the executable. Every entry is a logical path
+# (what code asks the resource store for) and the file on disk that holds it.
+define_property(GLOBAL PROPERTY ZUVO_EMBED_ENTRIES
+  BRIEF_DOCS "logical=path pairs built into zuvo" FULL_DOCS "see cmake/Embed.cmake")
+define_property(GLOBAL PROPERTY ZUVO_EMBED_DEPENDS
+  BRIEF_DOCS "targets that produce embedded files" FULL_DOCS "see cmake/Embed.cmake")
+
+# zuvo_embed_files(LOGICAL_PREFIX FILE...): embeds each FILE as LOGICAL_PREFIX/<file name>.
+function(zuvo_embed_files prefix)
+  foreach(file IN LISTS ARGN)
+    get_filename_component(name "${file}" NAME)
+    set_property(GLOBAL APPEND PROPERTY ZUVO_EMBED_ENTRIES "${prefix}/${name}\t${file}")
+  endforeach()
+endfunction()
+
+# zuvo_embed_tree(DIR): embeds every file under the source folder DIR with its relative path.
+function(zuvo_embed_tree dir)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${dir}/*")
+  foreach(file IN LISTS files)
+    file(RELATIVE_PATH rel "${PROJECT_SOURCE_DIR}" "${file}")
+    if(rel MATCHES "README.md$")
+      continue()
+    endif()
+    set_property(GLOBAL APPEND PROPERTY ZUVO_EMBED_ENTRIES "${rel}\t${file}")
+  endforeach()
+endfunction()
+
+# zuvo_embed_library(TARGET): a static library holding every collected entry.
+function(zuvo_embed_library target)
+  get_property(entries GLOBAL PROPERTY ZUVO_EMBED_ENTRIES)
+  get_property(producers GLOBAL PROPERTY ZUVO_EMBED_DEPENDS)
+  set(list_file "${CMAKE_CURRENT_BINARY_DIR}/${target}.list")
+  set(out "${CMAKE_CURRENT_BINARY_DIR}/${target}.cpp")
+  string(REPLACE ";" "\n" text "${entries}")
+  file(GENERATE OUTPUT "${list_file}" CONTENT "${text}\n")
+  set(deps)
+  foreach(entry IN LISTS entries)
+    string(REGEX REPLACE "^[^\t]*\t" "" path "${entry}")
+    list(APPEND deps "${path}")
+  endforeach()
+  add_custom_command(OUTPUT "${out}"
+    COMMAND zuvo_embed "${out}" "${list_file}"
+    DEPENDS zuvo_embed "${list_file}" ${deps} ${producers}
+    COMMENT "Embedding data files into ${target}")
+  add_library(${target} STATIC "${out}")
+  target_link_libraries(${target} PUBLIC zuvo_platform)
+endfunction()

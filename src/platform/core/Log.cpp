@@ -1,0 +1,29 @@
+#include "platform/core/Log.h"
+
+#include <iostream>
+
+namespace zuvo {
+
+void Log::openFile(const std::string& path) {
+    file_.close();
+    if (path.empty()) return;
+    file_.open(path, std::ios::app);
+    if (!file_) error("log file cannot be opened: " + path);
+}
+
+void Log::write(LogLevel level, std::string_view text) {
+    // Long runs must not grow without bound; tests read only recent lines.
+    constexpr std::size_t kCaptureLimit = 100000;
+    if (lines_.size() >= kCaptureLimit) lines_.erase(lines_.begin(), lines_.begin() + kCaptureLimit / 2);
+    lines_.push_back({level, std::string(text)});
+    const char* prefix = level == LogLevel::Error ? "[error] " : "";
+    if (echo_) std::cerr << prefix << text << '\n';
+    if (file_) file_ << prefix << text << '\n' << std::flush;
+}
+
+Log& log() {
+    static Log instance;
+    return instance;
+}
+
+}  // namespace zuvo

@@ -1,0 +1,42 @@
+#pragma once
+// The app's log: two levels, written to stderr and to a log file, and kept in memory so that
+// tests and scripted runs can read what was logged, line by line.
+#include <cstddef>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zuvo {
+
+enum class LogLevel { Info, Error };
+
+struct LogLine {
+    LogLevel level;
+    std::string text;
+};
+
+class Log {
+public:
+    void line(std::string_view text) { write(LogLevel::Info, text); }
+    void error(std::string_view text) { write(LogLevel::Error, text); }
+
+    // Also append every line to this file (the folder must exist). Empty path: stderr only.
+    void openFile(const std::string& path);
+    void setEcho(bool toStderr) { echo_ = toStderr; }
+
+    [[nodiscard]] const std::vector<LogLine>& lines() const { return lines_; }
+    void clearCapture() { lines_.clear(); }
+
+private:
+    void write(LogLevel level, std::string_view text);
+
+    std::vector<LogLine> lines_;
+    std::ofstream file_;
+    bool echo_ = true;
+};
+
+// The process-wide log that every component writes to.
+Log& log();
+
+}  // namespace zuvo

@@ -1,0 +1,28 @@
+#pragma once
+// Settings of the build (service addresses, page links, advert units, time windows): the
+// compiled-in defaults with the user's override file on top.
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace zuvo {
+
+class Settings {
+public:
+    Settings() = default;
+    // Defaults from the text of a JSON object; bad defaults are a build fault and throw.
+    explicit Settings(const std::string& defaultsJson);
+    // Lays the values of a user file over the defaults. A file that is not a JSON object is
+    // ignored with an error log line; keys with a value of the wrong type are ignored one by one.
+    void overlay(const std::string& json, const std::string& origin);
+
+    [[nodiscard]] std::string text(const std::string& key, const std::string& fallback = {}) const;
+    [[nodiscard]] double number(const std::string& key, double fallback = 0) const;
+    [[nodiscard]] bool flag(const std::string& key, bool fallback = false) const;
+    void set(const std::string& key, nlohmann::json value) { values_[key] = std::move(value); }
+    [[nodiscard]] const nlohmann::json& all() const { return values_; }
+
+private:
+    nlohmann::json values_ = nlohmann::json::object();
+};
+
+}  // namespace zuvo

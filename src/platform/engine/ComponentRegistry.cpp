@@ -1,0 +1,27 @@
+#include "platform/engine/ComponentRegistry.h"
+
+namespace zuvo {
+
+std::unique_ptr<Component> ComponentRegistry::create(std::string_view name) const {
+    const ComponentClass* c = find(name);
+    if (!c) return nullptr;
+    auto component = c->create();
+    component->class_ = c;
+    return component;
+}
+
+std::unique_ptr<Component> ComponentRegistry::clone(const Component& original) const {
+    const ComponentClass* c = original.componentClass();
+    if (!c || !c->clone) return nullptr;
+    auto copy = c->clone(original);
+    copy->class_ = c;
+    return copy;
+}
+
+std::vector<std::string> ComponentRegistry::names() const {
+    std::vector<std::string> out;
+    for (auto& [name, c] : classes_) out.push_back(name);
+    return out;
+}
+
+}  // namespace zuvo

@@ -1,0 +1,325 @@
+#include "platform/engine/Engine.h"
+
+#include <algorithm>
+
+#include "platform/core/Log.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/scene/SceneLoader.h"
+#include "platform/services/Platform.h"
+
+namespace zuvo {
+
+Engine::Engine(const ComponentRegistry& registry, Services services)
+    : registry_(registry), services_(services) {}
+
+Engine::~Engine() {
+    // Components end as on a screen load: kept objects too, so that process-wide instances
+    // let go of themselves.
+    scheduler_.stopEverything();
+    unloadScene();
+    for (auto& root : persistent_) forEachObject(*root, [&](GameObject& o) {
+        for (auto& c : o.components_) endComponent(*c);
+    });
+    persistent_.clear();
+}
+
+bool Engine::loadScreen(int position) {
+    if (position < 0 || position >= static_cast<int>(screens_.size())) {
+        log().error("No screen at position " + std::to_string(position));
+        return false;
+    }
+    return loadScreen(screens_[position]);
+}
+
+bool Engine::loadScreen(const std::string& name) {
+    if (!SceneLoader::exists(resources(), name)) {
+        log().error("Screen not found: " + name);
+        return false;
+    }
+    pendingLoad_ = name;
+    return true;
+}
+
+bool Engine::loadScreenNow(const std::string& name) {
+    if (!loadScreen(name)) return false;
+    applyPendingLoad();
+    return scene_ && scene_->name == name;
+}
+
+void Engine::forEachRoot(const std::function<void(GameObject&)>& f) const {
+    if (scene_)
+        for (std::size_t i = 0; i < scene_->roots.size(); ++i) f(*scene_->roots[i]);
+    for (std::size_t i = 0; i < persistent_.size(); ++i) f(*persistent_[i]);
+}
+
+Component* Engine::findComponent(std::string_view className) const {
+    Component* found = nullptr;
+    forEachRoot([&](GameObject& root) {
+        forEachObject(root, [&](GameObject& o) {
+            if (!found) found = o.getComponent(className);
+        });
+    });
+    return found;
+}
+
+GameObject* Engine::findObject(std::string_view path) const {
+    auto slash = path.find('/');
+    std::string_view first = path.substr(0, slash);
+    GameObject* root = nullptr;
+    forEachRoot([&](GameObject& r) {
+        if (!root && r.name == first && !r.destroyRequested()) root = &r;
+    });
+    if (!root || slash == std::string_view::npos) return root;
+    return root->find(path.substr(slash + 1));
+}
+
+void Engine::post(std::function<void()> event) {
+    std::lock_guard lock(postMutex_);
+    posted_.push_back(std::move(event));
+}
+
+void Engine::postUi(std::function<void()> event) { uiEvents_.push_back(std::move(event)); }
+
+void Engine::setFocus(bool hasFocus) {
+    post([this, hasFocus] {
+        for (auto* c : runnableComponents()) c->onFocus(hasFocus);
+    });
+}
+
+void Engine::setPaused(bool paused) {
+    post([this, paused] {
+        for (auto* c : runnableComponents()) c->onPause(paused);
+    });
+}
+
+// The one place where "does this component take part in the frame" is decided.
+std::vector<Component*> Engine::runnableComponents() const {
+    std::vector<Component*> out;
+    forEachRoot([&](GameObject& root) {
+        if (!root.activeSelf()) return;
+        forEachObject(root, [&](GameObject& o) {
+            if (!o.activeInHierarchy()) return;
+            for (auto& c : o.components_)
+                if (c->enabled && c->started_ && !c->destroyRequested_) out.push_back(c.get());
+        });
+    });
+    return out;
+}
+
+void Engine::runCreationHooks() {
+    // A creation hook may add components or show objects; those are created in the same step.
+    for (int pass = 0; hooksPending_ && pass < 16; ++pass) {
+        hooksPending_ = false;
+        std::vector<Component*> due;
+        forEachRoot([&](GameObject& root) {
+            forEachObject(root, [&](GameObject& o) {
+                if (!o.activeInHierarchy()) return;
+                for (auto& c : o.components_)
+                    if (!c->awoken_ && !c->destroyRequested_) due.push_back(c.get());
+            });
+        });
+        for (auto* c : due) {
+            if (c->awoken_ || c->destroyRequested_) continue;
+            c->awoken_ = true;
+            c->awake();
+        }
+    }
+}
+
+void Engine::runStartHooks() {
+    std::vector<Component*> due;
+    forEachRoot([&](GameObject& root) {
+        forEachObject(root, [&](GameObject& o) {
+            if (!o.activeInHierarchy()) return;
+            for (auto& c : o.components_)
+                if (c->awoken_ && !c->started_ && c->enabled && !c->destroyRequested_) due.push_back(c.get());
+        });
+    });
+    for (auto* c : due) {
+        if (c->started_ || c->destroyRequested_) continue;
+        c->started_ = true;
+        c->start();
+    }
+}
+
+void Engine::drainPlatformEvents() {
+    std::vector<std::function<void()>> events;
+    {
+        std::lock_guard lock(postMutex_);
+        events.swap(posted_);
+    }
+    for (auto& e : events) e();
+}
+
+void Engine::drainUiEvents() {
+    auto events = std::move(uiEvents_);
+    uiEvents_.clear();
+    for (auto& e : events) e();
+}
+
+void Engine::frame(float dt) {
+    ++frame_;
+    dt_ = dt;
+    time_ += dt;
+    backThisFrame_ = std::exchange(backQueued_, false);
+
+    runCreationHooks();                                    // 1
+    runStartHooks();                                       // 2
+    drainPlatformEvents();                                 // 3
+    drainUiEvents();                                       // 4
+    for (auto* c : runnableComponents())                   // 5
+        if (c->isActiveAndEnabled()) c->update();
+    scheduler_.resumeDue(time_, frame_);                   // 6
+    for (auto* c : runnableComponents())                   // 7
+        if (c->isActiveAndEnabled()) c->lateUpdate();
+    forEachRoot([&](GameObject& root) {
+        forEachObject(root, [&](GameObject& o) {
+            if (auto* img = o.widgetAs<Image>()) img->advanceFade(dt);
+            if (o.animator && o.animator->playing) o.animator->time += dt;
+        });
+    });
+    if (draw) draw();                                      // 8
+    scheduler_.resumeEndOfFrame();                         // 9
+    destroyMarked();                                       // 10
+    applyPendingLoad();
+}
+
+void Engine::destroy(GameObject& object) {
+    object.destroyRequested_ = true;
+    destroyPending_ = true;
+}
+
+void Engine::destroy(Component& component) {
+    component.destroyRequested_ = true;
+    destroyPending_ = true;
+}
+
+void Engine::keepAcrossLoads(GameObject& object) {
+    GameObject* root = &object;
+    while (root->parent_) root = root->parent_;
+    root->persistent_ = true;
+}
+
+void Engine::endComponent(Component& c) {
+    if (c.destroyed_) return;
+    c.destroyed_ = true;
+    *c.alive_ = false;
+    scheduler_.stopAll(&c);
+    if (c.awoken_) c.onDestroy();
+}
+
+void Engine::destroyObjectNow(GameObject& object) {
+    forEachObject(object, [&](GameObject& o) {
+        for (auto& c : o.components_) endComponent(*c);
+    });
+}
+
+void Engine::destroyMarked() {
+    if (!destroyPending_) return;
+    destroyPending_ = false;
+    // Components first, then objects (children of a destroyed object go with it).
+    std::function<void(std::vector<std::unique_ptr<GameObject>>&)> sweep =
+        [&](std::vector<std::unique_ptr<GameObject>>& list) {
+            for (auto it = list.begin(); it != list.end();) {
+                GameObject& o = **it;
+                if (o.destroyRequested_) {
+                    destroyObjectNow(o);
+                    it = list.erase(it);
+                    continue;
+                }
+                auto& comps = o.components_;
+                for (auto& c : comps)
+                    if (c->destroyRequested_) endComponent(*c);
+                std::erase_if(comps, [](auto& c) { return c->destroyRequested_; });
+                sweep(o.children_);
+                ++it;
+            }
+        };
+    if (scene_) sweep(scene_->roots);
+    sweep(persistent_);
+}
+
+void Engine::unloadScene() {
+    if (!scene_) return;
+    for (auto& root : scene_->roots) {
+        if (root->persistent_ && !root->destroyRequested_) {
+            persistent_.push_back(std::move(root));
+            continue;
+        }
+        destroyObjectNow(*root);
+    }
+    scene_.reset();
+}
+
+void Engine::applyPendingLoad() {
+    if (!pendingLoad_) return;
+    std::string name = std::move(*pendingLoad_);
+    pendingLoad_.reset();
+    auto loaded = SceneLoader::load(resources(), registry_, name);
+    if (!loaded.scene) {
+        log().error(loaded.error);
+        return;  // the current screen stays
+    }
+    unloadScene();
+    scene_ = std::move(loaded.scene);
+    for (auto& root : scene_->roots) root->attach(this);
+    hooksPending_ = true;
+}
+
+GameObject* Engine::instantiate(const GameObject& original, GameObject* parent) {
+    std::vector<std::pair<const GameObject*, GameObject*>> pairs;
+    std::function<std::unique_ptr<GameObject>(const GameObject&)> copy = [&](const GameObject& from) {
+        auto to = std::make_unique<GameObject>(from.name);
+        to->tag = from.tag;
+        to->transform = from.transform;
+        to->rect = from.rect;
+        to->animator = from.animator;
+        to->audio = from.audio;
+        to->clickArea = from.clickArea;
+        to->active_ = from.active_;
+        if (from.widget_) to->setWidget(from.widget_->clone());
+        for (auto& c : from.components_) {
+            if (c->destroyRequested_) continue;
+            if (auto cc = registry_.clone(*c)) {
+                cc->object_ = to.get();
+                to->components_.push_back(std::move(cc));
+            } else {
+                log().error("component cannot be copied: " + c->className());
+            }
+        }
+        pairs.emplace_back(&from, to.get());
+        for (auto& ch : from.children_) {
+            auto child = copy(*ch);
+            child->parent_ = to.get();
+            to->children_.push_back(std::move(child));
+        }
+        return to;
+    };
+    auto root = copy(original);
+    ObjectMap map = [&](GameObject* o) -> GameObject* {
+        for (auto& [from, to] : pairs)
+            if (from == o) return to;
+        return o;
+    };
+    for (auto& [from, to] : pairs)
+        for (auto& c : to->components_)
+            for (auto& f : c->class_->fields)
+                if (f.remap) f.remap(*c, map);
+    GameObject* result = root.get();
+    if (parent) {
+        parent->addChild(std::move(root));
+    } else {
+        root->attach(this);
+        if (scene_) scene_->roots.push_back(std::move(root));
+        else persistent_.push_back(std::move(root));
+    }
+    hooksPending_ = true;
+    return result;
+}
+
+void Engine::playAudio(AudioSource& source) {
+    ++source.timesPlayed;
+    audio().play(source.clip, source.volume, source.loop, source.music);
+}
+
+}  // namespace zuvo

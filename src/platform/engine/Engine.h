@@ -1,0 +1,166 @@
+#pragma once
+// The frame loop. One frame, always in this order:
+//   1. creation hooks (awake) of components that are new or whose object was shown for the
+//      first time; on a screen load every creation hook of the screen runs before any start;
+//   2. start hooks of components that have not started;
+//   3. platform events posted since the last frame (from any thread: service callbacks,
+//      finished web requests, focus changes);
+//   4. user-interface events: clicks, typing, dropdown / toggle / slider changes;
+//   5. update of every enabled component on an object active in the hierarchy, screen order;
+//   6. routines whose wait is over resume;
+//   7. lateUpdate; then image fades and animators advance by the frame time;
+//   8. the frame is drawn (window builds only);
+//   9. routines waiting for the end of the frame resume (screen capture happens here);
+//  10. objects and components marked for destruction are destroyed; a requested screen load
+//      takes effect (the old screen's components get onDestroy and lose their routines).
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Random.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/Scene.h"
+
+namespace zuvo {
+
+class PreferenceStore;
+class Analytics;
+class AudioOutput;
+class UrlOpener;
+class Resources;
+class Settings;
+class ComponentRegistry;
+
+// The outside world as the components see it. Every pointer must be set.
+struct Services {
+    PreferenceStore* store = nullptr;
+    Analytics* analytics = nullptr;
+    AudioOutput* audio = nullptr;
+    UrlOpener* urls = nullptr;
+    const Resources* resources = nullptr;
+    const Settings* settings = nullptr;
+};
+
+class Engine {
+public:
+    Engine(const ComponentRegistry& registry, Services services);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // --- screens ---------------------------------------------------------------------------
+    // Position 0 is the start screen, position 1 the main menu; the rest load by name.
+    void setScreenList(std::vector<std::string> names) { screens_ = std::move(names); }
+    [[nodiscard]] const std::vector<std::string>& screenList() const { return screens_; }
+    // Asks for a screen; it replaces the current one at the end of the frame. A screen that
+    // does not exist logs an error and changes nothing (returns false).
+    bool loadScreen(const std::string& name);
+    bool loadScreen(int position);
+    // Replaces the current screen right now; for use between frames (start-up, scripts).
+    bool loadScreenNow(const std::string& name);
+    [[nodiscard]] const std::string& activeScreenName() const { return scene_ ? scene_->name : empty_; }
+    [[nodiscard]] Scene* scene() const { return scene_.get(); }
+    [[nodiscard]] const std::vector<std::unique_ptr<GameObject>>& persistentObjects() const { return persistent_; }
+
+    // --- the frame -------------------------------------------------------------------------
+    void frame(float dt);
+    // Step 8; the window sets it.
+    std::function<void()> draw;
+
+    // Thread-safe: handled in step 3 of the next frame.
+    void post(std::function<void()> event);
+    // Handled in step 4 of the next frame.
+    void postUi(std::function<void()> event);
+    // The device back key, seen by components during the next frame.
+    void pressBack() { backQueued_ = true; }
+    [[nodiscard]] bool backPressed() const { return backThisFrame_; }
+    // The app losing or regaining focus / being minimised: reaches every component's hooks.
+    void setFocus(bool hasFocus);
+    void setPaused(bool paused);
+
+    void quit() { quitRequested_ = true; }
+    [[nodiscard]] bool quitRequested() const { return quitRequested_; }
+
+    [[nodiscard]] double time() const { return time_; }
+    [[nodiscard]] float deltaTime() const { return dt_; }
+    [[nodiscard]] std::uint64_t frameCount() const { return frame_; }
+    [[nodiscard]] Random& random() { return random_; }
+
+    // --- objects ---------------------------------------------------------------------------
+    // Copies an object with its children, widgets and components (references inside the copy
+    // point at the copies); the copy's components get their hooks at the next frame.
+    GameObject* instantiate(const GameObject& original, GameObject* parent = nullptr);
+    // Marks for destruction at the end of the frame.
+    void destroy(GameObject& object);
+    void destroy(Component& component);
+    // Keeps a root object (and everything under it) across screen loads.
+    void keepAcrossLoads(GameObject& object);
+    // The first component of this class in the current screen (then in the kept objects).
+    [[nodiscard]] Component* findComponent(std::string_view className) const;
+    template <class C>
+    [[nodiscard]] C* findComponent() const {
+        C* found = nullptr;
+        forEachRoot([&](GameObject& root) {
+            if (!found) found = root.getComponentInChildren<C>();
+        });
+        return found;
+    }
+    // An object by path from the screen root ("Canvas/Entry/OK").
+    [[nodiscard]] GameObject* findObject(std::string_view path) const;
+    void forEachRoot(const std::function<void(GameObject&)>& f) const;
+
+    // --- services --------------------------------------------------------------------------
+    [[nodiscard]] PreferenceStore& store() const { return *services_.store; }
+    [[nodiscard]] Analytics& analytics() const { return *services_.analytics; }
+    [[nodiscard]] AudioOutput& audio() const { return *services_.audio; }
+    [[nodiscard]] UrlOpener& urls() const { return *services_.urls; }
+    [[nodiscard]] const Resources& resources() const { return *services_.resources; }
+    [[nodiscard]] const Settings& settings() const { return *services_.settings; }
+    [[nodiscard]] const ComponentRegistry& registry() const { return registry_; }
+    [[nodiscard]] Scheduler& routines() { return scheduler_; }
+
+    // Internal: objects tell the engine that hooks may be due.
+    void hooksPending() { hooksPending_ = true; }
+    void playAudio(AudioSource& source);
+
+private:
+    void runCreationHooks();
+    void runStartHooks();
+    void drainPlatformEvents();
+    void drainUiEvents();
+    void destroyMarked();
+    void applyPendingLoad();
+    void unloadScene();
+    void destroyObjectNow(GameObject& object);
+    void endComponent(Component& component);
+    std::vector<Component*> runnableComponents() const;
+
+    const ComponentRegistry& registry_;
+    Services services_;
+    std::vector<std::string> screens_;
+    std::unique_ptr<Scene> scene_;
+    std::vector<std::unique_ptr<GameObject>> persistent_;
+    std::optional<std::string> pendingLoad_;
+    Scheduler scheduler_;
+    Random random_;
+    std::mutex postMutex_;
+    std::vector<std::function<void()>> posted_;
+    std::vector<std::function<void()>> uiEvents_;
+    bool hooksPending_ = false;
+    bool destroyPending_ = false;
+    bool backQueued_ = false;
+    bool backThisFrame_ = false;
+    bool quitRequested_ = false;
+    double time_ = 0;
+    float dt_ = 0;
+    std::uint64_t frame_ = 0;
+    std::string empty_;
+};
+
+}  // namespace zuvo

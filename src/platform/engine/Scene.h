@@ -1,0 +1,34 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Math.h"
+
+namespace zuvo {
+
+// How world objects are seen: an orthographic camera shows `size` world units from the
+// centre to the top edge; a perspective camera has a vertical field of view in degrees.
+struct Camera {
+    bool perspective = false;
+    float size = 5;
+    float fieldOfView = 60;
+    Vec3 position{0, 0, -10};
+    Vec3 rotation;
+    Color background = Color::rgb8(12, 10, 36);
+};
+
+struct Scene {
+    std::string name;
+    std::string file;
+    Camera camera;
+    std::vector<std::unique_ptr<GameObject>> roots;
+    [[nodiscard]] GameObject* root(std::string_view n) const {
+        for (auto& r : roots)
+            if (r->name == n && !r->destroyRequested()) return r.get();
+        return nullptr;
+    }
+};
+
+}  // namespace zuvo

@@ -1,0 +1,186 @@
+#include "platform/scene/SceneLoader.h"
+
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/ScenePieces.h"
+
+namespace zuvo {
+
+using nlohmann::json;
+
+namespace {
+
+struct Pending {
+    GameObject* object;
+    const json* spec;
+};
+
+class Builder : public BindContext {
+public:
+    Builder(const ComponentRegistry& registry, Scene& scene) : registry_(registry), scene_(scene) {}
+
+    GameObject* object(const std::string& path) const override {
+        auto slash = path.find('/');
+        GameObject* root = scene_.root(path.substr(0, slash));
+        if (!root || slash == std::string::npos) return root;
+        return root->find(std::string_view(path).substr(slash + 1));
+    }
+
+    std::unique_ptr<GameObject> build(const json& spec) {
+        if (!spec.is_object()) throw LoadError("", "an object must be a JSON object");
+        auto o = std::make_unique<GameObject>(spec.value("name", std::string{}));
+        if (o->name.empty()) throw LoadError("", "an object has no name");
+        if (o->name.find('/') != std::string::npos) throw LoadError(o->name, "a name may not contain '/'");
+        readObject(spec, *o);
+        pending_.push_back({o.get(), &spec});
+        if (auto it = spec.find("children"); it != spec.end()) {
+            if (!it->is_array()) throw LoadError(o->name, "children must be a list");
+            for (auto& c : *it) o->addChild(build(c));
+        }
+        return o;
+    }
+
+    // Components and handlers once every object exists, so that any path resolves.
+    void bindAll() {
+        for (auto& p : pending_) {
+            currentPath_ = p.object->path();
+            if (auto it = p.spec->find("components"); it != p.spec->end()) {
+                if (!it->is_array()) fail("", "components must be a list");
+                for (auto& c : *it) addComponent(*p.object, c);
+            }
+        }
+        for (auto& p : pending_) {
+            currentPath_ = p.object->path();
+            bindHandlers(*p.object, *p.spec);
+        }
+    }
+
+private:
+    [[noreturn]] void fail(const std::string& field, const std::string& what) const {
+        throw LoadError(currentPath_, (field.empty() ? "" : "field '" + field + "': ") + what);
+    }
+
+    void addComponent(GameObject& o, const json& spec) {
+        std::string type = spec.is_object() ? spec.value("type", std::string{}) : std::string{};
+        auto component = registry_.create(type);
+        if (!component) fail("", "unknown component '" + type + "'");
+        const ComponentClass& cls = *component->componentClass();
+        const json empty = json::object();
+        const json& fields = spec.contains("fields") ? spec["fields"] : empty;
+        if (!fields.is_object()) fail("", type + ": fields must be an object");
+        for (auto& [key, value] : fields.items())
+            if (!cls.field(key)) fail(type + "." + key, "no such field");
+        for (auto& f : cls.fields) {
+            auto it = fields.find(f.name);
+            if (it == fields.end()) {
+                if (f.reference && !f.optional) fail(type + "." + f.name, "not set");
+                continue;
+            }
+            if (auto err = f.bind(*component, *it, *this); !err.empty()) fail(type + "." + f.name, err);
+        }
+        Component& c = o.addComponent(std::move(component));
+        if (spec.value("enabled", true) == false) c.enabled = false;
+    }
+
+    void bindHandlers(GameObject& o, const json& spec) {
+        auto it = spec.find("widget");
+        if (it == spec.end()) return;
+        Widget* w = o.widget();
+        auto bind = [&](const char* key, HandlerList& list) {
+            if (auto h = it->find(key); h != it->end()) list = handlers(*h, key);
+        };
+        if (auto* b = o.widgetAs<Button>()) bind("onClick", b->onClick);
+        else if (auto* f = o.widgetAs<TextField>()) bind("onChange", f->onChange);
+        else if (auto* d = o.widgetAs<Dropdown>()) bind("onChange", d->onChange);
+        else if (auto* t = o.widgetAs<Toggle>()) bind("onChange", t->onChange);
+        else if (auto* s = o.widgetAs<Slider>()) bind("onChange", s->onChange);
+        (void)w;
+    }
+
+    HandlerList handlers(const json& list, const char* key) {
+        if (!list.is_array()) fail(key, "expected a list of handlers");
+        HandlerList out;
+        for (auto& h : list) out.push_back(handler(h, key));
+        return out;
+    }
+
+    Handler handler(const json& h, const char* key) {
+        if (!h.is_object()) fail(key, "a handler must be an object");
+        for (const char* verb : {"show", "hide"}) {
+            if (!h.contains(verb)) continue;
+            std::string path = h[verb].get<std::string>();
+            GameObject* target = object(path);
+            if (!target) fail(key, std::string(verb) + ": no object at path '" + path + "'");
+            bool show = std::string(verb) == "show";
+            return {std::string(verb) + " " + path, [target, show] { target->setActive(show); }};
+        }
+        std::string call = h.value("call", std::string{});
+        auto dot = call.find('.');
+        if (dot == std::string::npos) fail(key, "handler needs \"call\": \"Component.operation\", \"show\" or \"hide\"");
+        std::string cls = call.substr(0, dot), op = call.substr(dot + 1);
+        Component* target = nullptr;
+        if (h.contains("object")) {
+            GameObject* on = object(h["object"].get<std::string>());
+            if (!on) fail(key, call + ": no object at path '" + h["object"].get<std::string>() + "'");
+            target = on->getComponent(cls);
+        } else {
+            for (auto& root : scene_.roots)
+                if (!target) forEachObject(*root, [&](GameObject& x) {
+                    if (!target) target = x.getComponent(cls);
+                });
+        }
+        if (!target) fail(key, call + ": no component '" + cls + "' in the screen");
+        auto* fn = target->componentClass()->operation(op);
+        if (!fn) fail(key, call + ": '" + cls + "' has no operation '" + op + "'");
+        auto run = *fn;
+        return {call, [target, run] {
+                    if (!target->destroyed()) run(*target);
+                }};
+    }
+
+    const ComponentRegistry& registry_;
+    Scene& scene_;
+    std::vector<Pending> pending_;
+    std::string currentPath_;
+};
+
+}  // namespace
+
+bool SceneLoader::exists(const Resources& resources, const std::string& name) {
+    return !name.empty() && name.find('/') == std::string::npos && resources.exists(fileOf(name));
+}
+
+LoadedScene SceneLoader::load(const Resources& resources, const ComponentRegistry& registry,
+                              const std::string& name) {
+    std::string file = fileOf(name);
+    auto text = exists(resources, name) ? resources.read(file) : std::nullopt;
+    if (!text) return {nullptr, file + ": screen not found"};
+    return parse(*text, registry, name, file);
+}
+
+LoadedScene SceneLoader::parse(const std::string& text, const ComponentRegistry& registry,
+                               const std::string& name, const std::string& file) {
+    json doc = json::parse(text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) return {nullptr, file + ": not a valid screen file (JSON)"};
+    auto scene = std::make_unique<Scene>();
+    scene->name = name;
+    scene->file = file;
+    try {
+        if (doc.contains("camera")) readCamera(doc["camera"], scene->camera);
+        Builder builder(registry, *scene);
+        auto objects = doc.find("objects");
+        if (objects == doc.end() || !objects->is_array()) throw LoadError("", "\"objects\" must be a list");
+        for (auto& spec : *objects) scene->roots.push_back(builder.build(spec));
+        builder.bindAll();
+    } catch (const LoadError& e) {
+        return {nullptr, file + ": " + (e.object.empty() ? "" : "object '" + e.object + "': ") + e.what()};
+    } catch (const std::exception& e) {
+        return {nullptr, file + ": " + e.what()};
+    }
+    return {std::move(scene), {}};
+}
+
+}  // namespace zuvo

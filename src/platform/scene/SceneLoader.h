@@ -1,0 +1,32 @@
+#pragma once
+// Builds a screen from its file "scenes/<name>.json": objects, layout, widgets, components
+// with their fields, and the handlers each control calls. Anything that does not match (an
+// unknown component, field, operation or path) fails the load with the file, the object and
+// the field in the message.
+#include <memory>
+#include <string>
+
+#include "platform/engine/Scene.h"
+
+namespace zuvo {
+
+class Resources;
+class ComponentRegistry;
+
+struct LoadedScene {
+    std::unique_ptr<Scene> scene;
+    std::string error;  // set when scene is null
+};
+
+class SceneLoader {
+public:
+    static std::string fileOf(const std::string& name) { return "scenes/" + name + ".json"; }
+    static bool exists(const Resources& resources, const std::string& name);
+    static LoadedScene load(const Resources& resources, const ComponentRegistry& registry,
+                            const std::string& name);
+    // The same, from the text of a screen file (tests).
+    static LoadedScene parse(const std::string& text, const ComponentRegistry& registry,
+                             const std::string& name, const std::string& file);
+};
+
+}  // namespace zuvo

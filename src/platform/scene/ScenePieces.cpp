@@ -1,0 +1,222 @@
+#include "platform/scene/ScenePieces.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <map>
+#include <set>
+
+namespace zuvo {
+
+using nlohmann::json;
+
+namespace {
+
+[[noreturn]] void bad(const GameObject& o, const std::string& what) { throw LoadError(o.name, what); }
+
+Vec2 vec2(const json& v) {
+    if (!v.is_array() || v.size() != 2) throw std::runtime_error("expected [x, y]");
+    return {v[0].get<float>(), v[1].get<float>()};
+}
+
+Vec3 vec3(const json& v) {
+    if (!v.is_array() || (v.size() != 3 && v.size() != 2)) throw std::runtime_error("expected [x, y, z]");
+    return {v[0].get<float>(), v[1].get<float>(), v.size() == 3 ? v[2].get<float>() : 0.0f};
+}
+
+TextAlign align(const std::string& s) {
+    if (s == "left") return TextAlign::Left;
+    if (s == "right") return TextAlign::Right;
+    if (s == "center") return TextAlign::Center;
+    throw std::runtime_error("align must be left, center or right");
+}
+
+void readStyle(const json& w, TextStyle& style, const char* colorKey = "color") {
+    if (w.contains(colorKey)) style.color = readColor(w[colorKey]);
+    style.fontSize = w.value("fontSize", style.fontSize);
+    if (w.contains("align")) style.align = align(w["align"].get<std::string>());
+    style.bold = w.value("bold", style.bold);
+}
+
+const std::set<std::string>& knownKeys(const std::string& type) {
+    static const std::map<std::string, std::set<std::string>> keys = {
+        {"label", {"text", "color", "fontSize", "align", "bold", "rich"}},
+        {"textfield", {"text", "placeholder", "limit", "color", "fontSize", "align", "bold", "onChange"}},
+        {"button", {"text", "color", "textColor", "fontSize", "align", "bold", "sprite", "interactable", "onClick"}},
+        {"image", {"sprite", "color", "fill", "fillOrigin", "preserveAspect", "radius", "alpha"}},
+        {"dropdown", {"options", "value", "color", "textColor", "fontSize", "align", "bold", "onChange"}},
+        {"toggle", {"text", "on", "color", "fontSize", "align", "bold", "onChange"}},
+        {"slider", {"min", "max", "value", "color", "onChange"}},
+        {"text3d", {"text", "color", "fontSize", "align", "bold"}},
+        {"sprite", {"sprite", "color", "size", "order"}},
+    };
+    static const std::set<std::string> none;
+    auto it = keys.find(type);
+    return it == keys.end() ? none : it->second;
+}
+
+std::unique_ptr<Widget> readWidget(const json& w, const GameObject& o) {
+    if (!w.is_object() || !w.contains("type")) bad(o, "a widget needs a \"type\"");
+    std::string type = w["type"].get<std::string>();
+    const auto& allowed = knownKeys(type);
+    if (allowed.empty()) bad(o, "unknown widget type '" + type + "'");
+    for (auto& [key, value] : w.items())
+        if (key != "type" && !allowed.contains(key)) bad(o, type + ": unknown property '" + key + "'");
+
+    if (type == "label") {
+        auto l = std::make_unique<Label>();
+        l->text = w.value("text", std::string{});
+        readStyle(w, l->style);
+        l->richText = w.value("rich", false);
+        return l;
+    }
+    if (type == "textfield") {
+        auto f = std::make_unique<TextField>();
+        f->setCharacterLimit(w.value("limit", 0));
+        f->setText(w.value("text", std::string{}));
+        f->placeholder = w.value("placeholder", std::string{});
+        f->style.align = TextAlign::Left;
+        readStyle(w, f->style);
+        return f;
+    }
+    if (type == "button") {
+        auto b = std::make_unique<Button>();
+        b->text = w.value("text", std::string{});
+        readStyle(w, b->style, "textColor");
+        if (w.contains("color")) b->color = readColor(w["color"]);
+        b->sprite = w.value("sprite", std::string{});
+        b->interactable = w.value("interactable", true);
+        return b;
+    }
+    if (type == "image") {
+        auto i = std::make_unique<Image>();
+        i->sprite = w.value("sprite", std::string{});
+        if (w.contains("color")) i->color = readColor(w["color"]);
+        i->setFillAmount(w.value("fill", 1.0f));
+        i->fillOrigin = w.value("fillOrigin", std::string("left")) == "bottom" ? FillOrigin::Bottom : FillOrigin::Left;
+        i->preserveAspect = w.value("preserveAspect", false);
+        i->cornerRadius = w.value("radius", 0.0f);
+        if (w.contains("alpha")) i->crossFadeAlpha(w["alpha"].get<float>(), 0);
+        return i;
+    }
+    if (type == "dropdown") {
+        auto d = std::make_unique<Dropdown>();
+        d->options = w.value("options", std::vector<std::string>{});
+        d->setValueWithoutNotify(w.value("value", 0));
+        if (w.contains("color")) d->color = readColor(w["color"]);
+        readStyle(w, d->style, "textColor");
+        return d;
+    }
+    if (type == "toggle") {
+        auto t = std::make_unique<Toggle>();
+        t->text = w.value("text", std::string{});
+        t->setWithoutNotify(w.value("on", false));
+        t->style.align = TextAlign::Left;
+        readStyle(w, t->style);
+        return t;
+    }
+    if (type == "slider") {
+        auto s = std::make_unique<Slider>();
+        s->min = w.value("min", 0.0f);
+        s->max = w.value("max", 1.0f);
+        if (s->max < s->min) bad(o, "slider: max is below min");
+        s->setWithoutNotify(w.value("value", s->min));
+        if (w.contains("color")) s->color = readColor(w["color"]);
+        return s;
+    }
+    if (type == "text3d") {
+        auto t = std::make_unique<Text3D>();
+        t->text = w.value("text", std::string{});
+        readStyle(w, t->style);
+        return t;
+    }
+    auto s = std::make_unique<SpriteRenderer>();
+    s->sprite = w.value("sprite", std::string{});
+    if (w.contains("color")) s->color = readColor(w["color"]);
+    if (w.contains("size")) s->size = vec2(w["size"]);
+    s->order = w.value("order", 0);
+    return s;
+}
+
+void readRect(const json& r, RectLayout& l) {
+    if (r.value("fill", false)) {  // stretch over the whole parent
+        l.anchorMin = {0, 0};
+        l.anchorMax = {1, 1};
+        l.size = {0, 0};
+    }
+    if (r.contains("anchor")) l.anchorMin = l.anchorMax = vec2(r["anchor"]);
+    if (r.contains("anchorMin")) l.anchorMin = vec2(r["anchorMin"]);
+    if (r.contains("anchorMax")) l.anchorMax = vec2(r["anchorMax"]);
+    l.pivot = r.contains("pivot") ? vec2(r["pivot"]) : l.pivot;
+    if (r.contains("pos")) l.position = vec2(r["pos"]);
+    if (r.contains("size")) l.size = vec2(r["size"]);
+    l.scale = r.value("scale", 1.0f);
+}
+
+}  // namespace
+
+Color readColor(const json& v) {
+    if (v.is_string()) {
+        std::string s = v.get<std::string>();
+        if ((s.size() != 7 && s.size() != 9) || s[0] != '#') throw std::runtime_error("colour must be #rrggbb or #rrggbbaa");
+        for (std::size_t i = 1; i < s.size(); ++i)
+            if (!std::isxdigit(static_cast<unsigned char>(s[i]))) throw std::runtime_error("bad colour " + s);
+        auto ch = [&](int i) { return static_cast<int>(std::strtol(s.substr(1 + 2 * i, 2).c_str(), nullptr, 16)); };
+        return Color::rgb8(ch(0), ch(1), ch(2), s.size() == 9 ? ch(3) : 255);
+    }
+    if (v.is_array() && (v.size() == 3 || v.size() == 4))
+        return Color::rgb8(v[0].get<int>(), v[1].get<int>(), v[2].get<int>(), v.size() == 4 ? v[3].get<int>() : 255);
+    throw std::runtime_error("colour must be #rrggbb or [r, g, b(, a)]");
+}
+
+void readCamera(const json& c, Camera& camera) {
+    camera.perspective = c.value("type", std::string("orthographic")) == "perspective";
+    camera.size = c.value("size", camera.size);
+    camera.fieldOfView = c.value("fieldOfView", camera.fieldOfView);
+    if (c.contains("position")) camera.position = vec3(c["position"]);
+    if (c.contains("rotation")) camera.rotation = vec3(c["rotation"]);
+    if (c.contains("background")) camera.background = readColor(c["background"]);
+}
+
+void readObject(const json& spec, GameObject& o) {
+    static const std::set<std::string> keys = {"name", "tag", "active", "rect", "transform", "widget",
+                                               "animator", "audio", "clickArea", "components", "children"};
+    for (auto& [key, value] : spec.items())
+        if (!keys.contains(key)) bad(o, "unknown property '" + key + "'");
+    try {
+        o.tag = spec.value("tag", std::string{});
+        o.setActive(spec.value("active", true));
+        if (spec.contains("rect")) {
+            o.rect.emplace();
+            readRect(spec["rect"], *o.rect);
+        }
+        if (auto t = spec.find("transform"); t != spec.end()) {
+            if (t->contains("position")) o.transform.position = vec3((*t)["position"]);
+            if (t->contains("rotation")) o.transform.rotation = vec3((*t)["rotation"]);
+            if (t->contains("scale")) o.transform.scale = vec3((*t)["scale"]);
+        }
+        if (spec.contains("widget")) o.setWidget(readWidget(spec["widget"], o));
+        if (auto a = spec.find("animator"); a != spec.end()) {
+            o.animator.emplace();
+            o.animator->animation = a->value("animation", std::string{});
+            o.animator->playing = a->value("playing", true);
+        }
+        if (auto a = spec.find("audio"); a != spec.end()) {
+            o.audio.emplace();
+            o.audio->clip = a->value("clip", std::string{});
+            o.audio->volume = a->value("volume", 1.0f);
+            o.audio->loop = a->value("loop", false);
+            o.audio->playOnAwake = a->value("playOnAwake", false);
+            o.audio->music = a->value("music", false);
+        }
+        if (auto a = spec.find("clickArea"); a != spec.end()) {
+            o.clickArea.emplace();
+            if (a->contains("size")) o.clickArea->size = vec2((*a)["size"]);
+        }
+    } catch (const LoadError&) {
+        throw;
+    } catch (const std::exception& e) {
+        bad(o, e.what());
+    }
+}
+
+}  // namespace zuvo

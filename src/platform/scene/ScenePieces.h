@@ -1,0 +1,24 @@
+#pragma once
+// Reading the parts of an object from a screen file: layout, transform, widget, attachments.
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+
+namespace zuvo {
+
+struct LoadError : std::runtime_error {
+    LoadError(std::string objectPath, const std::string& what)
+        : std::runtime_error(what), object(std::move(objectPath)) {}
+    std::string object;
+};
+
+// "#rrggbb", "#rrggbbaa" or [r, g, b] / [r, g, b, a] with 0..255 channels.
+Color readColor(const nlohmann::json& value);
+void readCamera(const nlohmann::json& spec, Camera& camera);
+// Everything of an object except its children, components and handlers.
+void readObject(const nlohmann::json& spec, GameObject& object);
+
+}  // namespace zuvo

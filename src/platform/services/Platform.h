@@ -1,0 +1,45 @@
+#pragma once
+// Small services of the device that components reach through the engine: sound output and
+// opening a page in the browser. The window build supplies real ones; headless runs record.
+#include <string>
+#include <vector>
+
+namespace zuvo {
+
+class AudioOutput {
+public:
+    virtual ~AudioOutput() = default;
+    virtual void play(const std::string& clip, float volume, bool loop, bool music) = 0;
+    virtual void stopMusic() = 0;
+    // A mixer parameter in decibels ("MusicVol").
+    virtual void setMixerParameter(const std::string& name, float decibels) = 0;
+};
+
+// Counts what would have sounded; used headless and when no sound device exists.
+class SilentAudio : public AudioOutput {
+public:
+    void play(const std::string& clip, float, bool, bool) override { played.push_back(clip); }
+    void stopMusic() override {}
+    void setMixerParameter(const std::string& name, float db) override { mixer.emplace_back(name, db); }
+    std::vector<std::string> played;
+    std::vector<std::pair<std::string, float>> mixer;
+};
+
+class UrlOpener {
+public:
+    virtual ~UrlOpener() = default;
+    // Opens an http or https address; other schemes are refused (returns false).
+    virtual bool open(const std::string& url) = 0;
+};
+
+// Only http and https addresses may leave the app.
+bool isWebAddress(const std::string& url);
+
+// Headless: records the addresses it was asked to open.
+class RecordingUrlOpener : public UrlOpener {
+public:
+    bool open(const std::string& url) override;
+    std::vector<std::string> opened;
+};
+
+}  // namespace zuvo

@@ -1,0 +1,91 @@
+#include "platform/widgets/Widgets.h"
+
+#include "platform/core/Utf8.h"
+
+namespace zuvo {
+
+const char* widgetKindName(WidgetKind kind) {
+    switch (kind) {
+        case WidgetKind::Label: return "label";
+        case WidgetKind::TextField: return "textfield";
+        case WidgetKind::Button: return "button";
+        case WidgetKind::Image: return "image";
+        case WidgetKind::Dropdown: return "dropdown";
+        case WidgetKind::Toggle: return "toggle";
+        case WidgetKind::Slider: return "slider";
+        case WidgetKind::Text3D: return "text3d";
+        case WidgetKind::Sprite: return "sprite";
+    }
+    return "?";
+}
+
+void TextField::setText(const std::string& text) {
+    text_ = characterLimit_ > 0 ? utf8::prefix(text, characterLimit_) : text;
+}
+
+void TextField::type(const std::string& characters) {
+    std::string before = text_;
+    for (std::size_t i = 0; i < characters.size();) {
+        std::size_t n = 1;
+        while (i + n < characters.size() && (static_cast<unsigned char>(characters[i + n]) & 0xC0) == 0x80) ++n;
+        if (characterLimit_ > 0 && utf8::length(text_) >= static_cast<std::size_t>(characterLimit_)) break;
+        text_ += characters.substr(i, n);
+        i += n;
+    }
+    if (text_ != before) runAll(onChange);
+}
+
+void TextField::erase() {
+    if (text_.empty()) return;
+    utf8::popBack(text_);
+    runAll(onChange);
+}
+
+void TextField::setCharacterLimit(int limit) {
+    // Like the platform's field, a new limit does not cut text that is already there.
+    characterLimit_ = limit < 0 ? 0 : limit;
+}
+
+void Image::crossFadeAlpha(float alpha, float seconds) {
+    if (seconds <= 0) {
+        fadeAlpha_ = fadeFrom_ = fadeTo_ = alpha;
+        fadeDuration_ = fadeElapsed_ = 0;
+        return;
+    }
+    fadeFrom_ = fadeAlpha_;
+    fadeTo_ = alpha;
+    fadeDuration_ = seconds;
+    fadeElapsed_ = 0;
+}
+
+void Image::advanceFade(float dt) {
+    if (fadeDuration_ <= 0) return;
+    fadeElapsed_ += dt;
+    float t = std::min(1.0f, fadeElapsed_ / fadeDuration_);
+    fadeAlpha_ = fadeFrom_ + (fadeTo_ - fadeFrom_) * t;
+    if (t >= 1) fadeDuration_ = 0;
+}
+
+void Dropdown::select(int index) {
+    if (index == value_) return;
+    value_ = index;
+    runAll(onChange);
+    listeners.notify(index);
+}
+
+void Toggle::set(bool on) {
+    if (on == on_) return;
+    on_ = on;
+    runAll(onChange);
+    listeners.notify(on);
+}
+
+void Slider::set(float v) {
+    v = std::clamp(v, min, max);
+    if (v == value_) return;
+    value_ = v;
+    runAll(onChange);
+    listeners.notify(v);
+}
+
+}  // namespace zuvo
