@@ -42,6 +42,6 @@ function(zuvo_embed_library target)
     COMMAND zuvo_embed "${out}" "${list_file}"
     DEPENDS zuvo_embed "${list_file}" ${deps} ${producers}
     COMMENT "Embedding data files into ${target}")
-  add_library(${target} STATIC "${out}")
+  add_library(${target} OBJECT "${out}")
   target_link_libraries(${target} PUBLIC zuvo_platform)
 endfunction()

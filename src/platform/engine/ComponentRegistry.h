@@ -47,6 +47,8 @@ struct FieldInfo {
     std::function<nlohmann::json(const Component&)> inspect;
     // Reference fields of a copy: point at the copies of copied objects.
     std::function<void(Component&, const ObjectMap&)> remap;
+    // Reference fields: the object the field points at (the first, for lists), or nullptr.
+    std::function<GameObject*(const Component&)> refersTo;
 };
 
 struct ComponentClass {
@@ -117,12 +119,12 @@ std::string resolve(const nlohmann::json& value, const BindContext& ctx, P& out)
 
 template <class P>
 GameObject* ownerOf(P p) {
-    using T = std::remove_pointer_t<P>;
+    using T = std::remove_cv_t<std::remove_pointer_t<P>>;
     if (!p) return nullptr;
-    if constexpr (std::is_same_v<T, GameObject>) return p;
+    if constexpr (std::is_same_v<T, GameObject>) return const_cast<GameObject*>(p);
     else if constexpr (std::is_base_of_v<Widget, T>) return p->owner;
     else if constexpr (std::is_base_of_v<Component, T>) return &p->gameObject();
-    else return nullptr;  // transforms and attachments are found through their object below
+    else return nullptr;  // transforms and attachments do not know their object
 }
 
 template <class P>
@@ -206,6 +208,7 @@ private:
                 return detail::resolve(j, ctx, static_cast<T&>(c).*member);
             };
             f.remap = [member](Component& c, const ObjectMap& map) { remapOne(static_cast<T&>(c).*member, map); };
+            f.refersTo = [member](const Component& c) { return detail::ownerOf(static_cast<const T&>(c).*member); };
         } else if constexpr (detail::IsVector<M>::value) {
             using P = typename detail::IsVector<M>::Element;
             static_assert(std::is_pointer_v<P>, "unsupported list field type");
@@ -224,6 +227,10 @@ private:
             };
             f.remap = [member](Component& c, const ObjectMap& map) {
                 for (auto& p : static_cast<T&>(c).*member) remapOne(p, map);
+            };
+            f.refersTo = [member](const Component& c) -> GameObject* {
+                auto& list = static_cast<const T&>(c).*member;
+                return list.empty() ? nullptr : detail::ownerOf(list.front());
             };
         } else {
             static_assert(sizeof(M) == 0, "unsupported field type");
@@ -249,6 +256,7 @@ private:
                 return detail::resolve(j, ctx, (static_cast<T&>(c).*member)[i]);
             };
             f.remap = [member, i](Component& c, const ObjectMap& map) { remapOne((static_cast<T&>(c).*member)[i], map); };
+            f.refersTo = [member, i](const Component& c) { return detail::ownerOf((static_cast<const T&>(c).*member)[i]); };
         }
         c_.fields.push_back(std::move(f));
     }

@@ -1,0 +1,39 @@
+#include "app/Paths.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/core/Log.h"
+
+namespace zuvo {
+
+namespace {
+std::string xdg(const char* variable, const char* fallbackUnderHome) {
+    const char* v = std::getenv(variable);
+    // Relative values are invalid by the XDG rules and are ignored.
+    if (v && *v == '/') return std::string(v) + "/zuvo";
+    const char* home = std::getenv("HOME");
+    return std::string(home && *home ? home : "/tmp") + "/" + fallbackUnderHome + "/zuvo";
+}
+}  // namespace
+
+Paths Paths::resolve(const std::string& dataDir) {
+    if (!dataDir.empty()) return {dataDir, dataDir, dataDir};
+    return {xdg("XDG_DATA_HOME", ".local/share"), xdg("XDG_CONFIG_HOME", ".config"),
+            xdg("XDG_STATE_HOME", ".local/state")};
+}
+
+bool Paths::create() const {
+    bool ok = true;
+    for (const auto& dir : {data, config, state}) {
+        std::error_code ec;
+        std::filesystem::create_directories(dir, ec);
+        if (ec) {
+            log().error("folder cannot be created: " + dir + " (" + ec.message() + ")");
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+}  // namespace zuvo

@@ -1,0 +1,24 @@
+#pragma once
+// What a user's pointer and keyboard do to the model. The window and scripted runs both go
+// through these, so that a click in a script means what a click in the window means.
+#include <string>
+
+#include "platform/engine/GameObject.h"
+
+namespace zuvo {
+
+// Why an object cannot be clicked, or empty when it can: it must be active in the hierarchy
+// and, for a button, interactable and enabled; other objects need a click area or a toggle.
+std::string whyNotClickable(const GameObject& object);
+
+// A full press and release on the object: button handlers in order, a toggle flips, and the
+// object's components hear onPointerDown / onPointerUp / onPointerClick.
+void click(GameObject& object);
+
+// Pointer press / release / enter / exit reach the object's components.
+void pointerDown(GameObject& object);
+void pointerUp(GameObject& object);
+void pointerEnter(GameObject& object);
+void pointerExit(GameObject& object);
+
+}  // namespace zuvo

@@ -1,0 +1,100 @@
+#pragma once
+// Drives real screens without a window: load, type, click, press back, advance time in fixed
+// frames, and read the store, the log and the analytics events. Scripted runs (zuvo script)
+// and the end-to-end tests both use it.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/core/Settings.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Engine.h"
+#include "platform/resources/Resources.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/Platform.h"
+#include "platform/store/PreferenceStore.h"
+
+namespace zuvo {
+
+// The services a run uses; the app fills it with real ones, tests with local ones.
+struct RunServices {
+    PreferenceStore* store = nullptr;
+    LocalAnalytics* analytics = nullptr;
+    AudioOutput* audio = nullptr;
+    UrlOpener* urls = nullptr;
+    const Resources* resources = nullptr;
+    const Settings* settings = nullptr;
+};
+
+// What a script or test names: an object, and the widget it addresses if any.
+struct Target {
+    GameObject* object = nullptr;
+    Widget* widget = nullptr;
+    std::string error;  // set when nothing was found
+};
+
+class Harness {
+public:
+    Harness(const ComponentRegistry& registry, RunServices services);
+
+    [[nodiscard]] Engine& engine() { return engine_; }
+    [[nodiscard]] PreferenceStore& store() { return *services_.store; }
+    [[nodiscard]] LocalAnalytics& analytics() { return *services_.analytics; }
+
+    // The fixed frame time (1/60 s unless set).
+    float dt = 1.0f / 60.0f;
+    // How one frame runs; the window replaces it with one that also draws and pumps events.
+    std::function<void(float)> runFrame;
+
+    // Cold start: the screen at position 0.
+    bool start();
+    bool load(const std::string& name);
+    void frames(int count);
+    // Runs frames until at least `seconds` of game time have passed.
+    void wait(float seconds);
+
+    // "Canvas/Entry/OK", "Component.field" (the object or widget that field refers to, on the
+    // first such component of the screen), or "Component" (the object that carries it).
+    [[nodiscard]] Target resolve(const std::string& target) const;
+
+    // User actions. Each runs one frame, in which the action is handled as a user-interface
+    // event. They return an error text (empty when the action happened).
+    std::string click(const std::string& target);
+    std::string type(const std::string& target, const std::string& text);
+    std::string select(const std::string& target, int index);
+    std::string toggle(const std::string& target, bool on);
+    std::string slide(const std::string& target, float value);
+    void back();
+    // Runs "Component.operation" on the first such component of the screen (no frame).
+    std::string call(const std::string& operation);
+
+    // The text a target shows, or an error.
+    [[nodiscard]] std::optional<std::string> text(const std::string& target, std::string* error = nullptr) const;
+    // A value field "Component.field" as JSON, or an error.
+    [[nodiscard]] std::optional<nlohmann::json> field(const std::string& name, std::string* error = nullptr) const;
+    // Every value field of the first component of a class.
+    [[nodiscard]] std::optional<nlohmann::json> fields(const std::string& className) const;
+    [[nodiscard]] nlohmann::json screenDump() const;
+
+private:
+    std::string act(const std::string& target, const std::function<std::string(Target&)>& action);
+
+    RunServices services_;
+    Engine engine_;
+};
+
+// Services whose pieces live in memory: for tests and for scripted runs without a data folder.
+struct LocalServices {
+    explicit LocalServices(std::string resourceFolder = {}, std::string analyticsFile = {});
+    PreferenceStore store;
+    LocalAnalytics analytics;
+    SilentAudio audio;
+    RecordingUrlOpener urls;
+    Resources resources;
+    Settings settings;
+    [[nodiscard]] RunServices services();
+};
+
+}  // namespace zuvo
