@@ -114,6 +114,10 @@ void Engine::runCreationHooks() {
         forEachRoot([&](GameObject& root) {
             forEachObject(root, [&](GameObject& o) {
                 if (!o.activeInHierarchy()) return;
+                if (o.audio && o.audio->playOnAwake && !o.audioStarted_) {
+                    o.audioStarted_ = true;
+                    playAudio(*o.audio);
+                }
                 for (auto& c : o.components_)
                     if (!c->awoken_ && !c->destroyRequested_) due.push_back(c.get());
             });
@@ -162,6 +166,7 @@ void Engine::frame(float dt) {
     dt_ = dt;
     time_ += dt;
     backThisFrame_ = std::exchange(backQueued_, false);
+    scheduler_.setClock(time_, frame_);
 
     runCreationHooks();                                    // 1
     runStartHooks();                                       // 2
@@ -169,7 +174,7 @@ void Engine::frame(float dt) {
     drainUiEvents();                                       // 4
     for (auto* c : runnableComponents())                   // 5
         if (c->isActiveAndEnabled()) c->update();
-    scheduler_.resumeDue(time_, frame_);                   // 6
+    scheduler_.resumeDue();                                // 6
     for (auto* c : runnableComponents())                   // 7
         if (c->isActiveAndEnabled()) c->lateUpdate();
     forEachRoot([&](GameObject& root) {
@@ -185,6 +190,11 @@ void Engine::frame(float dt) {
 }
 
 void Engine::destroy(GameObject& object) {
+    // Everything under the object stops taking part in the frame at once.
+    forEachObject(object, [](GameObject& o) {
+        o.destroyRequested_ = true;
+        for (auto& c : o.components_) c->destroyRequested_ = true;
+    });
     object.destroyRequested_ = true;
     destroyPending_ = true;
 }

@@ -85,6 +85,7 @@ private:
     bool active_ = true;
     bool persistent_ = false;
     bool destroyRequested_ = false;
+    bool audioStarted_ = false;  // a play-on-awake sound has been started
     GameObject* parent_ = nullptr;
     Engine* engine_ = nullptr;
     std::unique_ptr<Widget> widget_;

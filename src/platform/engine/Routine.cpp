@@ -28,6 +28,7 @@ void Seconds::await_suspend(Routine::Handle h) const {
     e->wait = Wait{};
     e->wait.kind = Wait::Kind::Seconds;
     e->wait.until = e->scheduler->now() + seconds;
+    e->wait.frame = e->scheduler->frame();
 }
 
 void NextFrame::await_suspend(Routine::Handle h) const {
@@ -117,9 +118,9 @@ void Scheduler::resume(RoutineEntry& entry) {
         resume(*parent);
 }
 
-void Scheduler::resumeDue(double now, std::uint64_t frame) {
-    now_ = now;
-    frame_ = frame;
+void Scheduler::resumeDue() {
+    const double now = now_;
+    const std::uint64_t frame = frame_;
     // Waits are quantised to frames; the tolerance absorbs the rounding of summed frame times.
     constexpr double kEpsilon = 1e-9;
     std::vector<std::uint64_t> ids;
@@ -130,7 +131,8 @@ void Scheduler::resumeDue(double now, std::uint64_t frame) {
         if (!e || e->done) continue;
         bool due = false;
         switch (e->wait.kind) {
-            case Wait::Kind::Seconds: due = now + kEpsilon >= e->wait.until; break;
+            // Even a wait of no time lasts until a later frame.
+            case Wait::Kind::Seconds: due = frame > e->wait.frame && now + kEpsilon >= e->wait.until; break;
             case Wait::Kind::NextFrame: due = frame > e->wait.frame; break;
             case Wait::Kind::Until: due = e->wait.ready && e->wait.ready(); break;
             case Wait::Kind::None: due = true; break;

@@ -59,7 +59,7 @@ private:
 struct Wait {
     enum class Kind { None, Seconds, NextFrame, EndOfFrame, Child, Until } kind = Kind::None;
     double until = 0;          // Seconds: game time at which it ends
-    std::uint64_t frame = 0;   // NextFrame: the frame it was asked in
+    std::uint64_t frame = 0;   // Seconds, NextFrame: the frame it was asked in
     std::uint64_t child = 0;   // Child: the routine waited for
     std::function<bool()> ready;  // Until
 };
@@ -106,8 +106,13 @@ public:
     ~Scheduler();
     // Takes the routine, runs it to its first wait, and returns its id (0 if it already ended).
     std::uint64_t start(Component* owner, Routine routine);
+    // The current frame's game time and number; waits asked for now count from here.
+    void setClock(double now, std::uint64_t frame) {
+        now_ = now;
+        frame_ = frame;
+    }
     // Resumes every routine whose time, frame, child or condition has come.
-    void resumeDue(double now, std::uint64_t frame);
+    void resumeDue();
     // Resumes the routines that wait for the end of the frame.
     void resumeEndOfFrame();
     // Destroys every routine of this component where it waits.

@@ -1,0 +1,476 @@
+#include "platform/store/StoreFile.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <limits>
+
+#include "platform/core/Log.h"
+
+// The journal: SQLite's default rollback journal (journal_mode=DELETE) with synchronous=FULL.
+// A commit is on the disk when it returns, and a process killed in the middle of a flush
+// leaves a hot journal that the next open rolls back, so the file always holds the last
+// completed flush (FULL also holds across a power cut, not only a kill). WAL would save an
+// fsync per flush, but flushes here are small and at most one every couple of seconds, and a
+// single file, with no -wal and -shm files that must travel with it, keeps moving a damaged
+// file aside and copying the backup simple.
+
+namespace zuvo {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kAppId = 0x5A75766F;  // "Zuvo" in the file header: tells our files from others
+constexpr int kLayoutVersion = 1;
+
+// What a failure says about the file: damage (move it aside) or a passing condition (busy,
+// out of memory, a full disk, an I/O error, no permission) that must not cost a good file.
+enum class Fault { None, Damaged, Unavailable };
+
+struct Failure {
+    Fault fault = Fault::None;
+    std::string why;
+    explicit operator bool() const { return fault != Fault::None; }
+};
+
+struct DbCloser {
+    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+using DbHandle = std::unique_ptr<sqlite3, DbCloser>;
+
+struct StmtFinalizer {
+    void operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
+};
+using Stmt = std::unique_ptr<sqlite3_stmt, StmtFinalizer>;
+
+Fault faultOf(int code) {
+    switch (code & 0xff) {
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+        case SQLITE_FORMAT:
+        case SQLITE_ERROR:  // our fixed statements fail like this only on a file of another layout
+        case SQLITE_SCHEMA:
+        case SQLITE_MISMATCH:
+        case SQLITE_CONSTRAINT:
+            return Fault::Damaged;
+        default:
+            return Fault::Unavailable;
+    }
+}
+
+Failure sqlFailure(sqlite3* db, int code) { return {faultOf(code), sqlite3_errmsg(db)}; }
+
+Failure damaged(std::string why) { return {Fault::Damaged, std::move(why)}; }
+
+int exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+
+template <class Row>
+Failure query(sqlite3* db, const char* sql, Row&& row) {
+    sqlite3_stmt* raw = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+    Stmt stmt(raw);
+    if (rc != SQLITE_OK) return sqlFailure(db, rc);
+    while ((rc = sqlite3_step(raw)) == SQLITE_ROW)
+        if (Failure f = row(raw)) return f;
+    if (rc != SQLITE_DONE) return sqlFailure(db, rc);
+    return {};
+}
+
+Failure queryInt(sqlite3* db, const char* sql, std::int64_t& out) {
+    return query(db, sql, [&](sqlite3_stmt* s) {
+        out = sqlite3_column_int64(s, 0);
+        return Failure{};
+    });
+}
+
+std::string columnText(sqlite3_stmt* s, int column) {
+    auto text = reinterpret_cast<const char*>(sqlite3_column_text(s, column));
+    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(s, column)))
+                : std::string();
+}
+
+// Rows as flush() writes them: ints as integers, texts as UTF-8 text, floats as the integer
+// of their 32 bits, so that every float (negative zero, NaN payloads, subnormals) reads back
+// bit for bit; SQLite's REAL would turn NaN into NULL.
+Failure decodeRow(sqlite3_stmt* s, std::map<std::string, PrefValue>& out) {
+    if (sqlite3_column_type(s, 0) != SQLITE_TEXT || sqlite3_column_type(s, 1) != SQLITE_TEXT)
+        return damaged("a row without a text key and type");
+    std::string key = columnText(s, 0);
+    std::string type = columnText(s, 1);
+    int stored = sqlite3_column_type(s, 2);
+    if (type == "text" && stored == SQLITE_TEXT) {
+        out.emplace(std::move(key), columnText(s, 2));
+        return {};
+    }
+    if (stored == SQLITE_INTEGER) {
+        std::int64_t n = sqlite3_column_int64(s, 2);
+        if (type == "int" && n >= std::numeric_limits<std::int32_t>::min() &&
+            n <= std::numeric_limits<std::int32_t>::max()) {
+            out.emplace(std::move(key), static_cast<std::int32_t>(n));
+            return {};
+        }
+        if (type == "float" && n >= 0 && n <= std::numeric_limits<std::uint32_t>::max()) {
+            out.emplace(std::move(key), std::bit_cast<float>(static_cast<std::uint32_t>(n)));
+            return {};
+        }
+    }
+    return damaged("the value of \"" + key + "\" does not read as " + type);
+}
+
+struct Opening {
+    DbHandle db;
+    std::map<std::string, PrefValue> values;
+    bool created = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+
+Failure createLayout(sqlite3* db) {
+    const std::string sql =
+        "BEGIN IMMEDIATE;"
+        "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value ANY)"
+        " STRICT, WITHOUT ROWID;"
+        "PRAGMA application_id=" +
+        std::to_string(kAppId) + ";PRAGMA user_version=" + std::to_string(kLayoutVersion) +
+        ";COMMIT;";
+    int rc = exec(db, sql.c_str());
+    if (rc == SQLITE_OK) return {};
+    Failure f = sqlFailure(db, rc);
+    if (!sqlite3_get_autocommit(db)) exec(db, "ROLLBACK");
+    return f;
+}
+
+// Opens a store file and reads every value. Writable: the main file, created when absent and
+// set up for writing; otherwise the backup copy, read only.
+Failure openFile(const std::string& path, bool writable, Opening& out) {
+    struct stat info {};
+    bool existed = ::stat(path.c_str(), &info) == 0;
+    if (existed && !S_ISREG(info.st_mode)) return damaged("not a regular file");
+    if (!existed && (errno != ENOENT || !writable))
+        return {Fault::Unavailable, std::strerror(errno)};
+
+    sqlite3* raw = nullptr;
+    int flags = writable ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+    int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
+    DbHandle db(raw);
+    if (rc != SQLITE_OK)
+        return {Fault::Unavailable, raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)};
+    sqlite3_extended_result_codes(raw, 1);
+    sqlite3_busy_timeout(raw, 250);  // another connection in the middle of its commit
+
+    std::int64_t objects = 0, appId = 0, version = 0;
+    if (Failure f = queryInt(raw, "SELECT count(*) FROM sqlite_schema", objects)) return f;
+    if (Failure f = queryInt(raw, "PRAGMA application_id", appId)) return f;
+    if (Failure f = queryInt(raw, "PRAGMA user_version", version)) return f;
+    bool fresh = objects == 0 && appId == 0 && version == 0;
+    // Only a file that this open created may be empty: an existing empty file is one that
+    // lost its contents, and the backup is worth more than a fresh start.
+    if (fresh && existed) return damaged("the file holds no preferences");
+    if (!fresh && appId != kAppId) return damaged("not a preference file of this app");
+    if (!fresh && version != kLayoutVersion)
+        return damaged("unknown layout version " + std::to_string(version));
+
+    if (writable) {
+        if ((rc = exec(raw, "PRAGMA journal_mode=DELETE")) != SQLITE_OK) return sqlFailure(raw, rc);
+        if ((rc = exec(raw, "PRAGMA synchronous=FULL")) != SQLITE_OK) return sqlFailure(raw, rc);
+    }
+    if (fresh) {
+        if (Failure f = createLayout(raw)) {
+            db.reset();
+            ::unlink(path.c_str());  // our own empty file, so that the next try starts clean
+            return f;
+        }
+        out.created = true;
+    }
+
+    bool intact = true;
+    Failure f = query(raw, "PRAGMA quick_check", [&](sqlite3_stmt* s) {
+        intact = intact && columnText(s, 0) == "ok";
+        return Failure{};
+    });
+    if (f) return f;
+    if (!intact) return damaged("the integrity check failed");
+    std::map<std::string, PrefValue> values;
+    f = query(raw, "SELECT key, type, value FROM prefs",
+              [&](sqlite3_stmt* s) { return decodeRow(s, values); });
+    if (f) return f;
+
+    if (::stat(path.c_str(), &info) == 0) {
+        out.device = info.st_dev;
+        out.inode = info.st_ino;
+    }
+    out.db = std::move(db);
+    out.values = std::move(values);
+    return {};
+}
+
+// Renames a file that cannot be read (and its journal, which belongs to it) to
+// "<path>.broken-YYYYMMDD-HHMMSS", never over an earlier one.
+std::optional<std::string> moveAside(const std::string& path, std::string& why) {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    const std::string base = path + ".broken-" + stamp;
+    std::string aside = base;
+    std::error_code ec;
+    for (int n = 2; fs::exists(fs::symlink_status(aside, ec)); ++n)
+        aside = base + "-" + std::to_string(n);
+    fs::rename(path, aside, ec);
+    if (ec) {
+        why = ec.message();
+        return std::nullopt;
+    }
+    for (const char* companion : {"-journal", "-wal", "-shm"})
+        if (fs::exists(fs::symlink_status(path + companion, ec)))
+            fs::rename(path + companion, aside + companion, ec);
+    return aside;
+}
+
+bool setAside(const std::string& path, const Failure& failure, const std::string& what) {
+    std::string why;
+    if (auto aside = moveAside(path, why)) {
+        log().error("preference store: " + what + " " + path + " cannot be read (" + failure.why +
+                    "); moved aside to " + *aside);
+        return true;
+    }
+    log().error("preference store: " + what + " " + path + " cannot be read (" + failure.why +
+                ") and cannot be moved aside (" + why + ")");
+    return false;
+}
+
+bool syncPath(const std::string& path, int flags) {
+    int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+}  // namespace
+
+struct StoreFile::Db {
+    DbHandle handle;
+    Stmt upsert;  // declared after the handle, so finalized before it closes
+    dev_t device = 0;
+    ino_t inode = 0;
+
+    Failure write(const PreferenceStore::Changes& changes);
+};
+
+Failure StoreFile::Db::write(const PreferenceStore::Changes& changes) {
+    sqlite3* db = handle.get();
+    int rc = exec(db, "BEGIN IMMEDIATE");
+    if (rc != SQLITE_OK) return sqlFailure(db, rc);
+    auto fail = [&](int code) {
+        Failure f = sqlFailure(db, code);
+        if (!sqlite3_get_autocommit(db)) exec(db, "ROLLBACK");
+        return f;
+    };
+    if (changes.erasedAll && (rc = exec(db, "DELETE FROM prefs")) != SQLITE_OK) return fail(rc);
+    if (!upsert && !changes.writes.empty()) {
+        sqlite3_stmt* raw = nullptr;
+        rc = sqlite3_prepare_v3(db, "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)",
+                                -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+        upsert.reset(raw);
+        if (rc != SQLITE_OK) return fail(rc);
+    }
+    for (const auto& [key, value] : changes.writes) {
+        sqlite3_stmt* s = upsert.get();
+        sqlite3_bind_text64(s, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+        if (auto i = std::get_if<std::int32_t>(&value)) {
+            sqlite3_bind_text(s, 2, "int", 3, SQLITE_STATIC);
+            sqlite3_bind_int64(s, 3, *i);
+        } else if (auto f = std::get_if<float>(&value)) {
+            sqlite3_bind_text(s, 2, "float", 5, SQLITE_STATIC);
+            sqlite3_bind_int64(s, 3, std::bit_cast<std::uint32_t>(*f));
+        } else {
+            const auto& text = std::get<std::string>(value);
+            sqlite3_bind_text(s, 2, "text", 4, SQLITE_STATIC);
+            sqlite3_bind_text64(s, 3, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+        }
+        rc = sqlite3_step(s);
+        if (rc != SQLITE_DONE) {
+            Failure f = fail(rc);
+            sqlite3_reset(s);
+            sqlite3_clear_bindings(s);
+            return f;
+        }
+        sqlite3_reset(s);
+    }
+    if (upsert) sqlite3_clear_bindings(upsert.get());
+    if ((rc = exec(db, "COMMIT")) != SQLITE_OK) return fail(rc);
+    return {};
+}
+
+StoreFile::StoreFile(PreferenceStore& store) : store_(store) {}
+
+StoreFile::~StoreFile() = default;
+
+bool StoreFile::isOpen() const { return db_ != nullptr; }
+
+void StoreFile::close() { db_.reset(); }
+
+StoreFile::Opened StoreFile::open(const std::string& path) {
+    close();
+    path_ = path;
+    fullWrite_ = false;
+    dirtySince_.reset();
+
+    Opening opening;
+    Failure failure = openFile(path, true, opening);
+    if (!failure) {
+        db_ = std::make_unique<Db>();
+        db_->handle = std::move(opening.db);
+        db_->device = opening.device;
+        db_->inode = opening.inode;
+        store_.replaceAll(std::move(opening.values));
+        return opening.created ? Opened::Created : Opened::Loaded;
+    }
+
+    if (failure.fault == Fault::Damaged) setAside(path, failure, "file");
+    else log().error("preference store: file " + path + " cannot be opened (" + failure.why + ")");
+    auto restored = readBackup();
+    if (!restored) log().error("preference store: no usable backup copy; starting from defaults");
+    Opened result = restored ? Opened::FromBackup : Opened::Defaults;
+    store_.replaceAll(restored ? std::move(*restored) : std::map<std::string, PrefValue>{});
+    // Into a fresh file now, rather than at the first change; when that fails, the next flush
+    // tries again.
+    fullWrite_ = true;
+    flush();
+    return result;
+}
+
+std::optional<std::map<std::string, PrefValue>> StoreFile::readBackup() {
+    const std::string backup = backupPath(path_);
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(backup, ec))) return std::nullopt;
+    Opening opening;
+    Failure failure = openFile(backup, false, opening);
+    if (failure.fault == Fault::Damaged) {
+        // Kept aside too, or the next clean quit would write over it.
+        setAside(backup, failure, "backup copy");
+        return std::nullopt;
+    }
+    if (failure) {
+        log().error("preference store: backup copy " + backup + " cannot be opened (" +
+                    failure.why + ")");
+        return std::nullopt;
+    }
+    log().line("preference store: values restored from the backup copy " + backup);
+    return std::move(opening.values);
+}
+
+bool StoreFile::connect(std::string& why) {
+    Opening opening;
+    Failure failure = openFile(path_, true, opening);
+    if (failure.fault == Fault::Damaged && setAside(path_, failure, "file"))
+        failure = openFile(path_, true, opening);
+    if (failure) {
+        why = failure.why;
+        return false;
+    }
+    // What the file held is not loaded: memory is what the user has seen, and the next write
+    // puts all of it in the file.
+    db_ = std::make_unique<Db>();
+    db_->handle = std::move(opening.db);
+    db_->device = opening.device;
+    db_->inode = opening.inode;
+    return true;
+}
+
+bool StoreFile::flush() {
+    if (!fullWrite_ && !store_.dirty()) return true;
+    auto failed = [&](const std::string& why) {
+        log().error("preference store: flush to " + path_ + " failed (" + why +
+                    "); the values stay in memory for the next try");
+        return false;
+    };
+    if (path_.empty()) return failed("no file was opened");
+    if (db_) {
+        // A file deleted or replaced behind the app's back would take every later flush into
+        // an inode nobody can reach.
+        struct stat info {};
+        if (::stat(path_.c_str(), &info) != 0 || info.st_dev != db_->device ||
+            info.st_ino != db_->inode) {
+            log().error("preference store: file " + path_ +
+                        " was removed or replaced while open; writing it anew");
+            close();
+            fullWrite_ = true;
+        }
+    }
+    std::string why;
+    if (!db_ && !connect(why)) return failed(why);
+
+    PreferenceStore::Changes taken = store_.takeChanges();
+    Failure failure = fullWrite_ ? db_->write({true, store_.snapshot()}) : db_->write(taken);
+    if (failure) {
+        store_.restoreChanges(std::move(taken));
+        return failed(failure.why);
+    }
+    fullWrite_ = false;
+    dirtySince_.reset();
+    return true;
+}
+
+bool StoreFile::tick(double secondsNow) {
+    if (!fullWrite_ && !store_.dirty()) {
+        dirtySince_.reset();
+        return false;
+    }
+    if (!dirtySince_ || secondsNow < *dirtySince_) dirtySince_ = secondsNow;
+    if (secondsNow - *dirtySince_ < kFlushInterval) return false;
+    if (flush()) return true;
+    dirtySince_ = secondsNow;  // the next try after another interval, not every frame
+    return false;
+}
+
+bool StoreFile::writeBackup() {
+    const std::string target = backupPath(path_);
+    const std::string temp = target + ".tmp";
+    std::error_code ec;
+    fs::remove(temp, ec);  // a copy left half-written by an earlier kill
+    auto fail = [&](const std::string& why) {
+        log().error("preference store: backup copy " + target + " not written (" + why + ")");
+        fs::remove(temp, ec);
+        return false;
+    };
+
+    // The backup API copies a consistent state of the file under SQLite's locks. The copy is
+    // made under another name and renamed over the old one only once complete and on disk, so
+    // a kill during a quit leaves the previous copy in place; so it needs no journal.
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(temp.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    DbHandle copy(raw);
+    if (rc != SQLITE_OK) return fail(raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc));
+    exec(raw, "PRAGMA journal_mode=OFF");
+    sqlite3_backup* backup = sqlite3_backup_init(raw, "main", db_->handle.get(), "main");
+    if (!backup) return fail(sqlite3_errmsg(raw));
+    rc = sqlite3_backup_step(backup, -1);
+    sqlite3_backup_finish(backup);
+    if (rc != SQLITE_DONE) return fail(sqlite3_errstr(rc));
+    copy.reset();
+    if (!syncPath(temp, O_RDONLY)) return fail(std::strerror(errno));
+    fs::rename(temp, target, ec);
+    if (ec) return fail(ec.message());
+    std::string folder = fs::path(target).parent_path().string();
+    syncPath(folder.empty() ? "." : folder, O_RDONLY | O_DIRECTORY);
+    return true;
+}
+
+bool StoreFile::closeClean() {
+    bool ok = flush() && db_ && writeBackup();
+    close();
+    return ok;
+}
+
+}  // namespace zuvo
