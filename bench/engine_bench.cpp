@@ -1,0 +1,49 @@
+// One frame of a screen with 200 objects and 50 components.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "platform/engine/ComponentRegistry.h"
+#include "script/Harness.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using namespace zuvo;
+
+// Does what a typical menu component does each frame: reads and writes keys, sets labels.
+class Busy : public Component {
+public:
+    Label* label = nullptr;
+    int n = 0;
+    void update() override {
+        n = prefs().getInt("devamsayi") + 1;
+        prefs().setInt("devamsayi", n % 5);
+        prefs().setText("globalHyl", "wish");
+        label->text = "x" + std::to_string(n);
+    }
+    static void describe(ClassBuilder<Busy>& c) { c.field("label", &Busy::label); }
+};
+
+void Frame200Objects50Components(benchmark::State& state) {
+    zuvo::testing::TempDir dir;
+    std::string objects;
+    for (int i = 0; i < 200; ++i) {
+        if (i) objects += ",";
+        objects += R"({"name": "o)" + std::to_string(i) + R"(", "rect": {"size": [100, 40]}, "widget": {"type": "label", "text": "t"})";
+        if (i % 4 == 0) objects += R"(, "components": [{"type": "Busy", "fields": {"label": "Canvas/o)" + std::to_string(i) + R"("}}])";
+        objects += "}";
+    }
+    dir.write("scenes/screens.json", R"({"screens": ["big"]})");
+    dir.write("scenes/big.json", R"({"objects": [{"name": "Canvas", "rect": {"fill": true}, "children": [)" + objects + "]}]}");
+    ComponentRegistry registry;
+    registry.add<Busy>("Busy");
+    LocalServices local(dir.path());
+    Harness harness(registry, local.services());
+    if (!harness.start()) state.SkipWithError("screen did not load");
+    harness.frames(2);
+    for (auto _ : state) harness.engine().frame(1.0f / 60.0f);
+}
+BENCHMARK(Frame200Objects50Components);
+
+}  // namespace

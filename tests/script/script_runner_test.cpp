@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "platform/core/Log.h"
+#include "script/ScriptRunner.h"
+#include "support/TempDir.h"
+
+namespace zuvo::testing {
+namespace {
+
+// A counter wired to a button, and a quit button: enough to exercise every kind of command.
+class Counter : public Component {
+public:
+    Label* shown = nullptr;
+    TextField* field = nullptr;
+    int count = 0;
+    float ratio = 0.5f;
+    void Add() {
+        ++count;
+        prefs().setInt("count", count);
+        analytics().designEvent("Added", static_cast<float>(count));
+        log().line("added " + std::to_string(count));
+    }
+    void Quit() { engine().quit(); }
+    void update() override {
+        shown->text = "n=" + std::to_string(count) + " " + field->text();
+        if (engine().backPressed()) log().line("back");
+    }
+    static void describe(ClassBuilder<Counter>& c) {
+        c.field("shown", &Counter::shown).field("field", &Counter::field).field("count", &Counter::count)
+            .field("ratio", &Counter::ratio).op("Add", &Counter::Add).op("Quit", &Counter::Quit);
+    }
+};
+
+class Script : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir.write("scenes/screens.json", R"({"screens": ["home"]})");
+        dir.write("scenes/home.json", R"({"objects": [{"name": "Canvas", "children": [
+            {"name": "Count", "widget": {"type": "label"}},
+            {"name": "Name", "widget": {"type": "textfield", "limit": 3}},
+            {"name": "Add", "widget": {"type": "button", "onClick": [{"call": "Counter.Add"}]}},
+            {"name": "Quit", "widget": {"type": "button", "onClick": [{"call": "Counter.Quit"}]}},
+            {"name": "Locked", "widget": {"type": "button", "interactable": false}}]},
+          {"name": "Logic", "components": [{"type": "Counter", "fields": {"shown": "Canvas/Count", "field": "Canvas/Name"}}]}]})");
+        registry.add<Counter>("Counter");
+    }
+    int run(const std::string& text) {
+        LocalServices local(dir.path());
+        Harness harness(registry, local.services());
+        ScriptHooks hooks;
+        hooks.onQuit = [this] { ++quits; };
+        out.str("");
+        err.str("");
+        return ScriptRunner(harness, hooks, out, err).run(text);
+    }
+    TempDir dir;
+    ComponentRegistry registry;
+    std::ostringstream out, err;
+    int quits = 0;
+};
+
+TEST_F(Script, AScenarioThatHoldsExitsZero) {
+    EXPECT_EQ(run(R"(# a comment line
+seed 7
+start
+frames 1
+expect-screen home
+click Canvas/Add
+expect-pref count 1
+expect-field Counter.count 1
+expect-field Counter.ratio 0.5
+expect-event Added 1
+expect-log "added 1"
+type Canvas/Name "ğüşıö"
+expect-text Canvas/Name ğüş
+expect-text Counter.shown "n=1 ğüş"
+pref greeting text "merhaba dünya"
+expect-pref greeting "merhaba dünya"
+expect-pref never absent
+back
+expect-log back
+expect-active Logic true
+dump Counter
+)"),
+              0)
+        << err.str();
+    EXPECT_NE(out.str().find("\"count\": 1"), std::string::npos);
+    EXPECT_EQ(quits, 1);  // the end of a run flushes like a quit
+}
+
+struct Failing {
+    const char* script;
+    int code;
+    const char* message;
+};
+
+TEST_F(Script, UnmetExpectationsAndBadScriptsNameTheLine) {
+    const Failing cases[] = {
+        {"start\nframes 1\nexpect-pref count 1", 1, "line 3: expected pref count = \"1\", found it absent"},
+        {"start\nframes 1\nclick Canvas/Locked", 1, "line 3: not clickable: button 'Canvas/Locked' is not interactable"},
+        {"start\nexpect-screen menu", 1, "line 2: expected screen \"menu\", found \"home\""},
+        {"start\nframes 1\nexpect-text Canvas/Count n=5", 1, "line 3: expected text of Canvas/Count = \"n=5\", found \"n=0 \""},
+        {"start\nexpect-log never-written", 1, "line 2: expected log line \"never-written\" since the previous expect-log"},
+        {"start\nframes 1\nclick Canvas/Add\nexpect-log \"added 1\"\nexpect-log \"added 1\"", 1, "line 5: expected log line"},
+        {"start\nframes 1\nclick Canvas/Quit\nframes 3", 1, "line 4: the app has quit"},
+        {"start\nclick Canvas/Nowhere", 1, "line 2: no object at path 'Canvas/Nowhere'"},
+        {"start\nfly away", 2, "line 2: unknown command 'fly'"},
+        {"frames many", 2, "line 1: not a whole number: many"},
+        {"type \"open quote", 2, "line 1: unterminated quote"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(run(c.script), c.code) << c.script;
+        EXPECT_NE(err.str().find(c.message), std::string::npos) << c.script << "\n" << err.str();
+    }
+}
+
+TEST_F(Script, AfterAQuitOnlyExpectationsAndDumpsFollow) {
+    EXPECT_EQ(run("start\nframes 1\nclick Canvas/Add\nclick Canvas/Quit\nexpect-quit\nexpect-pref count 1\ndump prefs"), 0)
+        << err.str();
+    EXPECT_EQ(quits, 1);
+}
+
+TEST_F(Script, AMissingFileIsAnUnreadableScript) {
+    LocalServices local(dir.path());
+    Harness harness(registry, local.services());
+    EXPECT_EQ(ScriptRunner(harness, {}, out, err).runFile(dir.file("none.zuvo")), 2);
+}
+
+TEST(ScriptWords, QuotedTextsKeepTheirSpaces) {
+    std::vector<std::string> w;
+    ASSERT_TRUE(ScriptRunner::split(R"(type Canvas/Wish "a \"big\" wish" # note)", w));
+    EXPECT_EQ(w, (std::vector<std::string>{"type", "Canvas/Wish", "a \"big\" wish"}));
+    ASSERT_TRUE(ScriptRunner::split("   ", w));
+    EXPECT_TRUE(w.empty());
+}
+
+}  // namespace
+}  // namespace zuvo::testing
