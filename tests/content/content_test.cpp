@@ -41,11 +41,16 @@ std::optional<std::size_t> utf8Length(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
         std::size_t extra = 0;
-        if (lead < 0x80) extra = 0;
-        else if ((lead & 0xE0) == 0xC0 && lead >= 0xC2) extra = 1;
-        else if ((lead & 0xF0) == 0xE0) extra = 2;
-        else if ((lead & 0xF8) == 0xF0 && lead <= 0xF4) extra = 3;
-        else return std::nullopt;
+        if (lead < 0x80)
+            extra = 0;
+        else if ((lead & 0xE0) == 0xC0 && lead >= 0xC2)
+            extra = 1;
+        else if ((lead & 0xF0) == 0xE0)
+            extra = 2;
+        else if ((lead & 0xF8) == 0xF0 && lead <= 0xF4)
+            extra = 3;
+        else
+            return std::nullopt;
         if (i + extra >= text.size()) return std::nullopt;
         for (std::size_t k = 1; k <= extra; ++k) {
             if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return std::nullopt;
@@ -56,7 +61,9 @@ std::optional<std::size_t> utf8Length(std::string_view text) {
     return count;
 }
 
-std::size_t length(std::string_view text) { return utf8Length(text).value_or(0); }
+std::size_t length(std::string_view text) {
+    return utf8Length(text).value_or(0);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Language tables, read by the same rules as the app's translation lookup: lines end at CR LF or
@@ -113,8 +120,8 @@ const LanguageTable& languageTable(const std::string& lang) {
 }
 
 std::vector<std::string> signKeys() {
-    return {"kova",   "balik", "koc",    "boga",  "ikizler", "yengec",
-            "aslan",  "basak", "terazi", "akrep", "yay",     "oglak"};
+    return {"kova",  "balik", "koc",    "boga",  "ikizler", "yengec",
+            "aslan", "basak", "terazi", "akrep", "yay",     "oglak"};
 }
 
 // The 48 suggestion keys: button 1 uses "ara", button N uses "ara" followed by N - 1.
@@ -126,32 +133,74 @@ std::vector<std::string> suggestionKeys() {
 
 // Keys that screens of the app ask for by name.
 const std::vector<std::string>& screenKeys() {
-    static const std::vector<std::string> keys{
-        "menu_title",     "wish_placeholder",   "obstacle_placeholder", "name_placeholder",
-        "ok",             "continue",           "back",                 "analyse",
-        "clear",          "games_title",        "game_love",            "game_quiz",
-        "game_puzzle",    "game_luck",          "game_battle",          "no_continues",
-        "pay_gold",       "pay_diamonds",       "paid_continue",        "saved_wishes",
-        "no_wish_yet",    "profile",            "sign",                 "gender",
-        "language",       "settings",           "reset_all",            "reset_confirm",
-        "yes",            "no",                 "wallet",               "gold",
-        "diamonds",       "follow_bonus",       "rate_bonus",           "welcome_bonus",
-        "watch_reward",   "page_instagram",     "page_store",           "page_site",
-        "page_social",    "suggestions",        "another_suggestion",   "intro_story",
-        "intro_name_prompt", "loading_reading", "slot_title",           "slot_pull",
-        "slot_intro",     "slot_start",         "detail_title",         "close",
-        "music",          "continues"};
+    static const std::vector<std::string> keys{"menu_title",
+                                               "wish_placeholder",
+                                               "obstacle_placeholder",
+                                               "name_placeholder",
+                                               "ok",
+                                               "continue",
+                                               "back",
+                                               "analyse",
+                                               "clear",
+                                               "games_title",
+                                               "game_love",
+                                               "game_quiz",
+                                               "game_puzzle",
+                                               "game_luck",
+                                               "game_battle",
+                                               "no_continues",
+                                               "pay_gold",
+                                               "pay_diamonds",
+                                               "paid_continue",
+                                               "saved_wishes",
+                                               "no_wish_yet",
+                                               "profile",
+                                               "sign",
+                                               "gender",
+                                               "language",
+                                               "settings",
+                                               "reset_all",
+                                               "reset_confirm",
+                                               "yes",
+                                               "no",
+                                               "wallet",
+                                               "gold",
+                                               "diamonds",
+                                               "follow_bonus",
+                                               "rate_bonus",
+                                               "welcome_bonus",
+                                               "watch_reward",
+                                               "page_instagram",
+                                               "page_store",
+                                               "page_site",
+                                               "page_social",
+                                               "suggestions",
+                                               "another_suggestion",
+                                               "intro_story",
+                                               "intro_name_prompt",
+                                               "loading_reading",
+                                               "slot_title",
+                                               "slot_pull",
+                                               "slot_intro",
+                                               "slot_start",
+                                               "detail_title",
+                                               "close",
+                                               "music",
+                                               "continues"};
     return keys;
 }
 
 // Texts that sit on phone buttons and must stay short in both languages.
 const std::vector<std::string>& buttonKeys() {
     static const std::vector<std::string> keys{
-        "ok",        "continue",    "back",          "close",     "analyse",   "clear",
-        "yes",       "no",          "game_love",     "game_quiz", "game_puzzle", "game_luck",
-        "game_battle", "pay_gold",  "pay_diamonds",  "another_suggestion", "slot_pull",
-        "slot_start", "quiz_start", "puzzle_retry",  "answer_yes", "answer_no", "answer_maybe",
-        "angel_draw", "wheel_spin", "watch_video",   "share",     "reset_all", "bonus_taken"};
+        "ok",          "continue",    "back",         "close",
+        "analyse",     "clear",       "yes",          "no",
+        "game_love",   "game_quiz",   "game_puzzle",  "game_luck",
+        "game_battle", "pay_gold",    "pay_diamonds", "another_suggestion",
+        "slot_pull",   "slot_start",  "quiz_start",   "puzzle_retry",
+        "answer_yes",  "answer_no",   "answer_maybe", "angel_draw",
+        "wheel_spin",  "watch_video", "share",        "reset_all",
+        "bonus_taken"};
     return keys;
 }
 constexpr std::size_t kButtonLimit = 16;
@@ -181,11 +230,13 @@ void collectTranslatorKeys(const json& node, std::set<std::string>& keys) {
 struct Template {
     std::vector<std::string> pieces;  // in order; placeholders are kept as "{name}" and so on
     std::map<std::string, int> counts;
-    std::size_t fixedLength = 0;      // characters of fixed text
-    std::string error;                // set when a brace does not open a known placeholder
+    std::size_t fixedLength = 0;  // characters of fixed text
+    std::string error;            // set when a brace does not open a known placeholder
 };
 
-bool isPlaceholder(const std::string& piece) { return piece.starts_with('{'); }
+bool isPlaceholder(const std::string& piece) {
+    return piece.starts_with('{');
+}
 
 int countOf(const Template& t, const std::string& placeholder) {
     const auto it = t.counts.find(placeholder);
@@ -261,9 +312,13 @@ const std::vector<TemplateRule>& templateRules() {
         {"love/questions.json", {}, {}, {}},
         {"love/readings.json", {{"{name}", {1, 9}}, {"{partner}", {1, 9}}}, {}, {}},
         {"quiz/readings.json", {{"{name}", {1, 9}}, {"{wish}", {1, 9}}}, {}, {}},
-        {"puzzle/readings.json", {{"{name}", {1, 3}}, {"{wish}", {1, 2}}}, Range{5, 9},
+        {"puzzle/readings.json",
+         {{"{name}", {1, 3}}, {"{wish}", {1, 2}}},
+         Range{5, 9},
          Range{450, 750}},
-        {"luck/readings.json", {{"{name}", {1, 3}}, {"{wish}", {1, 3}}}, Range{5, 13},
+        {"luck/readings.json",
+         {{"{name}", {1, 3}}, {"{wish}", {1, 3}}},
+         Range{5, 13},
          Range{550, 900}},
         {"daily/messages.json", {{"{name}", {1, 1}}}, {}, {}},
         {"daily/readings.json", {{"{name}", {1, 3}}}, {}, {}},
@@ -303,7 +358,7 @@ std::string rowText(const std::string& file, const std::string& lang, std::size_
 std::vector<std::pair<std::string, std::string>> allContentTexts() {
     std::vector<std::pair<std::string, std::string>> out;
     std::function<void(const json&, const std::string&)> walk = [&](const json& node,
-                                                                     const std::string& where) {
+                                                                    const std::string& where) {
         if (node.is_string()) {
             out.emplace_back(where, node.get<std::string>());
         } else if (node.is_array()) {
@@ -646,8 +701,8 @@ TEST(Templates, FixedFormsOfParticularRows) {
          kFixedWishFixed, ""},
         {"puzzle/readings.json", "tr", 12, "İnsan hayal ettiği müddetçe yaşar {name}", kHoldsWish,
          ". Bir başka dileğinde görüşmek üzere. Zuvo hep seninle."},
-        {"puzzle/readings.json", "en", 12, "People live as long as they imagine {name}",
-         kHoldsWish, ". See you in another wish. Zuvo is always with you."},
+        {"puzzle/readings.json", "en", 12, "People live as long as they imagine {name}", kHoldsWish,
+         ". See you in another wish. Zuvo is always with you."},
         {"luck/readings.json", "tr", 13,
          "Dilek puanına bakmadan önce bu yazdığımı okumanı istiyorum {name}", kFixedText,
          "{wish} dileğini gerçekleştirmek daha kolay olacaktır bunu kendine uzak görmemelisin "
@@ -666,7 +721,8 @@ TEST(Templates, FixedFormsOfParticularRows) {
         const std::size_t prefixLen = std::string_view(f.prefix).size();
         const std::size_t suffixLen = std::string_view(f.suffix).size();
         ASSERT_GE(text.size(), prefixLen + suffixLen) << where;
-        const Template middle = parseTemplate(text.substr(prefixLen, text.size() - prefixLen - suffixLen));
+        const Template middle =
+            parseTemplate(text.substr(prefixLen, text.size() - prefixLen - suffixLen));
         ASSERT_TRUE(middle.error.empty()) << where;
         switch (f.middle) {
             case kFixedText:
@@ -758,14 +814,13 @@ TEST(Readings, EndWithTheirClosingFormulasAndSignatures) {
         for (const std::string lang : kLanguages) {
             const json& r = rows(c.file, lang);
             for (std::size_t row = 1; row <= r.size(); ++row) {
-                const std::string where = std::string(c.file) + " " + lang + " row " +
-                                          std::to_string(row);
+                const std::string where =
+                    std::string(c.file) + " " + lang + " row " + std::to_string(row);
                 const std::string text = rowText(c.file, lang, row);
                 const std::string last = closingSentence(text, signature.at(lang));
-                EXPECT_TRUE(std::any_of(farewells.at(lang).begin(), farewells.at(lang).end(),
-                                        [&](const std::string& f) {
-                                            return last.find(f) != std::string::npos;
-                                        }))
+                EXPECT_TRUE(std::any_of(
+                    farewells.at(lang).begin(), farewells.at(lang).end(),
+                    [&](const std::string& f) { return last.find(f) != std::string::npos; }))
                     << where << " ends without a farewell: " << last;
                 const bool isSigned = text.ends_with(" " + signature.at(lang));
                 EXPECT_EQ(isSigned, c.signed_rows.contains(row))
@@ -857,9 +912,14 @@ TEST(QuizQuestions, SumsAreRightAtTheLetterOfTheAnswerKey) {
 
 TEST(QuizQuestions, SumReaderUnderstandsTheQuestionForms) {
     const std::pair<const char*, std::optional<long>> cases[] = {
-        {"300 / 2 + 23", 173},    {"9 x 8 Kaç Eder?", 72}, {"100 - 37 Kaç Eder?", 63},
-        {"2 + 3 x 4", 14},        {"(2 + 3) x 4", 20},     {"7 / 2", std::nullopt},
-        {"Bir Saat Kaç Saniyedir?", std::nullopt},         {"1492", std::nullopt},
+        {"300 / 2 + 23", 173},
+        {"9 x 8 Kaç Eder?", 72},
+        {"100 - 37 Kaç Eder?", 63},
+        {"2 + 3 x 4", 14},
+        {"(2 + 3) x 4", 20},
+        {"7 / 2", std::nullopt},
+        {"Bir Saat Kaç Saniyedir?", std::nullopt},
+        {"1492", std::nullopt},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(evaluateSum(text), expected) << text;
 }
