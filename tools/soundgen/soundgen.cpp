@@ -187,12 +187,12 @@ Buffer makeShot() {
     for (int i = 0; i < static_cast<int>(b.size()); ++i) {
         double t = static_cast<double>(i) / kRate;
         double x = n.next();
-        double crack = x * std::exp(-t * 120.0);
+        double crack = x * std::exp(-t * 60.0);
         body.setCutoff(200.0 + 6000.0 * std::exp(-t * 14.0));
         double rumble = body(x) * std::exp(-t * 7.0);
         phase += kTau * (45.0 + 110.0 * std::exp(-t * 30.0)) / kRate;
         double boom = std::sin(phase) * std::exp(-t * 9.0);
-        b[i] = 0.55 * crack + 1.2 * rumble + 0.9 * boomLp(boom) * 2.0;
+        b[i] = 1.0 * crack + 1.3 * rumble + 0.9 * boomLp(boom);
     }
     fadeEdges(b, 0.0005, 0.08);
     normalise(b, 0.9);
