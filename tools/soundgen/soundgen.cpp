@@ -266,9 +266,11 @@ private:
     Buffer data_;
 };
 
-// A soft pad chord: detuned sine pairs with a little second harmonic, slow swell in and out.
+// A soft pad chord: each note a pair of slightly detuned sines with a slow vibrato and a
+// little second harmonic, swelling in and out over 0.9 s around the bar lines.
 void padChord(Loop& loop, int start, int length, const std::vector<double>& notes, double gain) {
-    int fade = samples(0.9);
+    const int fade = samples(0.9);
+    std::vector<double> phaseA(notes.size(), 0.0), phaseB(notes.size(), 0.0);
     for (int i = 0; i < length + fade; ++i) {
         double t = static_cast<double>(i) / kRate;
         double env;
@@ -280,10 +282,10 @@ void padChord(Loop& loop, int start, int length, const std::vector<double>& note
             env = 0.5 + 0.5 * std::cos(kPi * (i - length) / fade);
         double v = 0.0;
         for (std::size_t k = 0; k < notes.size(); ++k) {
-            double hz = midiHz(notes[k]);
-            double wobble = 1.0 + 0.0015 * std::sin(kTau * (0.23 + 0.07 * k) * t);
-            v += std::sin(kTau * hz * 0.997 * t * wobble) + std::sin(kTau * hz * 1.003 * t);
-            v += 0.15 * std::sin(kTau * 2.0 * hz * t);
+            double hz = midiHz(notes[k]) * (1.0 + 0.002 * std::sin(kTau * (0.23 + 0.07 * static_cast<double>(k)) * t));
+            phaseA[k] += kTau * hz * 0.997 / kRate;
+            phaseB[k] += kTau * hz * 1.003 / kRate;
+            v += std::sin(phaseA[k]) + std::sin(phaseB[k]) + 0.15 * std::sin(2.0 * phaseB[k]);
         }
         loop.add(start + i - fade / 2, gain * env * v / static_cast<double>(notes.size()));
     }
@@ -298,7 +300,8 @@ void celesta(Loop& loop, int start, double note, double gain) {
         double attack = std::min(1.0, t / 0.004);
         double v = std::sin(kTau * hz * t) * std::exp(-t * 2.6) + 0.3 * std::sin(kTau * 2.0 * hz * t) * std::exp(-t * 6.0) +
                    0.08 * std::sin(kTau * 4.0 * hz * t) * std::exp(-t * 14.0);
-        loop.add(start + i, gain * attack * v);
+        double release = std::min(1.0, static_cast<double>(length - i) / samples(0.08));
+        loop.add(start + i, gain * attack * release * v);
     }
 }
 
