@@ -66,11 +66,17 @@ Fault faultOf(int code) {
     }
 }
 
-Failure sqlFailure(sqlite3* db, int code) { return {faultOf(code), sqlite3_errmsg(db)}; }
+Failure sqlFailure(sqlite3* db, int code) {
+    return {faultOf(code), sqlite3_errmsg(db)};
+}
 
-Failure damaged(std::string why) { return {Fault::Damaged, std::move(why)}; }
+Failure damaged(std::string why) {
+    return {Fault::Damaged, std::move(why)};
+}
 
-int exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+int exec(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+}
 
 template <class Row>
 Failure query(sqlite3* db, const char* sql, Row&& row) {
@@ -279,7 +285,8 @@ Failure StoreFile::Db::write(const PreferenceStore::Changes& changes) {
     if (changes.erasedAll && (rc = exec(db, "DELETE FROM prefs")) != SQLITE_OK) return fail(rc);
     if (!upsert && !changes.writes.empty()) {
         sqlite3_stmt* raw = nullptr;
-        rc = sqlite3_prepare_v3(db, "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)",
+        rc = sqlite3_prepare_v3(db,
+                                "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)",
                                 -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
         upsert.reset(raw);
         if (rc != SQLITE_OK) return fail(rc);
@@ -316,9 +323,13 @@ StoreFile::StoreFile(PreferenceStore& store) : store_(store) {}
 
 StoreFile::~StoreFile() = default;
 
-bool StoreFile::isOpen() const { return db_ != nullptr; }
+bool StoreFile::isOpen() const {
+    return db_ != nullptr;
+}
 
-void StoreFile::close() { db_.reset(); }
+void StoreFile::close() {
+    db_.reset();
+}
 
 StoreFile::Opened StoreFile::open(const std::string& path) {
     close();
@@ -337,8 +348,10 @@ StoreFile::Opened StoreFile::open(const std::string& path) {
         return opening.created ? Opened::Created : Opened::Loaded;
     }
 
-    if (failure.fault == Fault::Damaged) setAside(path, failure, "file");
-    else log().error("preference store: file " + path + " cannot be opened (" + failure.why + ")");
+    if (failure.fault == Fault::Damaged)
+        setAside(path, failure, "file");
+    else
+        log().error("preference store: file " + path + " cannot be opened (" + failure.why + ")");
     auto restored = readBackup();
     if (!restored) log().error("preference store: no usable backup copy; starting from defaults");
     Opened result = restored ? Opened::FromBackup : Opened::Defaults;
@@ -446,10 +459,12 @@ bool StoreFile::writeBackup() {
     };
 
     // The backup API copies a consistent state of the file under SQLite's locks. The copy is
-    // made under another name and renamed over the old one only once complete and on disk, so
-    // a kill during a quit leaves the previous copy in place; so it needs no journal.
+    // made under another name and renamed over the old one only once it is complete and on
+    // disk: a kill during a quit leaves the previous copy in place, and the new one needs no
+    // journal of its own.
     sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(temp.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc =
+        sqlite3_open_v2(temp.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     DbHandle copy(raw);
     if (rc != SQLITE_OK) return fail(raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc));
     exec(raw, "PRAGMA journal_mode=OFF");

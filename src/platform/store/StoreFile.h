@@ -17,7 +17,7 @@
 namespace zuvo {
 
 class StoreFile {
-public:
+  public:
     // Seconds that a change may wait in memory before tick() writes it out.
     static constexpr double kFlushInterval = 2.0;
 
@@ -59,7 +59,7 @@ public:
     [[nodiscard]] const std::string& path() const { return path_; }
     [[nodiscard]] static std::string backupPath(const std::string& path) { return path + ".bak"; }
 
-private:
+  private:
     struct Db;
 
     bool connect(std::string& why);

@@ -1,0 +1,571 @@
+// The preference store and its file: what a user would lose or see wrong if reads ignored
+// types, a flush wrote too much or too little, a kill tore the file, or a damaged file were
+// thrown away instead of set aside and recovered from the backup copy.
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <limits>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/store/PreferenceStore.h"
+#include "platform/store/StoreFile.h"
+#include "support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using zuvo::log;
+using zuvo::LogLevel;
+using zuvo::PreferenceStore;
+using zuvo::PrefValue;
+using zuvo::StoreFile;
+using Opened = StoreFile::Opened;
+using zuvo::testing::TempDir;
+
+std::string readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+void writeBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Changes a file behind the store's back, as another program (or damage) would.
+void sqlExec(const std::string& path, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    char* message = nullptr;
+    int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
+    std::string text = message ? message : "";
+    sqlite3_free(message);
+    sqlite3_close(db);
+    ASSERT_EQ(rc, SQLITE_OK) << text;
+}
+
+std::vector<std::string> errorLines() {
+    std::vector<std::string> out;
+    for (const auto& line : log().lines())
+        if (line.level == LogLevel::Error) out.push_back(line.text);
+    return out;
+}
+
+bool anyLineHas(const std::vector<std::string>& lines, const std::string& part) {
+    for (const auto& line : lines)
+        if (line.find(part) != std::string::npos) return true;
+    return false;
+}
+
+std::string dump(const std::map<std::string, PrefValue>& values) {
+    std::string out;
+    for (const auto& [key, value] : values) out += key + "=" + zuvo::prefText(value) + " ";
+    return out;
+}
+
+// Runs `body` in a child process that ends with _exit, so that nothing but what the body
+// wrote to the file can reach the next process. Returns the child's exit code.
+int inChild(const std::function<void()>& body) {
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        log().setEcho(false);
+        body();
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+class StoreFileTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        log().setEcho(false);
+        log().clearCapture();
+    }
+    void TearDown() override { log().setEcho(true); }
+
+    // Everything a second run of the app would read from the file.
+    std::map<std::string, PrefValue> reread(Opened expected = Opened::Loaded) const {
+        PreferenceStore store;
+        StoreFile file(store);
+        EXPECT_EQ(file.open(path_), expected);
+        return store.snapshot();
+    }
+
+    TempDir dir_;
+    std::string path_ = dir_.path() + "/prefs.db";
+};
+
+TEST(PreferenceStoreTest, ReadsGiveTheFallbackForAbsentKeysAndForOtherTypes) {
+    PreferenceStore store;
+    store.setInt("gold", 120);
+    store.setFloat("pct", 9.5f);
+    store.setText("name", "Ayşe");
+
+    EXPECT_EQ(store.getInt("gold"), 120);
+    EXPECT_EQ(store.getFloat("pct"), 9.5f);
+    EXPECT_EQ(store.getText("name"), "Ayşe");
+
+    struct Read {
+        const char* key;
+        std::int32_t asInt;
+        float asFloat;
+        const char* asText;
+    };
+    // Fallbacks -7, 2.25 and "none": each key read with the two types it was not written with.
+    const Read reads[] = {
+        {"absent", -7, 2.25f, "none"},
+        {"gold", 120, 2.25f, "none"},
+        {"pct", -7, 9.5f, "none"},
+        {"name", -7, 2.25f, "Ayşe"},
+    };
+    for (const auto& r : reads) {
+        SCOPED_TRACE(r.key);
+        EXPECT_EQ(store.getInt(r.key, -7), r.asInt);
+        EXPECT_EQ(store.getFloat(r.key, 2.25f), r.asFloat);
+        EXPECT_EQ(store.getText(r.key, "none"), r.asText);
+    }
+    EXPECT_EQ(store.getInt("absent"), 0);
+    EXPECT_EQ(store.getFloat("absent"), 0.0f);
+    EXPECT_EQ(store.getText("absent"), "");
+
+    // A write with another type replaces the value and its type.
+    store.setText("gold", "many");
+    EXPECT_EQ(store.getInt("gold", -1), -1);
+    EXPECT_EQ(store.getText("gold"), "many");
+
+    store.eraseAll();
+    EXPECT_TRUE(store.snapshot().empty());
+    EXPECT_EQ(store.getInt("gold", -1), -1);
+    EXPECT_EQ(store.getText("name"), "");
+}
+
+TEST_F(StoreFileTest, FirstStartMakesAnEmptyFileThatOpensCleanly) {
+    PreferenceStore store;
+    StoreFile file(store);
+    EXPECT_EQ(file.open(path_), Opened::Created);
+    EXPECT_TRUE(file.isOpen());
+    EXPECT_TRUE(store.snapshot().empty());
+    EXPECT_TRUE(fs::is_regular_file(path_));
+    EXPECT_TRUE(reread().empty());
+    EXPECT_TRUE(errorLines().empty()) << errorLines().front();
+}
+
+TEST_F(StoreFileTest, ValuesReachTheNextProcessBitForBitWithTheirTypes) {
+    const std::uint32_t nanWithPayload = 0x7fc12345u;
+    const std::map<std::string, PrefValue> written = {
+        {"zero", 0},
+        {"negative", -1},
+        {"min", std::numeric_limits<std::int32_t>::min()},
+        {"max", std::numeric_limits<std::int32_t>::max()},
+        {"float zero", 0.0f},
+        {"negative zero", -0.0f},
+        {"subnormal", std::numeric_limits<float>::denorm_min()},
+        {"largest", std::numeric_limits<float>::max()},
+        {"infinity", -std::numeric_limits<float>::infinity()},
+        {"nan", std::bit_cast<float>(nanWithPayload)},
+        {"tenth", 0.1f},
+        {"empty", std::string()},
+        {"turkish", std::string("Işık ğüşöç İĞÜŞÖÇ")},
+        {"emoji", std::string("dilek \xF0\x9F\x8C\x9F")},
+        {"inner nul", std::string("a\0b", 3)},
+        {"quote", std::string("it's \"quoted\"; DROP TABLE prefs; --")},
+        {"long", std::string(20000, 'x')},
+    };
+    int code = inChild([&] {
+        PreferenceStore store;
+        StoreFile file(store);
+        if (file.open(path_) != Opened::Created) ::_exit(2);
+        for (const auto& [key, value] : written) {
+            if (auto i = std::get_if<std::int32_t>(&value)) store.setInt(key, *i);
+            if (auto f = std::get_if<float>(&value)) store.setFloat(key, *f);
+            if (auto t = std::get_if<std::string>(&value)) store.setText(key, *t);
+        }
+        if (!file.flush()) ::_exit(3);
+        // Written but never flushed: a write alone must not reach the disk.
+        store.setInt("unflushed", 1);
+        store.setInt("zero", 99);
+    });
+    ASSERT_EQ(code, 0);
+
+    PreferenceStore store;
+    StoreFile file(store);
+    ASSERT_EQ(file.open(path_), Opened::Loaded);
+    auto read = store.snapshot();
+    ASSERT_EQ(read.size(), written.size()) << dump(read);
+    for (const auto& [key, value] : written) {
+        SCOPED_TRACE(key);
+        ASSERT_TRUE(read.contains(key));
+        const PrefValue& got = read.at(key);
+        ASSERT_EQ(got.index(), value.index());
+        if (auto f = std::get_if<float>(&value))
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(std::get<float>(got)),
+                      std::bit_cast<std::uint32_t>(*f));
+        else
+            EXPECT_EQ(got, value);
+    }
+    EXPECT_EQ(store.getInt("unflushed", -1), -1);
+    EXPECT_EQ(store.getFloat("max", 0.5f), 0.5f);
+    EXPECT_EQ(store.getText("tenth", "d"), "d");
+    EXPECT_TRUE(errorLines().empty());
+}
+
+TEST_F(StoreFileTest, EraseAllEmptiesTheFileAndKeepsWhatIsWrittenAfterIt) {
+    PreferenceStore store;
+    StoreFile file(store);
+    file.open(path_);
+    store.setInt("gold", 50);
+    store.setText("name", "Can");
+    ASSERT_TRUE(file.flush());
+
+    store.eraseAll();
+    store.setInt("devam", 3);
+    ASSERT_TRUE(file.flush());
+    auto read = reread();
+    EXPECT_EQ(read, (std::map<std::string, PrefValue>{{"devam", 3}})) << dump(read);
+
+    store.eraseAll();
+    ASSERT_TRUE(file.flush());
+    EXPECT_TRUE(reread().empty());
+}
+
+TEST_F(StoreFileTest, FlushWritesOnlyWhatChanged) {
+    PreferenceStore store;
+    StoreFile file(store);
+    file.open(path_);
+    store.setInt("a", 1);
+    store.setInt("b", 2);
+    ASSERT_TRUE(file.flush());
+
+    // Rows that the store did not change must not be written again: edits made to them
+    // behind its back survive its flushes.
+    sqlExec(path_, "UPDATE prefs SET value = 99 WHERE key = 'b'");
+    store.setInt("a", 5);
+    ASSERT_TRUE(file.flush());
+    EXPECT_EQ(reread(), (std::map<std::string, PrefValue>{{"a", 5}, {"b", 99}}));
+
+    sqlExec(path_, "UPDATE prefs SET value = 77 WHERE key = 'a'");
+    store.setInt("a", 5);  // the per-frame rewrite of an unchanged value
+    EXPECT_FALSE(store.dirty());
+    ASSERT_TRUE(file.flush());
+    EXPECT_EQ(reread(), (std::map<std::string, PrefValue>{{"a", 77}, {"b", 99}}));
+}
+
+TEST_F(StoreFileTest, TickFlushesOnceChangesHaveWaitedTheInterval) {
+    PreferenceStore store;
+    StoreFile file(store);
+    file.open(path_);
+    struct Step {
+        double now;
+        bool write;
+        bool flushes;
+    };
+    const Step steps[] = {
+        {0.0, false, false},
+        {10.0, true, false},
+        {11.9, false, false},
+        {12.0, false, true},
+        {12.1, false, false},
+        {12.5, true, false},
+        {13.0, true, false},
+        {14.4, true, false},
+        {14.5, false, true},
+        {30.0, false, false},
+        // A clock that goes back starts the wait again instead of flushing at once or never.
+        {31.0, true, false},
+        {5.0, false, false},
+        {6.9, false, false},
+        {7.0, false, true},
+    };
+    int value = 0;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.now);
+        if (step.write) store.setInt("counter", ++value);
+        EXPECT_EQ(file.tick(step.now), step.flushes);
+    }
+    EXPECT_FALSE(store.dirty());
+    EXPECT_EQ(reread(), (std::map<std::string, PrefValue>{{"counter", value}}));
+}
+
+TEST_F(StoreFileTest, AKillAtAnyMomentLeavesTheLastCompletedFlush) {
+    constexpr int kKeys = 60;
+    constexpr int kRounds = 30;
+    constexpr std::size_t kTextSize = 200000;
+    int hotJournals = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(fds[0]);
+            log().setEcho(false);
+            PreferenceStore store;
+            StoreFile file(store);
+            Opened opened = file.open(path_);
+            if (opened != Opened::Loaded && opened != Opened::Created) ::_exit(2);
+            // Each flush rewrites many rows and a text of some fifty pages, so that its page
+            // writes take long enough for kills to land among them, not only in its fsyncs.
+            for (std::int32_t n = store.getInt("n") + 1;; ++n) {
+                store.setInt("n", n);
+                for (int k = 0; k < kKeys; ++k) store.setInt("k" + std::to_string(k), n);
+                store.setText("text", std::string(kTextSize, static_cast<char>('a' + n % 26)));
+                store.setFloat("half", static_cast<float>(n) * 0.5f);
+                if (!file.flush()) ::_exit(3);
+                if (::write(fds[1], &n, sizeof n) != sizeof n) ::_exit(4);
+            }
+        }
+        ::close(fds[1]);
+        std::int32_t last = 0, n = 0;
+        for (int seen = 0; seen < 3 + round && ::read(fds[0], &n, sizeof n) == sizeof n; ++seen)
+            last = n;
+        ::usleep(static_cast<useconds_t>(round * 397 % 3000));
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped with code " << WEXITSTATUS(status);
+        while (::read(fds[0], &n, sizeof n) == sizeof n) last = n;
+        ::close(fds[0]);
+        ASSERT_GT(last, 0);
+        if (fs::exists(path_ + "-journal")) ++hotJournals;
+
+        PreferenceStore store;
+        StoreFile file(store);
+        ASSERT_EQ(file.open(path_), Opened::Loaded);
+        std::int32_t got = store.getInt("n");
+        // The flush after the last one reported may have completed just before the kill.
+        EXPECT_TRUE(got == last || got == last + 1) << "read " << got << ", last reported " << last;
+        for (int k = 0; k < kKeys; ++k) ASSERT_EQ(store.getInt("k" + std::to_string(k)), got) << k;
+        EXPECT_EQ(store.getText("text"), std::string(kTextSize, static_cast<char>('a' + got % 26)));
+        EXPECT_EQ(store.getFloat("half"), static_cast<float>(got) * 0.5f);
+    }
+    EXPECT_TRUE(errorLines().empty()) << errorLines().front();
+    std::cout << "[   INFO   ] killed mid-transaction (hot journal left) in " << hotJournals
+              << " of " << kRounds << " rounds\n";
+}
+
+TEST_F(StoreFileTest, AFailedFlushKeepsTheValuesAndTheNextOneWritesThem) {
+    PreferenceStore store;
+    StoreFile file(store);
+    file.open(path_);
+    store.setInt("a", 1);
+    store.setInt("b", 2);
+    ASSERT_TRUE(file.flush());
+
+    store.eraseAll();
+    store.setInt("c", 3);
+    // A folder where SQLite must create its journal: the transaction cannot start writing.
+    // (Permissions would not stop a test run as root.)
+    fs::create_directory(path_ + "-journal");
+    EXPECT_FALSE(file.flush());
+    EXPECT_TRUE(anyLineHas(errorLines(), "flush to " + path_ + " failed")) << errorLines().size();
+    EXPECT_TRUE(store.dirty());
+    EXPECT_EQ(store.snapshot(), (std::map<std::string, PrefValue>{{"c", 3}}));
+
+    // The loop retries after an interval, not on every frame.
+    log().clearCapture();
+    EXPECT_FALSE(file.tick(100.0));
+    EXPECT_FALSE(file.tick(102.0));
+    EXPECT_EQ(errorLines().size(), 1u);
+    EXPECT_FALSE(file.tick(103.9));
+    EXPECT_EQ(errorLines().size(), 1u);
+
+    fs::remove(path_ + "-journal");
+    // Nothing of the failed transaction reached the file.
+    EXPECT_EQ(reread(), (std::map<std::string, PrefValue>{{"a", 1}, {"b", 2}}));
+
+    store.setInt("c", 4);  // newer than the failed flush
+    EXPECT_TRUE(file.tick(104.0));
+    EXPECT_FALSE(store.dirty());
+    EXPECT_EQ(reread(), (std::map<std::string, PrefValue>{{"c", 4}}));
+}
+
+TEST_F(StoreFileTest, AnUnreachableFileRunsFromMemoryUntilItCanBeWritten) {
+    const std::string notAFolder = dir_.path() + "/data";
+    writeBytes(notAFolder, "a file where the data folder should be");
+    const std::string path = notAFolder + "/prefs.db";
+
+    PreferenceStore store;
+    StoreFile file(store);
+    EXPECT_EQ(file.open(path), Opened::Defaults);
+    EXPECT_TRUE(anyLineHas(errorLines(), "cannot be opened"));
+    EXPECT_TRUE(anyLineHas(errorLines(), "starting from defaults"));
+    EXPECT_EQ(readBytes(notAFolder), "a file where the data folder should be");
+
+    store.setInt("gold", 70);
+    EXPECT_FALSE(file.flush());
+    EXPECT_EQ(store.getInt("gold"), 70);
+
+    fs::remove(notAFolder);
+    fs::create_directory(notAFolder);
+    EXPECT_TRUE(file.flush());
+    PreferenceStore again;
+    StoreFile other(again);
+    EXPECT_EQ(other.open(path), Opened::Loaded);
+    EXPECT_EQ(again.getInt("gold"), 70);
+}
+
+TEST_F(StoreFileTest, AFileRemovedWhileOpenIsWrittenAnewInFull) {
+    PreferenceStore store;
+    StoreFile file(store);
+    file.open(path_);
+    store.setInt("a", 1);
+    ASSERT_TRUE(file.flush());
+
+    fs::remove(path_);
+    store.setInt("b", 2);
+    ASSERT_TRUE(file.flush());
+    EXPECT_TRUE(anyLineHas(errorLines(), "removed or replaced"));
+    EXPECT_EQ(reread(), (std::map<std::string, PrefValue>{{"a", 1}, {"b", 2}}));
+}
+
+// Damage done to the file between two runs, and which backup copy the clean quit left.
+struct Damage {
+    const char* name;
+    std::function<void(const std::string& path)> apply;
+};
+
+enum class Backup { None, Good, Damaged };
+
+void PrintTo(const Damage& damage, std::ostream* out) {
+    *out << damage.name;
+}
+void PrintTo(Backup backup, std::ostream* out) {
+    *out << static_cast<int>(backup);
+}
+
+const Damage kDamages[] = {
+    {"not_a_database",
+     [](const std::string& path) {
+         std::string text;
+         for (int i = 0; i < 400; ++i) text += "this is not a database\n";
+         writeBytes(path, text);
+     }},
+    {"emptied", [](const std::string& path) { fs::resize_file(path, 0); }},
+    {"truncated", [](const std::string& path) { fs::resize_file(path, 4096 + 100); }},
+    {"other_program",
+     [](const std::string& path) {
+         fs::remove(path);
+         writeBytes(path, "");
+         sqlExec(path, "CREATE TABLE notes(body TEXT); INSERT INTO notes VALUES('hello');");
+     }},
+    {"newer_layout", [](const std::string& path) { sqlExec(path, "PRAGMA user_version = 2"); }},
+    {"bad_value",
+     [](const std::string& path) {
+         sqlExec(path, "UPDATE prefs SET value = 'lots' WHERE key = 'gold'");
+     }},
+    {"folder",
+     [](const std::string& path) {
+         fs::remove(path);
+         fs::create_directory(path);
+         writeBytes(path + "/inside", "kept");
+     }},
+};
+
+class DamagedFileTest : public StoreFileTest,
+                        public ::testing::WithParamInterface<std::tuple<Damage, Backup>> {};
+
+std::vector<fs::path> brokenCopies(const std::string& folder, const std::string& prefix) {
+    std::vector<fs::path> out;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        std::string name = entry.path().filename().string();
+        if (name.starts_with(prefix) && name.find("-journal") == std::string::npos)
+            out.push_back(entry.path());
+    }
+    return out;
+}
+
+TEST_P(DamagedFileTest, IsMovedAsideAndTheBackupOrTheDefaultsTakeOver) {
+    const auto& [damage, backup] = GetParam();
+    const std::map<std::string, PrefValue> quit = {
+        {"gold", 120}, {"name", std::string("Ayşe")}, {"pct", 57.5f}};
+    {
+        PreferenceStore store;
+        StoreFile file(store);
+        file.open(path_);
+        // Many rows, so that the file spans several pages and a cut loses some of them.
+        for (int i = 0; i < 300; ++i)
+            store.setText("filler" + std::to_string(i), std::string(60, 'f'));
+        ASSERT_TRUE(file.flush());
+        store.eraseAll();
+        for (const auto& [key, value] : quit) {
+            if (auto i = std::get_if<std::int32_t>(&value)) store.setInt(key, *i);
+            if (auto f = std::get_if<float>(&value)) store.setFloat(key, *f);
+            if (auto t = std::get_if<std::string>(&value)) store.setText(key, *t);
+        }
+        for (int i = 0; i < 300; ++i)
+            store.setText("filler" + std::to_string(i), std::string(60, 'g'));
+        ASSERT_TRUE(file.closeClean());
+    }
+    std::map<std::string, PrefValue> expected = quit;
+    for (int i = 0; i < 300; ++i) expected["filler" + std::to_string(i)] = std::string(60, 'g');
+    const std::string backupFile = StoreFile::backupPath(path_);
+    ASSERT_TRUE(fs::is_regular_file(backupFile));
+    if (backup == Backup::None) fs::remove(backupFile);
+    if (backup == Backup::Damaged) writeBytes(backupFile, "garbage where the copy was");
+
+    damage.apply(path_);
+    const bool isFile = fs::is_regular_file(path_);
+    const std::string damagedBytes = isFile ? readBytes(path_) : "";
+    log().clearCapture();
+
+    PreferenceStore store;
+    StoreFile file(store);
+    Opened opened = file.open(path_);
+    auto errors = errorLines();
+    EXPECT_TRUE(anyLineHas(errors, "moved aside")) << (errors.empty() ? "" : errors.front());
+
+    auto aside = brokenCopies(dir_.path(), "prefs.db.broken-");
+    ASSERT_EQ(aside.size(), 1u);
+    if (isFile)
+        EXPECT_EQ(readBytes(aside[0]), damagedBytes);
+    else
+        EXPECT_EQ(readBytes(aside[0].string() + "/inside"), "kept");
+
+    if (backup == Backup::Good) {
+        EXPECT_EQ(opened, Opened::FromBackup);
+        EXPECT_EQ(store.snapshot(), expected);
+    } else {
+        EXPECT_EQ(opened, Opened::Defaults);
+        EXPECT_TRUE(store.snapshot().empty());
+        EXPECT_TRUE(anyLineHas(errors, "starting from defaults"));
+    }
+    // A damaged copy is kept too: the next clean quit would write over it.
+    EXPECT_EQ(brokenCopies(dir_.path(), "prefs.db.bak.broken-").size(),
+              backup == Backup::Damaged ? 1u : 0u);
+
+    // What was recovered is in a fresh file at once, not only after the next change.
+    log().clearCapture();
+    EXPECT_EQ(reread(), store.snapshot());
+    EXPECT_TRUE(errorLines().empty());
+}
+
+std::string caseName(const ::testing::TestParamInfo<std::tuple<Damage, Backup>>& info) {
+    static const char* const backups[] = {"no_backup", "backup", "damaged_backup"};
+    return std::string(std::get<0>(info.param).name) + "_" +
+           backups[static_cast<int>(std::get<1>(info.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, DamagedFileTest,
+                         ::testing::Combine(::testing::ValuesIn(kDamages),
+                                            ::testing::Values(Backup::None, Backup::Good,
+                                                              Backup::Damaged)),
+                         caseName);
+
+}  // namespace
