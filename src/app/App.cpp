@@ -40,6 +40,7 @@ App::App(const AppOptions& options)
     else if (!options.settingsFile.empty()) log().error("settings file cannot be read: " + userSettings);
     registerComponents(registry_);
     analytics_ = LocalAnalytics(paths_.data + "/analytics.jsonl");
+    storeFile_.open(paths_.data + "/prefs.db");
 }
 
 App::~App() { closeStore(); }
@@ -48,13 +49,14 @@ RunServices App::services() {
     return {&store_, &analytics_, audio_, urls_, &resources_, &settings_};
 }
 
-void App::flushStore() {}
+void App::flushStore() { storeFile_.flush(); }
 
-void App::tickStore(double) {}
+void App::tickStore(double seconds) { storeFile_.tick(seconds); }
 
 void App::closeStore() {
     if (closed_) return;
     closed_ = true;
+    storeFile_.closeClean();
 }
 
 }  // namespace zuvo

@@ -11,6 +11,7 @@
 #include "platform/services/Analytics.h"
 #include "platform/services/Platform.h"
 #include "platform/store/PreferenceStore.h"
+#include "platform/store/StoreFile.h"
 #include "script/Harness.h"
 
 namespace zuvo {
@@ -49,6 +50,7 @@ private:
     Resources resources_;
     ComponentRegistry registry_;
     PreferenceStore store_;
+    StoreFile storeFile_{store_};
     LocalAnalytics analytics_;
     SilentAudio silentAudio_;
     RecordingUrlOpener recordingUrls_;
