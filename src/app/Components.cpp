@@ -1,12 +1,16 @@
 #include "app/Components.h"
 
+#include "games/slots/Registration.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "readings/Registration.h"
 
 namespace zuvo {
 
 void registerComponents(ComponentRegistry& registry) {
     (void)registry;
     // Each subsystem adds its classes here, one line each.
+    registerReadings(registry);
+    registerSlots(registry);
 }
 
 }  // namespace zuvo

@@ -1,0 +1,97 @@
+#include "games/slots/GameControl.h"
+
+#include "games/slots/Row.h"
+#include "games/slots/SlotRules.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/store/PreferenceStore.h"
+
+namespace zuvo {
+
+void GameControl::awake() {
+    kalansans->text = "x3";
+    prizeValues = 0;
+    Devam->setActive(false);
+    tamambuton->setActive(false);
+    bittisuresi = kEndSeconds;
+    altinsayi = prefs().getInt("altinsayi");
+}
+
+bool GameControl::allStopped() const {
+    for (const Row* row : rows)
+        if (!row->rowStopped) return false;
+    return true;
+}
+
+void GameControl::onPointerClick() {
+    // The reels start only when the lever is down, so a second click inside the animation
+    // would still find them standing and start a second spin on top of the first.
+    if (kalansans->text == "x0" || !allStopped() || leverMoving_) return;
+    startRoutine(PullHandle());
+    stepCounter();
+    audioData = gameObject().audio ? &*gameObject().audio : nullptr;
+    if (audioData) engine().playAudio(*audioData);
+}
+
+void GameControl::stepCounter() {
+    std::string& pulls = kalansans->text;
+    if (pulls == "x3")
+        pulls = "x2";
+    else if (pulls == "x2")
+        pulls = "x1";
+    else if (pulls == "x1")
+        pulls = "x0";
+}
+
+Routine GameControl::PullHandle() {
+    leverMoving_ = true;
+    for (float degrees : {0.0f, 5.0f, 10.0f}) {
+        handle->rotate({0, 0, degrees});
+        co_await Seconds{0.1f};
+    }
+    HandlePulled.raise();
+    for (float degrees : {0.0f, -5.0f, -10.0f}) {
+        handle->rotate({0, 0, degrees});
+        co_await Seconds{0.1f};
+    }
+    leverMoving_ = false;
+}
+
+void GameControl::CheckResults() {
+    int p = slotrules::prize(rows[0]->stoppedSlot, rows[1]->stoppedSlot, rows[2]->stoppedSlot);
+    if (p > 0) {
+        prizeValue = p;
+        prizeValues += p;
+    }
+    resultsChecked = true;
+}
+
+void GameControl::devamke() {
+    prefs().setInt("prizeValues", prizeValues);
+}
+
+const char* GameControl::finishEvent(int slot) const {
+    return slot == 6 ? "SANS - COMPLETE" : nullptr;
+}
+
+void GameControl::update() {
+    if (!allStopped()) {
+        prizeValue = 0;
+        prizeText->owner->setActive(false);
+        resultsChecked = false;
+    }
+    if (allStopped() && !resultsChecked) {
+        CheckResults();
+        prizeText->owner->setActive(true);
+        prizeText->text = "Prize: " + std::to_string(prizeValue);
+    }
+    if (kalansans->text == "x0") bittisuresi -= deltaTime();
+    if (bittisuresi <= 0) {
+        Devam->setActive(true);
+        Cevirr->setActive(false);
+    }
+    toplamsans->text = "Total : " + std::to_string(prizeValues);
+    updateFinish();
+}
+
+}  // namespace zuvo

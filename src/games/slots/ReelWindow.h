@@ -1,0 +1,20 @@
+#pragma once
+// Shows only the strip cells of a reel that reach into its window. The strip is far taller
+// than the machine and the engine has no clipping, so the cells that have scrolled away would
+// otherwise hang out above and below the machine; the machine's body hides the rest.
+#include "platform/engine/Component.h"
+#include "platform/engine/ComponentRegistry.h"
+
+namespace zuvo {
+
+class ReelWindow : public Component {
+  public:
+    // A cell whose centre is at least this far (world units) from the window's centre is hidden.
+    float reach = 1.0f;
+
+    void lateUpdate() override;
+
+    static void describe(ClassBuilder<ReelWindow>& c) { c.field("reach", &ReelWindow::reach); }
+};
+
+}  // namespace zuvo

@@ -1,0 +1,57 @@
+#include "readings/GameController.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/services/Analytics.h"
+#include "platform/store/PreferenceStore.h"
+#include "readings/WishSlots.h"
+
+namespace zuvo {
+
+namespace {
+const std::string kMainMenu = "baslangıc";
+}
+
+void GameController::Analizz() {
+    AnalizBtn->setActive(false);
+    loadingObj->setActive(true);
+}
+
+void GameController::devam_oyunagirdi() {
+    devamsayi -= 1;
+    prefs().setInt("devamsayi", devamsayi);
+}
+
+void GameController::Anasayfagit() {
+    // A second OK (or OK and the back key in one frame) before the switch would fill two
+    // slots with one result.
+    if (finished_) return;
+    finished_ = true;
+    int slot = slots::next(prefs().getInt(slots::kCounterKey));
+    prefs().setInt(slots::kCounterKey, slot);
+    prefs().setText(slots::wishKey(slot), globalHyl);
+    if (const char* event = finishEvent(slot))
+        analytics().designEvent(event, static_cast<float>(devamsayi));
+    // Takes effect at the end of the frame, after the reading has recorded its half.
+    engine().loadScreen(kMainMenu);
+}
+
+void GameController::Cikis() {
+    engine().loadScreen(kMainMenu);
+}
+
+void GameController::updateFinish() {
+    devamsayi = prefs().getInt("devamsayi");
+    tamamint = prefs().getInt(slots::kCounterKey);
+    globalHyl = prefs().getText("globalHyl");
+
+    if (loadingObj->activeSelf()) sure += deltaTime();
+    if (sure >= kLoadingSeconds) {
+        loadingObj->setActive(false);
+        metinObj->setActive(true);
+        tamambuton->setActive(true);
+        geributon->setActive(false);
+    }
+}
+
+}  // namespace zuvo

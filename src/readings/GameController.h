@@ -1,0 +1,67 @@
+#pragma once
+// The game-controller half of the finish that every analysed game shares: spending the continue
+// on entry, the analyse button, the 10-second loading pause, leaving without a result, and the
+// controller's part of the finish step. Each game derives from it and adds only its own play.
+#include <string>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "readings/Inherited.h"
+
+namespace zuvo {
+
+class GameController : public Component {
+  public:
+    // The loading pause lasts this long before the reading shows.
+    static constexpr float kLoadingSeconds = 10.0f;
+
+    int devamsayi = 0;      // copy of "devamsayi"
+    int tamamint = 0;       // copy of "tmm"
+    std::string globalHyl;  // copy of "globalHyl"
+    float sure = 0;         // seconds the loading object has shown
+    GameObject* AnalizBtn = nullptr;
+    GameObject* loadingObj = nullptr;
+    GameObject* metinObj = nullptr;
+    GameObject* tamambuton = nullptr;
+    GameObject* geributon = nullptr;
+
+    // Hides the analyse button and starts the loading pause.
+    void Analizz();
+    // Spends one continue; the main menu brings a negative count back to 0.
+    void devam_oyunagirdi();
+    // The controller half of the finish step: advances the slot ring, stores the wish, sends
+    // the game's design event and asks for the main menu. Runs once per visit of the screen.
+    void Anasayfagit();
+    // Leaves for the main menu without storing anything.
+    void Cikis();
+
+    // The design event this game sends when it finishes into `slot`, or nullptr for none.
+    [[nodiscard]] virtual const char* finishEvent(int slot) const = 0;
+
+    template <class T>
+    static void describeController(ClassBuilder<T>& c) {
+        c.field("devamsayi", inherited<T>(&GameController::devamsayi))
+            .field("tamamint", inherited<T>(&GameController::tamamint))
+            .field("globalHyl", inherited<T>(&GameController::globalHyl))
+            .field("sure", inherited<T>(&GameController::sure))
+            .field("AnalizBtn", inherited<T>(&GameController::AnalizBtn))
+            .field("loadingObj", inherited<T>(&GameController::loadingObj))
+            .field("metinObj", inherited<T>(&GameController::metinObj))
+            .field("tamambuton", inherited<T>(&GameController::tamambuton))
+            .field("geributon", inherited<T>(&GameController::geributon))
+            .op("Analizz", &T::Analizz)
+            .op("devam_oyunagirdi", &T::devam_oyunagirdi)
+            .op("Anasayfagit", &T::Anasayfagit)
+            .op("Cikis", &T::Cikis);
+    }
+
+  protected:
+    // The part of every controller's per-frame update that belongs to the finish: the copies
+    // of the keys, then the loading pause.
+    void updateFinish();
+
+  private:
+    bool finished_ = false;
+};
+
+}  // namespace zuvo

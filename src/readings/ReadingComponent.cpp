@@ -1,0 +1,46 @@
+#include "readings/ReadingComponent.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/store/PreferenceStore.h"
+#include "readings/GameController.h"
+#include "readings/WishSlots.h"
+
+namespace zuvo {
+
+const std::string& ReadingComponent::reading(int number) const {
+    static const std::string none;
+    return validReading(number) ? readings[static_cast<std::size_t>(number - 1)] : none;
+}
+
+void ReadingComponent::kayit() {
+    if (recorded_) return;
+    recorded_ = true;
+    beforeRecord();
+    // Read back, so that the result lands in the slot the controller has just advanced to.
+    int slot = prefs().getInt(slots::kCounterKey);
+    tamamintask = slot;
+    if (!slots::valid(slot)) return;
+    prefs().setText(slots::titleKey(slot), sostext);
+    prefs().setFloat(slots::percentageKey(slot), static_cast<float>(yuzdeint));
+    if (validReading(message)) prefs().setText(slots::readingKey(slot), reading(message));
+}
+
+void ReadingComponent::updateReadingCommon() {
+    tamamintask = prefs().getInt(slots::kCounterKey);
+    if (tamambuton->activeSelf()) yuzde->text = "%" + std::to_string(yuzdeint);
+    finishOnBackKey();
+    if (validReading(message)) askText->text = reading(message);
+}
+
+void ReadingComponent::finishOnBackKey() {
+    if (!engine().backPressed() || !tamambuton->activeSelf() || recorded_) return;
+    // The same finish step as the OK button, in the same order. Without a controller the
+    // counter would not advance and the reading would overwrite the previous slot.
+    auto* controller = engine().findComponent<GameController>();
+    if (!controller) return;
+    controller->Anasayfagit();
+    kayit();
+}
+
+}  // namespace zuvo

@@ -1,0 +1,12 @@
+#include "readings/Registration.h"
+
+#include "platform/engine/ComponentRegistry.h"
+#include "readings/SansText.h"
+
+namespace zuvo {
+
+void registerReadings(ComponentRegistry& registry) {
+    registry.add<SansText>("SansText");
+}
+
+}  // namespace zuvo

@@ -1,0 +1,61 @@
+#include "readings/SansText.h"
+
+#include "platform/content/ContentTable.h"
+#include "platform/content/Template.h"
+#include "platform/core/Random.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/store/PreferenceStore.h"
+#include "readings/LuckBands.h"
+#include "readings/PrizeTotal.h"
+
+namespace zuvo {
+
+namespace {
+constexpr const char* kPrizeKey = "prizeValues";
+}
+
+int SansText::language() const {
+    return prefs().getInt("_language_index");
+}
+
+void SansText::awake() {
+    globalHyl = prefs().getText("globalHyl");
+    isim = prefs().getText("name");
+    int lang = language();
+    if (lang != 0 && lang != 1) return;
+    auto table = ContentTable::load(engine().resources(), "content/luck/readings.json");
+    readings.clear();
+    for (int n = 1; n <= kReadingCount; ++n)
+        readings.push_back(
+            fillTemplate(table.text(lang, n), {{"name", isim}, {"wish", globalHyl}}));
+}
+
+void SansText::update() {
+    updateReadingCommon();
+    if (loadingobj->activeSelf()) RandomA();
+    int lang = language();
+    if (lang == 1)
+        sostext = isim + ", " + globalHyl + " için şansını gördü";
+    else if (lang == 0)
+        sostext = isim + ", you saw your chance for " + globalHyl;
+}
+
+void SansText::RandomA() {
+    int lang = language();
+    if (lang == 0 || lang == 1) message = random().rangeInclusive(1, kReadingCount);
+}
+
+void SansText::RandomYuzde() {
+    int total = prefs().getInt(kPrizeKey);
+    prizeValues = total;
+    if (auto band = luckBand(total)) yuzdeint = random().rangeInclusive(band->low, band->high);
+}
+
+void SansText::beforeRecord() {
+    prizeValues = 0;
+    prefs().setInt(kPrizeKey, 0);
+    if (auto* machine = engine().findComponent<PrizeTotal>()) machine->clearPrizeTotal();
+}
+
+}  // namespace zuvo

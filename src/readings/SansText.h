@@ -1,0 +1,42 @@
+#pragma once
+// The luck reading: a percentage from the band of the slot machine's prize total, and one of
+// 21 fortune texts written to the user by name about the wish.
+#include <string>
+
+#include "readings/ReadingComponent.h"
+
+namespace zuvo {
+
+class SansText : public ReadingComponent {
+  public:
+    static constexpr int kReadingCount = 21;
+
+    std::string isim;       // the user's name, read at creation
+    std::string globalHyl;  // the wish, read at creation
+    int prizeValues = 0;    // the prize total last read from "prizeValues"
+
+    void awake() override;
+    void update() override;
+
+    // Draws the reading number.
+    void RandomA();
+    // Draws the percentage from the band of the stored prize total.
+    void RandomYuzde();
+
+    static void describe(ClassBuilder<SansText>& c) {
+        describeReading(c);
+        c.field("isim", &SansText::isim)
+            .field("globalHyl", &SansText::globalHyl)
+            .field("prizeValues", &SansText::prizeValues)
+            .op("RandomA", &SansText::RandomA)
+            .op("RandomYuzde", &SansText::RandomYuzde);
+    }
+
+  protected:
+    void beforeRecord() override;
+
+  private:
+    [[nodiscard]] int language() const;
+};
+
+}  // namespace zuvo

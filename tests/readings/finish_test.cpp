@@ -1,0 +1,186 @@
+// The shared finish of an analysed game, played on the luck screen: the loading pause, the
+// finish step into the ring of six wish slots, the design event of the slot machine, leaving
+// without a result, and the back key on the reading.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "readings/SansScreen.h"
+#include "readings/WishSlots.h"
+
+namespace zuvo::testing {
+namespace {
+
+struct SlotValues {
+    std::string wish, title, reading;
+    float percentage = 0;
+    friend bool operator==(const SlotValues&, const SlotValues&) = default;
+};
+
+SlotValues slotValues(PreferenceStore& store, int n) {
+    return {store.getText(slots::wishKey(n)), store.getText(slots::titleKey(n)),
+            store.getText(slots::readingKey(n)), store.getFloat(slots::percentageKey(n))};
+}
+
+// A visit from the intro to the shown reading, for the user Ada and her wish.
+void playToReading(SansScreen& s, const std::string& wish = "a new job") {
+    s.store().setText("name", "Ada");
+    s.store().setText("globalHyl", wish);
+    s.store().setInt("devamsayi", 1);
+    s.enter();
+    s.playThreePulls();
+    s.reachReading();
+}
+
+int eventCount(SansScreen& s, const std::string& name) {
+    int n = 0;
+    for (const auto& e : s.services.analytics.sent()) n += e.name == name;
+    return n;
+}
+
+TEST(LoadingPause, ShowsTheReadingAfterTenSeconds) {
+    SansScreen s;
+    s.enter();
+    s.playThreePulls();
+    s.click("GameControl.Devam");
+    s.click("GameControl.AnalizBtn");
+    EXPECT_FALSE(s.shown("GameControl.AnalizBtn"));
+    EXPECT_TRUE(s.shown("GameControl.loadingObj"));
+    s.harness.wait(9.9f);
+    EXPECT_TRUE(s.shown("GameControl.loadingObj"));
+    EXPECT_FALSE(s.shown("GameControl.metinObj"));
+    EXPECT_FALSE(s.shown("GameControl.tamambuton"));
+    EXPECT_TRUE(s.shown("GameControl.geributon"));
+    EXPECT_EQ(s.text("SansText.yuzde"), "%0") << "the percentage shows only with the OK button";
+    s.harness.wait(0.1f);
+    EXPECT_FALSE(s.shown("GameControl.loadingObj"));
+    EXPECT_TRUE(s.shown("GameControl.metinObj"));
+    EXPECT_TRUE(s.shown("GameControl.tamambuton"));
+    EXPECT_FALSE(s.shown("GameControl.geributon"));
+    EXPECT_EQ(s.text("SansText.yuzde"), "%" + std::to_string(s.reading().yuzdeint));
+    // The reading drawn in the last frame of the pause stays.
+    const int message = s.reading().message;
+    s.harness.wait(1.0f);
+    EXPECT_EQ(s.reading().message, message);
+    EXPECT_EQ(s.text("SansText.askText"), s.reading().reading(message));
+}
+
+TEST(FinishStep, FirstResultFillsSlotOneWithAllFourValues) {
+    SansScreen s(5);
+    playToReading(s);
+    const SansText& r = s.reading();
+    const std::string shownReading = s.text("SansText.askText");
+    const int percentage = r.yuzdeint;
+    s.click("GameControl.tamambuton");
+
+    EXPECT_EQ(s.store().getInt("tmm"), 1);
+    EXPECT_EQ(slotValues(s.store(), 1),
+              (SlotValues{"a new job", "Ada, you saw your chance for a new job", shownReading,
+                          static_cast<float>(percentage)}));
+    EXPECT_NE(shownReading.find("Ada"), std::string::npos);
+    EXPECT_NE(shownReading.find("a new job"), std::string::npos);
+    EXPECT_EQ(s.store().getInt("prizeValues"), 0);
+    EXPECT_EQ(s.store().getInt("devamsayi"), 0);
+    for (int n = 2; n <= 6; ++n) EXPECT_EQ(slotValues(s.store(), n), SlotValues{}) << "slot " << n;
+}
+
+// The two halves as the OK button runs them, before the frame ends and the screen goes.
+TEST(FinishStep, KayitSetsThePrizeTotalBackToZeroEverywhere) {
+    SansScreen s;
+    playToReading(s);
+    s.machine().prizeValues = 2300;
+    s.store().setInt("prizeValues", 2300);
+    ASSERT_EQ(s.harness.call("GameControl.Anasayfagit"), "");
+    ASSERT_EQ(s.harness.call("SansText.kayit"), "");
+    EXPECT_EQ(s.machine().prizeValues, 0);
+    EXPECT_EQ(s.reading().prizeValues, 0);
+    EXPECT_EQ(s.store().getInt("prizeValues"), 0);
+    EXPECT_EQ(s.store().getInt("tmm"), 1);
+}
+
+// Seven analyses in a row: each lands in the next slot, the seventh replaces slot 1 and
+// leaves 2 to 6 as they were, and only the one that fills slot 6 sends "SANS - COMPLETE".
+TEST(FinishStep, SevenResultsGoRoundTheRing) {
+    SansScreen s(9);
+    std::map<int, SlotValues> afterSix;
+    for (int visit = 1; visit <= 7; ++visit) {
+        SCOPED_TRACE("visit " + std::to_string(visit));
+        playToReading(s, "wish " + std::to_string(visit));
+        const int events = eventCount(s, "SANS - COMPLETE");
+        s.click("GameControl.tamambuton");
+        const int slot = visit == 7 ? 1 : visit;
+        EXPECT_EQ(s.store().getInt("tmm"), slot);
+        EXPECT_EQ(s.store().getText(slots::wishKey(slot)), "wish " + std::to_string(visit));
+        EXPECT_EQ(s.store().getText(slots::titleKey(slot)),
+                  "Ada, you saw your chance for wish " + std::to_string(visit));
+        EXPECT_EQ(eventCount(s, "SANS - COMPLETE") - events, visit == 6 ? 1 : 0);
+        if (visit == 6) {
+            EXPECT_EQ(s.services.analytics.sent().back().value, 0.0f) << "the continue count";
+            for (int n = 1; n <= 6; ++n) afterSix[n] = slotValues(s.store(), n);
+        }
+    }
+    EXPECT_NE(slotValues(s.store(), 1), afterSix[1]);
+    for (int n = 2; n <= 6; ++n) EXPECT_EQ(slotValues(s.store(), n), afterSix[n]) << "slot " << n;
+}
+
+TEST(FinishStep, ADamagedCounterStartsTheRingAgain) {
+    for (int counter : {-3, 7, 40}) {
+        SCOPED_TRACE(counter);
+        SansScreen s;
+        s.store().setInt("tmm", counter);
+        playToReading(s);
+        s.click("GameControl.tamambuton");
+        EXPECT_EQ(s.store().getInt("tmm"), 1);
+        EXPECT_EQ(slotValues(s.store(), 1).wish, "a new job");
+        EXPECT_FALSE(slotValues(s.store(), 1).reading.empty());
+    }
+}
+
+TEST(Cikis, LeavesWithoutStoringAndKeepsTheSpentContinue) {
+    SansScreen s;
+    s.store().setText("globalHyl", "a new job");
+    s.store().setInt("devamsayi", 2);
+    s.enter();
+    s.playThreePulls();
+    s.click("GameControl.Devam");  // the prize total is stored on continue
+    const auto before = s.store().snapshot();
+    s.click("GameControl.geributon");
+    EXPECT_EQ(s.store().snapshot(), before);
+    EXPECT_EQ(s.store().getInt("devamsayi"), 1);
+    EXPECT_EQ(s.store().getInt("tmm"), 0);
+}
+
+// Two identical visits (same seed), one finished with OK and one with the back key.
+TEST(BackKey, OnTheReadingGivesTheSameResultAsOk) {
+    SansScreen ok(42), back(42);
+    playToReading(ok);
+    playToReading(back);
+    back.harness.back();
+    ASSERT_EQ(back.store().getInt("tmm"), 1);
+    ok.click("GameControl.tamambuton");
+    EXPECT_EQ(back.store().snapshot(), ok.store().snapshot());
+    EXPECT_EQ(back.services.analytics.sent().size(), ok.services.analytics.sent().size());
+}
+
+TEST(BackKey, DoesNothingBeforeTheReadingShows) {
+    SansScreen s;
+    s.enter();
+    s.playThreePulls();
+    s.click("GameControl.Devam");
+    s.click("GameControl.AnalizBtn");
+    s.harness.back();
+    EXPECT_EQ(s.store().getInt("tmm"), 0);
+    EXPECT_EQ(s.store().getText(slots::wishKey(1)), "");
+}
+
+TEST(BackKey, TogetherWithOkInOneFrameRecordsOnce) {
+    SansScreen s;
+    playToReading(s);
+    s.harness.engine().pressBack();
+    s.click("GameControl.tamambuton");
+    EXPECT_EQ(s.store().getInt("tmm"), 1);
+    EXPECT_EQ(s.store().getText(slots::wishKey(2)), "");
+}
+
+}  // namespace
+}  // namespace zuvo::testing
