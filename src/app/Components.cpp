@@ -1,8 +1,10 @@
 #include "app/Components.h"
 
 #include "games/slots/Registration.h"
+#include "localization/Register.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "readings/Registration.h"
+#include "shell/Register.h"
 
 namespace zuvo {
 
@@ -11,6 +13,8 @@ void registerComponents(ComponentRegistry& registry) {
     // Each subsystem adds its classes here, one line each.
     registerReadings(registry);
     registerSlots(registry);
+    registerLocalization(registry);
+    registerShell(registry);
 }
 
 }  // namespace zuvo

@@ -1,0 +1,42 @@
+#include "localization/LanguageChooser.h"
+
+#include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/store/PreferenceStore.h"
+
+namespace zuvo {
+
+void LanguageChooser::awake() {
+    drp = gameObject().widgetAs<Dropdown>();
+    if (!drp) {
+        log().error(className() + " on '" + gameObject().path() + "' has no dropdown");
+        return;
+    }
+    // Restoring the stored choice is not a change: the listener comes after it.
+    drp->setValueWithoutNotify(prefs().getInt("_language_index", 0));
+    listener_ = drp->listeners.add([this](int) { changed(); });
+}
+
+void LanguageChooser::onDestroy() {
+    if (drp) drp->listeners.remove(listener_);
+}
+
+void LanguageChooser::changed() {
+    index = drp->value();
+    // An option without a table would name no language at all; such a choice is not stored.
+    if (index < 0 || index >= static_cast<int>(myLangs.size())) {
+        log().error("language option " + std::to_string(index) + " has no table");
+        return;
+    }
+    prefs().setInt("_language_index", index);
+    prefs().setText("_language", myLangs[index]);
+    log().line("language changed to " + myLangs[index]);
+    ApplyLanguageChanges();
+}
+
+void LanguageChooser::ApplyLanguageChanges() {
+    engine().loadScreen(reloadPosition_);
+}
+
+}  // namespace zuvo

@@ -1,0 +1,63 @@
+#pragma once
+// The language choosers: a dropdown whose option i names the table myLangs[i]. A change stores
+// the choice and reloads a screen, so that every text of it is built again in the new language.
+// They differ only in the screen they reload.
+#include <string>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/widgets/Widgets.h"
+
+namespace zuvo {
+
+class LanguageChooser : public Component {
+  public:
+    // Option 0 must be English and option 1 Turkish: language number 0 means English and 1
+    // Turkish everywhere in the app.
+    std::vector<std::string> myLangs{"en", "tr"};
+    Dropdown* drp = nullptr;
+    int index = 0;
+
+    void awake() override;
+    void onDestroy() override;
+    void ApplyLanguageChanges();
+
+  protected:
+    explicit LanguageChooser(int reloadPosition) : reloadPosition_(reloadPosition) {}
+
+    template <class T>
+    static void describeChooser(ClassBuilder<T>& c) {
+        c.field("myLangs", static_cast<std::vector<std::string> T::*>(&LanguageChooser::myLangs))
+            .field("index", static_cast<int T::*>(&LanguageChooser::index))
+            .op("ApplyLanguageChanges", &T::ApplyLanguageChanges);
+    }
+
+  private:
+    void changed();
+    int reloadPosition_;
+    int listener_ = 0;
+};
+
+// On the main menu: reloads the main menu.
+class LangDropDown_giris : public LanguageChooser {
+  public:
+    LangDropDown_giris() : LanguageChooser(1) {}
+    static void describe(ClassBuilder<LangDropDown_giris>& c) { describeChooser(c); }
+};
+
+// Reloads the start screen.
+class LangDropDown : public LanguageChooser {
+  public:
+    LangDropDown() : LanguageChooser(0) {}
+    static void describe(ClassBuilder<LangDropDown>& c) { describeChooser(c); }
+};
+
+// The rich-text dropdown's chooser; reloads the start screen.
+class RichTextLangDropDown : public LanguageChooser {
+  public:
+    RichTextLangDropDown() : LanguageChooser(0) {}
+    static void describe(ClassBuilder<RichTextLangDropDown>& c) { describeChooser(c); }
+};
+
+}  // namespace zuvo

@@ -1,0 +1,191 @@
+#include "shell/Control.h"
+
+#include "localization/GameMultiLang.h"
+#include "localization/Keys.h"
+#include "platform/core/Log.h"
+#include "platform/core/Utf8.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/services/Analytics.h"
+#include "platform/store/PreferenceStore.h"
+#include "shell/SlotKeys.h"
+
+namespace zuvo {
+
+void control::describe(ClassBuilder<control>& c) {
+    c.field("Scrool", &control::Scrool)
+        .field("tmmbtn", &control::tmmbtn)
+        .field("mainInputField", &control::mainInputField)
+        .field("mainInputField2", &control::mainInputField2)
+        .field("playerName", &control::playerName)
+        .field("hylblmtext", &control::hylblmtext)
+        .field("hylblmtextBilgi", &control::hylblmtextBilgi)
+        .field("blm", &control::blm)
+        .field("giris", &control::giris)
+        .field("ayar", &control::ayar)
+        .numbered("di", &control::di)
+        .field("tamamint", &control::tamamint)
+        .field("devamsayi", &control::devamsayi)
+        .field("devamtext", &control::devamtext)
+        .field("girisobj", &control::girisobj)
+        .field("altmenuobj", &control::altmenuobj)
+        .field("dbittitext", &control::dbittitext)
+        .field("girispanel", &control::girispanel)
+        .field("isimmanual", &control::isimmanual)
+        .field("isimmanualtext", &control::isimmanualtext)
+        .field("dileginne", &control::dileginne)
+        .field("profilisim", &control::profilisim)
+        .numbered("sos", &control::sos)
+        .numbered("puan", &control::puan)
+        .numbered("puandetay", &control::puandetay)
+        .numbered("prdilek", &control::prdilek)
+        .numbered("dilsos", &control::dilsos)
+        .field("prdilekyok", &control::prdilekyok)
+        .field("burcsayi", &control::burcsayi)
+        .field("burclar", &control::burclar)
+        .field("burclarg", &control::burclarg)
+        .field("burclark", &control::burclark)
+        .field("cinssayi", &control::cinssayi)
+        .field("cinse", &control::cinse)
+        .field("cinsk", &control::cinsk)
+        .field("panel", &control::panel)
+        .numbered("yuzdetext", &control::yuzdetext)
+        .numbered("puanfloat", &control::puanfloat)
+        .field("kayitlidilek", &control::kayitlidilek)
+        .field("altinsayi", &control::altinsayi)
+        .field("elmassayi", &control::elmassayi)
+        .field("dileksil", &control::dileksil)
+        .op("ImageColor", &control::ImageColor)
+        .op("PrDilekler", &control::PrDilekler)
+        .op("ScroolView", &control::ScroolView)
+        .op("DevamAltin", &control::DevamAltin)
+        .op("DevamElmas", &control::DevamElmas)
+        .op("Askagit", &control::Askagit)
+        .op("Bilgiyegit", &control::Bilgiyegit)
+        .op("Bulmacayagit", &control::Bulmacayagit)
+        .op("Sansagit", &control::Sansagit)
+        .op("Savasagit", &control::Savasagit)
+        .op("zuvosayisi", &control::zuvosayisi)
+        .op("StoreDell", &control::StoreDell)
+        .op("DilekSill", &control::DilekSill);
+}
+
+void control::awake() {
+    fillSlots();
+    auto limit = static_cast<int>(utf8::length(playerName));
+    mainInputField->setCharacterLimit(limit);
+    mainInputField2->setCharacterLimit(limit);
+    tamamint = prefs().getInt("tmm");
+    fillProfile();
+    analytics().designEvent("BURCLAR", static_cast<float>(burcsayi));
+}
+
+void control::fillProfile() {
+    std::string name = prefs().getText("name");
+    isimmanual->setText(name);
+    profilisim->text = name;
+    dileginne->text = GameMultiLang::GetTraduction("dilekne") + isimmanual->text() + "?";
+    burcsayi = prefs().getInt("burcsayi");
+    if (burcsayi >= 0 && burcsayi < static_cast<int>(keys::kSigns.size()))
+        burclar->text = GameMultiLang::GetTraduction(keys::kSigns[burcsayi]);
+    burclarg->text = burclar->text;
+    burclark->text = burclar->text;
+}
+
+void control::update() {
+    kayitlidilek->setActive(!tmmbtn->activeInHierarchy());
+    ImageColor();
+    PrDilekler();
+
+    devamsayi = prefs().getInt("devamsayi");
+    // An analysis entered on a paid continue leaves -1 behind.
+    if (devamsayi < 0) {
+        devamsayi = 0;
+        prefs().setInt("devamsayi", 0);
+    }
+    devamtext->text = "x" + std::to_string(devamsayi);
+
+    globalHyl = mainInputField->text();
+    globalEng = mainInputField2->text();
+    prefs().setText("globalHyl", globalHyl);
+
+    std::size_t wishLength = utf8::length(globalHyl);
+    if (wishLength < 2) {
+        tmmbtn->setActive(false);
+    } else {
+        tmmbtn->setActive(true);
+        dileksil->enabled = true;
+    }
+    if (wishLength <= 1) dileksil->enabled = false;
+
+    if (engine().backPressed()) backKey();
+    buildInstructions();
+
+    for (int n = 0; n < kSlots; ++n) di[n]->text = prefs().getText(slotkeys::wish(n + 1));
+
+    isimmanualtext = isimmanual->text();
+    prefs().setText("name", isimmanualtext);
+    prefs().setInt("devamsayi", devamsayi);
+
+    cinssayi = prefs().getInt("cinssayi");
+    if (cinssayi == 0 || cinssayi == 1) {
+        cinse->setActive(cinssayi == 0);
+        cinsk->setActive(cinssayi == 1);
+    }
+
+    altinsayi = prefs().getInt("altinsayi");
+    elmassayi = prefs().getInt("elmassayi");
+}
+
+void control::backKey() {
+    if (blm->activeInHierarchy()) {
+        blm->setActive(false);
+        giris->setActive(true);
+        ayar->setActive(true);
+    } else {
+        engine().quit();
+        log().line("Oyundan Çıktın");
+    }
+}
+
+// The instruction lines are composed in code for both languages; `isimmanualtext` is still
+// the copy of the previous frame here.
+void control::buildInstructions() {
+    switch (prefs().getInt("_language_index")) {
+        case 0:
+            hylblmtext->text = "What is required for your " + globalHyl + " wish?";
+            hylblmtextBilgi->text = "You should choose the most suitable one for your " +
+                                    globalHyl + " wish from the portals I have shown above, " +
+                                    isimmanualtext + ".";
+            break;
+        case 1:
+            hylblmtext->text = globalHyl + " dileğin için ne gerekli ?";
+            hylblmtextBilgi->text = "Yukarıda gösterdiğim portallardan " + globalHyl +
+                                    " dileğin için en uygun olan birisini seçmelisin " +
+                                    isimmanualtext + ".";
+            break;
+        default:
+            break;
+    }
+}
+
+void control::zuvosayisi() {
+    devamsayi = 2;
+}
+
+void control::StoreDell() {
+    prefs().eraseAll();
+    // The menu copies its fields into the store on every frame; emptied fields keep the erased
+    // name and wish from coming back, and a restart from the start screen lets every screen
+    // begin as on a fresh install (splash, then the intro).
+    mainInputField->setText("");
+    mainInputField2->setText("");
+    isimmanual->setText("");
+    engine().loadScreen(0);
+}
+
+void control::DilekSill() {
+    mainInputField->setText("");
+}
+
+}  // namespace zuvo

@@ -1,0 +1,17 @@
+#include "shell/EntryGuard.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/store/PreferenceStore.h"
+
+namespace zuvo {
+
+void ilk_giris::awake() {
+    ilkgiris = prefs().getInt("ilkk");
+    if (ilkgiris != 0) return;
+    // The switch happens at the end of the frame; hiding the guarded object keeps that one
+    // frame from being drawn and from running the screen's per-frame updates.
+    if (engine().loadScreen("masal")) gameObject().setActive(false);
+}
+
+}  // namespace zuvo

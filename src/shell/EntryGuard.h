@@ -1,0 +1,18 @@
+#pragma once
+// The entry guard of the main menu: a user who has not finished the intro ("ilkk" = 0) is
+// handed over to the intro "masal" before the guarded screen shows anything.
+#include "platform/engine/Component.h"
+#include "platform/engine/ComponentRegistry.h"
+
+namespace zuvo {
+
+class ilk_giris : public Component {
+  public:
+    int ilkgiris = 0;  // copy of "ilkk"
+
+    void awake() override;
+
+    static void describe(ClassBuilder<ilk_giris>& c) { c.field("ilkgiris", &ilk_giris::ilkgiris); }
+};
+
+}  // namespace zuvo

@@ -1,0 +1,43 @@
+#pragma once
+// The intro "masal": the wizard tells his story for 4 seconds, then asks for the user's name;
+// OK completes the intro and opens the main menu. While it shows, the intro grants the first
+// continue.
+#include <string>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/widgets/Widgets.h"
+
+namespace zuvo {
+
+class masal : public Component {
+  public:
+    static constexpr float kStorySeconds = 4.0f;
+
+    TextField* mainInputField = nullptr;  // the name
+    GameObject* tmmbtn = nullptr;
+    std::string isimmanual;
+    int ilkgiris = 0;
+    GameObject* bilgial = nullptr;  // the name box
+    float zaman = kStorySeconds;
+    int devamsayi = 1;
+    Animator* animm = nullptr;
+
+    void awake() override;
+    void update() override;
+    void baslangıc();
+
+    static void describe(ClassBuilder<masal>& c) {
+        c.field("mainInputField", &masal::mainInputField)
+            .field("tmmbtn", &masal::tmmbtn)
+            .field("isimmanual", &masal::isimmanual)
+            .field("ilkgiris", &masal::ilkgiris)
+            .field("bilgial", &masal::bilgial)
+            .field("zaman", &masal::zaman)
+            .field("devamsayi", &masal::devamsayi)
+            .field("animm", &masal::animm)
+            .op("baslangıc", &masal::baslangıc);
+    }
+};
+
+}  // namespace zuvo

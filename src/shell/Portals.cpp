@@ -1,0 +1,82 @@
+// The main menu's way to the games: continuing against a continue or a payment opens the game
+// list, and each portal of the list starts its game. The continue itself is spent by the game
+// when the user enters its analysis, not here.
+#include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/services/Analytics.h"
+#include "platform/store/PreferenceStore.h"
+#include "shell/Control.h"
+
+namespace zuvo {
+
+void control::ScroolView() {
+    if (devamsayi >= 1) {
+        Scrool->setActive(true);
+        girisobj->setActive(false);
+        altmenuobj->setActive(false);
+        analytics().designEvent("Wish : " + globalHyl);
+        analytics().designEvent("Click Continue", static_cast<float>(elmassayi));
+        log().line("GA_CNT");
+    } else {
+        dbittitext->setActive(true);
+        girispanel->setActive(false);
+        analytics().designEvent("Click Continue - Not Enought DT", static_cast<float>(elmassayi));
+    }
+}
+
+void control::openGameList() {
+    dbittitext->setActive(false);
+    panel->setActive(true);
+    girisobj->setActive(false);
+    altmenuobj->setActive(false);
+    Scrool->setActive(true);
+}
+
+void control::DevamAltin() {
+    if (altinsayi >= kContinueGold) {
+        altinsayi -= kContinueGold;
+        prefs().setInt("altinsayi", altinsayi);
+        openGameList();
+        analytics().designEvent("Click Continue Gold", static_cast<float>(altinsayi));
+    } else {
+        analytics().designEvent("Click Continue Gold - Not Enought Gold",
+                                static_cast<float>(altinsayi));
+    }
+}
+
+void control::DevamElmas() {
+    if (elmassayi >= kContinueDiamonds) {
+        elmassayi -= kContinueDiamonds;
+        prefs().setInt("elmassayi", elmassayi);
+        openGameList();
+        analytics().designEvent("Click Continue DT", static_cast<float>(elmassayi));
+    } else {
+        analytics().designEvent("Click Continue DT - Not Enought DT",
+                                static_cast<float>(elmassayi));
+    }
+}
+
+void control::launch(const char* event, const char* screen) {
+    if (event) analytics().designEvent(event, static_cast<float>(elmassayi));
+    // A game that is not there yet logs "Screen not found" and the menu stays.
+    engine().loadScreen(screen);
+}
+
+void control::Askagit() {
+    launch("ASK PANEL", "ask");
+}
+void control::Bilgiyegit() {
+    launch("BILGI PANEL", "bilgi");
+}
+void control::Bulmacayagit() {
+    launch("COZUM PANEL", "bulmaca");
+}
+void control::Sansagit() {
+    launch("SANS PANEL", "sans");
+}
+void control::Savasagit() {
+    launch(nullptr, "savas");
+}
+
+}  // namespace zuvo

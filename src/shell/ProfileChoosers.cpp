@@ -1,0 +1,62 @@
+#include "shell/ProfileChoosers.h"
+
+#include "localization/GameMultiLang.h"
+#include "localization/Keys.h"
+#include "platform/store/PreferenceStore.h"
+
+namespace zuvo {
+
+namespace {
+
+template <std::size_t N>
+void appendTranslated(Dropdown& dropdown, const std::array<const char*, N>& keys) {
+    for (const char* key : keys) dropdown.options.push_back(GameMultiLang::GetTraduction(key));
+}
+
+}  // namespace
+
+void BurcDrop_::awake() {
+    burcsayi = prefs().getInt("burcsayi");
+    listener_ = burcdrop->listeners.add([this](int index) { Dropdown_IndexChangeed(index); });
+}
+
+void BurcDrop_::start() {
+    appendTranslated(*burcdrop, keys::kSigns);
+}
+
+void BurcDrop_::update() {
+    burcdrop->setValueWithoutNotify(burcsayi);
+    prefs().setInt("burcsayi", burcsayi);
+}
+
+void BurcDrop_::onDestroy() {
+    burcdrop->listeners.remove(listener_);
+}
+
+void BurcDrop_::Dropdown_IndexChangeed(int index) {
+    if (index >= 0 && index < static_cast<int>(keys::kSigns.size())) burcsayi = index;
+}
+
+void CinsDrop_::awake() {
+    cinssayi = prefs().getInt("cinssayi");
+    listener_ = cinsdrop->listeners.add([this](int index) { Dropdown_IndexChangeed(index); });
+}
+
+void CinsDrop_::start() {
+    appendTranslated(*cinsdrop, keys::kGenders);
+}
+
+void CinsDrop_::update() {
+    prefs().setInt("cinssayi", cinssayi);
+    cinsdrop->setValueWithoutNotify(cinssayi);
+}
+
+void CinsDrop_::onDestroy() {
+    cinsdrop->listeners.remove(listener_);
+}
+
+void CinsDrop_::Dropdown_IndexChangeed(int index) {
+    if (index >= 0 && index < static_cast<int>(keys::kGenders.size())) cinssayi = index;
+}
+
+}  // namespace zuvo

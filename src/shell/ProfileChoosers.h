@@ -1,0 +1,50 @@
+#pragma once
+// The profile's sign and gender choosers. Each fills its dropdown with the translated names,
+// opens on the stored choice and keeps the store equal to its selection on every frame while
+// it shows. A selection reaches the index only through Dropdown_IndexChangeed, which refuses
+// indices that name no option; the next frame sets the dropdown back to the index.
+#include "platform/engine/Component.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/widgets/Widgets.h"
+
+namespace zuvo {
+
+class BurcDrop_ : public Component {
+  public:
+    Dropdown* burcdrop = nullptr;
+    int burcsayi = 0;  // 0 to 11
+
+    void awake() override;
+    void start() override;
+    void update() override;
+    void onDestroy() override;
+    void Dropdown_IndexChangeed(int index);
+
+    static void describe(ClassBuilder<BurcDrop_>& c) {
+        c.field("burcdrop", &BurcDrop_::burcdrop).field("burcsayi", &BurcDrop_::burcsayi);
+    }
+
+  private:
+    int listener_ = 0;
+};
+
+class CinsDrop_ : public Component {
+  public:
+    Dropdown* cinsdrop = nullptr;
+    int cinssayi = 0;  // 0 or 1
+
+    void awake() override;
+    void start() override;
+    void update() override;
+    void onDestroy() override;
+    void Dropdown_IndexChangeed(int index);
+
+    static void describe(ClassBuilder<CinsDrop_>& c) {
+        c.field("cinsdrop", &CinsDrop_::cinsdrop).field("cinssayi", &CinsDrop_::cinssayi);
+    }
+
+  private:
+    int listener_ = 0;
+};
+
+}  // namespace zuvo

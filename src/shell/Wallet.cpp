@@ -1,0 +1,127 @@
+#include "shell/Wallet.h"
+
+#include "platform/core/Settings.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/Platform.h"
+#include "platform/store/PreferenceStore.h"
+
+namespace zuvo {
+
+namespace {
+// Addresses of the maker's pages, settings of the build.
+constexpr const char* kFollowPage = "pages.photo";
+constexpr const char* kRatePage = "pages.store";
+constexpr const char* kSitePage = "pages.site";
+constexpr const char* kSocialPage = "pages.social";
+}  // namespace
+
+void altin_elmas::describe(ClassBuilder<altin_elmas>& c) {
+    c.field("altinsayi", &altin_elmas::altinsayi)
+        .field("elmassayi", &altin_elmas::elmassayi)
+        .field("altintext", &altin_elmas::altintext)
+        .field("elmastext", &altin_elmas::elmastext)
+        .field("takipte", &altin_elmas::takipte)
+        .field("degerlendirdi", &altin_elmas::degerlendirdi)
+        .field("buton", &altin_elmas::buton)
+        .field("buton2", &altin_elmas::buton2)
+        .field("degerlendirdiButon", &altin_elmas::degerlendirdiButon)
+        .field("takiptebuton", &altin_elmas::takiptebuton)
+        .field("bonusint", &altin_elmas::bonusint)
+        .field("bonusobj", &altin_elmas::bonusobj)
+        .field("ilkgiris", &altin_elmas::ilkgiris)
+        .op("TakiEtKazan", &altin_elmas::TakiEtKazan)
+        .op("DegerlendirKazan", &altin_elmas::DegerlendirKazan)
+        .op("BonusAlındı", &altin_elmas::BonusAlındı)
+        .op("izleKazan", &altin_elmas::izleKazan)
+        .op("kelmor", &altin_elmas::kelmor)
+        .op("instagit", &altin_elmas::instagit)
+        .op("facegit", &altin_elmas::facegit);
+}
+
+void altin_elmas::awake() {
+    ilkgiris = prefs().getInt("ilkk");
+    takipte = prefs().getInt("takipte");
+    bonusint = prefs().getInt("bonusint");
+    degerlendirdi = prefs().getInt("degerlendirdi");
+}
+
+void altin_elmas::update() {
+    // The labels show what was read on the previous frame.
+    altintext->text = std::to_string(altinsayi);
+    elmastext->text = std::to_string(elmassayi);
+    altinsayi = prefs().getInt("altinsayi");
+    elmassayi = prefs().getInt("elmassayi");
+    if (takipte == 1) {
+        buton->setActive(false);
+        takiptebuton->setActive(true);
+    }
+    if (degerlendirdi == 1) {
+        buton2->setActive(false);
+        degerlendirdiButon->setActive(true);
+    }
+    if (bonusint == 1)
+        bonusobj->setActive(false);
+    else if (ilkgiris != 0)
+        bonusobj->setActive(true);
+}
+
+void altin_elmas::storeGold() const {
+    prefs().setInt("altinsayi", altinsayi);
+}
+
+void altin_elmas::openPage(const char* setting) {
+    std::string url = engine().settings().text(setting);
+    // The opener takes only web addresses and logs what it refuses.
+    engine().urls().open(url);
+}
+
+void altin_elmas::TakiEtKazan() {
+    altinsayi += kFollowGold;
+    storeGold();
+    openPage(kFollowPage);
+    takipte = 1;
+    prefs().setInt("takipte", 1);
+    analytics().designEvent("Takip Et Kazan", static_cast<float>(altinsayi));
+}
+
+void altin_elmas::DegerlendirKazan() {
+    altinsayi += kRateGold;
+    storeGold();
+    openPage(kRatePage);
+    degerlendirdi = 1;
+    prefs().setInt("degerlendirdi", 1);
+    analytics().designEvent("Zuvo Rate", static_cast<float>(altinsayi));
+}
+
+void altin_elmas::BonusAlındı() {
+    bonusint = 1;
+    prefs().setInt("bonusint", 1);
+    elmassayi += kWelcomeDiamonds;
+    prefs().setInt("elmassayi", elmassayi);
+}
+
+void altin_elmas::izleKazan() {
+    altinsayi += kWatchGold;
+    storeGold();
+    analytics().designEvent("izle kazan", static_cast<float>(altinsayi));
+}
+
+void altin_elmas::kelmor() {
+    openPage(kSitePage);
+    // The event is named after the site's address.
+    analytics().designEvent(engine().settings().text(kSitePage), static_cast<float>(altinsayi));
+}
+
+void altin_elmas::instagit() {
+    openPage(kFollowPage);
+    analytics().designEvent("instagram", static_cast<float>(altinsayi));
+}
+
+void altin_elmas::facegit() {
+    openPage(kSocialPage);
+    analytics().designEvent("facebook", static_cast<float>(altinsayi));
+}
+
+}  // namespace zuvo

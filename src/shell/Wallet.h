@@ -1,0 +1,52 @@
+#pragma once
+// The wallet: gold and diamonds, the one-time bonuses (follow, rate, welcome), the repeatable
+// watch reward and the links to the maker's pages. A one-time bonus stays one-time because the
+// next frame replaces its button by the taken state, not because the handler checks its flag.
+#include <string>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/widgets/Widgets.h"
+
+namespace zuvo {
+
+class altin_elmas : public Component {
+  public:
+    static constexpr int kFollowGold = 50;
+    static constexpr int kRateGold = 50;
+    static constexpr int kWatchGold = 20;
+    static constexpr int kWelcomeDiamonds = 5;
+
+    int altinsayi = 0;
+    int elmassayi = 0;
+    Label* altintext = nullptr;
+    Label* elmastext = nullptr;
+    int takipte = 0;
+    int degerlendirdi = 0;
+    GameObject* buton = nullptr;   // follow
+    GameObject* buton2 = nullptr;  // rate
+    GameObject* degerlendirdiButon = nullptr;
+    GameObject* takiptebuton = nullptr;
+    int bonusint = 0;
+    GameObject* bonusobj = nullptr;
+    int ilkgiris = 0;
+
+    void awake() override;
+    void update() override;
+
+    void TakiEtKazan();
+    void DegerlendirKazan();
+    void BonusAlındı();
+    void izleKazan();
+    void kelmor();
+    void instagit();
+    void facegit();
+
+    static void describe(ClassBuilder<altin_elmas>& c);
+
+  private:
+    void openPage(const char* setting);
+    void storeGold() const;
+};
+
+}  // namespace zuvo

@@ -1,0 +1,40 @@
+// The wish-slot half of the main menu: the slots' texts and bars at creation, the bar colours
+// and which rows show on every frame.
+#include "platform/core/Format.h"
+#include "platform/engine/GameObject.h"
+#include "platform/store/PreferenceStore.h"
+#include "shell/BarColor.h"
+#include "shell/Control.h"
+#include "shell/SlotKeys.h"
+
+namespace zuvo {
+
+void control::fillSlots() {
+    for (int n = 1; n <= kSlots; ++n) {
+        float percentage = prefs().getFloat(slotkeys::percentage(n));
+        yuzdetext[n - 1]->text = "%" + formatNumber(percentage);
+    }
+    for (int n = 1; n <= kSlots; ++n) {
+        puanfloat[n - 1] = barWidth(prefs().getFloat(slotkeys::percentage(n)));
+        for (Image* bar : {puan[n - 1], puandetay[n - 1]})
+            if (bar->owner->rect) bar->owner->rect->size = {puanfloat[n - 1], kBarHeight};
+    }
+    for (int n = 1; n <= kSlots; ++n) {
+        dilsos[n - 1]->text = prefs().getText(slotkeys::title(n));
+        sos[n - 1]->text = prefs().getText(slotkeys::reading(n));
+    }
+}
+
+void control::ImageColor() {
+    // Only the list bars follow their width; the detail bars keep the colour of the layout.
+    for (Image* bar : puan)
+        if (bar->owner->rect) bar->color = barColor(bar->owner->rect->size.x);
+}
+
+void control::PrDilekler() {
+    for (int n = 0; n < kSlots; ++n) prdilek[n]->setActive(!di[n]->text.empty());
+    // Slots fill from 1 upward and only erase-all empties them, so this is "no wish stored".
+    prdilekyok->setActive(di[kSlots - 1]->text.empty() && !prdilek[0]->activeInHierarchy());
+}
+
+}  // namespace zuvo
