@@ -1,19 +1,116 @@
 // zuvo: the window (default), or a scripted run of the real screens.
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <chrono>
 #include <iostream>
 
 #include "app/App.h"
 #include "app/Version.h"
+#include "platform/core/Log.h"
+#include "platform/scene/ScreenList.h"
 #include "script/ScriptRunner.h"
+#ifdef ZUVO_HAVE_WINDOW
+#include "desktop/Audio.h"
+#include "desktop/Desktop.h"
+#include "desktop/FramePacer.h"
+#include "desktop/UrlOpener.h"
+#include "desktop/Window.h"
+#endif
 
 using namespace zuvo;
 
 namespace {
 
+const auto kStarted = std::chrono::steady_clock::now();
+
+#ifdef ZUVO_HAVE_WINDOW
+WindowOptions windowOptions(const Settings& settings, bool vsync) {
+    WindowOptions o;
+    auto side = [&](const char* key, int fallback) {
+        return std::clamp(static_cast<int>(settings.number(key, fallback)), 180, 8192);
+    };
+    o.width = side("window.width", o.width);
+    o.height = side("window.height", o.height);
+    o.vsync = vsync;
+    return o;
+}
+
+std::unique_ptr<Window> openWindow(const App& app, bool vsync) {
+    std::string error;
+    auto window = Window::open(windowOptions(app.settings(), vsync), error);
+    if (!window) std::cerr << "zuvo: " << error << "\n";
+    return window;
+}
+
+int runWindow(App& app) {
+    auto window = openWindow(app, true);
+    if (!window) return 1;
+    const Resources& resources = *app.services().resources;
+    auto audio = SdlAudio::open(resources);
+    if (audio) app.useAudio(audio.get());
+    SdlUrlOpener urls;
+    app.useUrls(&urls);
+    RunServices s = app.services();
+    Engine engine(app.registry(),
+                  Services{s.store, s.analytics, s.audio, s.urls, s.resources, s.settings});
+    engine.setScreenList(readScreenList(resources));
+    Desktop desktop(*window, engine, resources);
+    desktop.onFocusLost = [&] { app.flushStore(); };
+    if (engine.screenList().empty() || !engine.loadScreenNow(engine.screenList().front())) {
+        std::cerr << "zuvo: the start screen cannot be loaded (see the log)\n";
+        return 1;
+    }
+    FramePacer pacer(static_cast<float>(app.settings().number("frame.maxSeconds", 0.1)),
+                     window->vsync());
+    bool first = true;
+    while (!desktop.closeRequested() && !engine.quitRequested() && !stopRequested()) {
+        desktop.frame(pacer.next());
+        if (first) {
+            first = false;
+            auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                std::chrono::steady_clock::now() - kStarted);
+            log().line("first frame shown " + std::to_string(ms.count()) + " ms after start");
+        }
+        app.tickStore(engine.time());
+        pacer.afterSwap();
+    }
+    app.closeStore();
+    return 0;
+}
+
+int runScriptInWindow(App& app, const std::string& file) {
+    // Scripted frames run as fast as they are drawn; their time is the script's fixed step.
+    auto window = openWindow(app, false);
+    if (!window) return 2;
+    const Resources& resources = *app.services().resources;
+    auto audio = SdlAudio::open(resources);
+    if (audio) app.useAudio(audio.get());
+    // Links are recorded, not opened: a scripted run never starts a browser.
+    Harness harness(app.registry(), app.services());
+    Desktop desktop(*window, harness.engine(), resources);
+    desktop.onFocusLost = [&] { app.flushStore(); };
+    harness.runFrame = [&](float dt) {
+        desktop.frame(dt);
+        if (desktop.closeRequested()) harness.engine().quit();
+    };
+    ScriptHooks hooks;
+    hooks.onQuit = [&] { app.closeStore(); };
+    hooks.screenshot = [&](const std::string& path) {
+        return desktop.screenshot(path, harness.dt);
+    };
+    ScriptRunner runner(harness, hooks, std::cout, std::cerr);
+    return runner.runFile(file);
+}
+#endif
+
 int runScript(App& app, const std::string& file, bool window) {
     if (window) {
+#ifdef ZUVO_HAVE_WINDOW
+        return runScriptInWindow(app, file);
+#else
         std::cerr << "zuvo: --window is not available in this build\n";
         return 2;
+#endif
     }
     Harness harness(app.registry(), app.services());
     ScriptHooks hooks;
@@ -30,7 +127,8 @@ int main(int argc, char** argv) {
     AppOptions options;
     cli.add_option("--data-dir", options.dataDir, "Keep the store, settings and log in DIR");
     cli.add_option("--settings", options.settingsFile, "Read settings from FILE");
-    cli.add_option("--resources", options.resourcesDir, "Read content, screens and assets from DIR");
+    cli.add_option("--resources", options.resourcesDir,
+                   "Read content, screens and assets from DIR");
     auto* script = cli.add_subcommand("script", "Run a scenario against the real screens");
     std::string scriptFile;
     bool window = false;
@@ -43,6 +141,10 @@ int main(int argc, char** argv) {
     installStopSignals();
     App app(options);
     if (*script) return runScript(app, scriptFile, window);
+#ifdef ZUVO_HAVE_WINDOW
+    return runWindow(app);
+#else
     std::cerr << "zuvo: this build has no window; use 'zuvo script FILE'\n";
     return 2;
+#endif
 }

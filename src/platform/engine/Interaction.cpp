@@ -31,6 +31,11 @@ void pointerExit(GameObject& o) { eachComponent(o, [](Component& c) { c.onPointe
 void click(GameObject& o) {
     if (!whyNotClickable(o).empty()) return;
     pointerDown(o);
+    completeClick(o);
+}
+
+void completeClick(GameObject& o) {
+    if (!whyNotClickable(o).empty()) return;
     pointerUp(o);
     if (auto* b = o.widgetAs<Button>()) runAll(b->onClick);
     if (auto* t = o.widgetAs<Toggle>()) t->set(!t->isOn());

@@ -14,6 +14,9 @@ std::string whyNotClickable(const GameObject& object);
 // A full press and release on the object: button handlers in order, a toggle flips, and the
 // object's components hear onPointerDown / onPointerUp / onPointerClick.
 void click(GameObject& object);
+// The release half of a click whose press (pointerDown) already happened, as a real pointer
+// makes it: onPointerUp, then what click does after it. click() is pointerDown plus this.
+void completeClick(GameObject& object);
 
 // Pointer press / release / enter / exit reach the object's components.
 void pointerDown(GameObject& object);

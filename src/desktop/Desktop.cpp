@@ -1,0 +1,176 @@
+#include "desktop/Desktop.h"
+
+#include <SDL.h>
+
+#include "desktop/Capture.h"
+#include "desktop/SceneLayout.h"
+#include "desktop/Theme.h"
+
+namespace zuvo {
+
+Desktop::Desktop(Window& window, Engine& engine, const Resources& resources)
+    : window_(window),
+      engine_(engine),
+      fonts_(resources),
+      sprites_(resources),
+      painter_(fonts_, sprites_),
+      pointer_(engine) {
+    engine_.draw = [this] { draw(); };
+    SDL_StopTextInput();  // until a text field has the keyboard
+}
+
+Desktop::~Desktop() {
+    engine_.draw = nullptr;
+    if (typing_) SDL_StopTextInput();
+}
+
+void Desktop::frame(float dt) {
+    pumpEvents();
+    engine_.frame(dt);
+    followFocus();
+    window_.swap();
+}
+
+std::string Desktop::screenshot(const std::string& path, float dt) {
+    capture_ = true;
+    capturePath_ = path;
+    captureError_.clear();
+    frame(dt);
+    if (capture_) {
+        capture_ = false;
+        return "screenshot: no frame was drawn";
+    }
+    return captureError_;
+}
+
+Vec2 Desktop::toCanvas(int x, int y) const {
+    Vec2 size = window_.size();
+    return CanvasView::fit(size.x, size.y).toCanvas({static_cast<float>(x), static_cast<float>(y)});
+}
+
+void Desktop::pumpEvents() {
+    // Input is aimed at the screen as it is between frames, when every object it names is alive.
+    pointer_.sync(SceneLayout::build(engine_));
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handle(e);
+}
+
+void Desktop::followFocus() {
+    // The platform's text input (and an on-screen keyboard) is on while a field has the keyboard.
+    bool wantTyping = pointer_.focusedField() != nullptr;
+    if (wantTyping == typing_) return;
+    typing_ = wantTyping;
+    if (typing_)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
+}
+
+void Desktop::handle(const SDL_Event& e) {
+    auto focusLost = [this] {
+        if (onFocusLost) onFocusLost();
+    };
+    switch (e.type) {
+        case SDL_QUIT:
+            close_ = true;
+            break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    engine_.setFocus(false);
+                    focusLost();
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    engine_.setFocus(true);
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    if (!minimised_) {
+                        minimised_ = true;
+                        engine_.setPaused(true);
+                        focusLost();
+                    }
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                case SDL_WINDOWEVENT_SHOWN:
+                    if (minimised_) {
+                        minimised_ = false;
+                        engine_.setPaused(false);
+                    }
+                    break;
+                case SDL_WINDOWEVENT_LEAVE:
+                    pointer_.leave();
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            engine_.setPaused(true);
+            focusLost();
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            engine_.setPaused(false);
+            break;
+        case SDL_MOUSEMOTION:
+            pointer_.move(toCanvas(e.motion.x, e.motion.y));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT)
+                pointer_.press(toCanvas(e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT)
+                pointer_.release(toCanvas(e.button.x, e.button.y));
+            break;
+        case SDL_TEXTINPUT:
+            pointer_.type(e.text.text);
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.keysym.sym == SDLK_BACKSPACE) {
+                pointer_.erase();
+            } else if (e.key.keysym.sym == SDLK_ESCAPE ||
+                       e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
+                if (!e.key.repeat) engine_.pressBack();
+            } else if (e.key.keysym.sym == SDLK_v && (e.key.keysym.mod & KMOD_CTRL) &&
+                       SDL_HasClipboardText()) {
+                char* text = SDL_GetClipboardText();
+                std::string pasted = text ? text : "";
+                SDL_free(text);
+                // A field holds one line: pasted line breaks become spaces.
+                for (char& ch : pasted)
+                    if (ch == '\n' || ch == '\r' || ch == '\t') ch = ' ';
+                pointer_.type(pasted);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void Desktop::draw() {
+    SceneLayout layout = SceneLayout::build(engine_);
+    Vec2 size = window_.size();
+    int fw = 0, fh = 0;
+    window_.drawableSize(fw, fh);
+    CanvasView view = CanvasView::fit(size.x, size.y);
+    float pixelsPerUnit = view.scale * (size.x > 0 ? fw / size.x : 1);
+    auto paint = [&] { painter_.paint(layout, view, pixelsPerUnit, pointer_, engine_.time()); };
+
+    fonts_.prepare(engine_.frameCount());
+    window_.beginFrame(theme::kLetterbox, engine_.deltaTime());
+    paint();
+    // Text at a size not built yet: build it and draw the frame again, so that every frame
+    // shown (and every screenshot) has sharp text.
+    if (fonts_.missingSizes()) {
+        window_.restartFrame([&] { fonts_.prepare(engine_.frameCount()); });
+        paint();
+    }
+    window_.endFrame();
+    if (capture_) {
+        capture_ = false;
+        captureError_ = saveBackBuffer(fw, fh, capturePath_);
+    }
+}
+
+}  // namespace zuvo

@@ -1,0 +1,54 @@
+#pragma once
+// The window and the engine together: each frame the window's events become pointer, keyboard
+// and focus events of the model, the engine runs its frame (drawing in step 8), and the frame
+// is shown. The same frame serves the app and scripted runs in the window.
+#include <functional>
+#include <string>
+
+#include "desktop/Fonts.h"
+#include "desktop/Painter.h"
+#include "desktop/PointerRouter.h"
+#include "desktop/Sprites.h"
+#include "desktop/Window.h"
+#include "platform/engine/Engine.h"
+
+typedef union SDL_Event SDL_Event;
+
+namespace zuvo {
+
+class Desktop {
+  public:
+    Desktop(Window& window, Engine& engine, const Resources& resources);
+    ~Desktop();
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
+
+    void frame(float dt);
+    // Runs one frame and saves it as drawn to a PNG file. Returns an error text, or empty.
+    std::string screenshot(const std::string& path, float dt);
+
+    [[nodiscard]] bool closeRequested() const { return close_; }
+    // Losing the focus or being minimised: the store is written then.
+    std::function<void()> onFocusLost;
+
+  private:
+    void pumpEvents();
+    void followFocus();
+    void handle(const SDL_Event& e);
+    void draw();
+    [[nodiscard]] Vec2 toCanvas(int x, int y) const;
+
+    Window& window_;
+    Engine& engine_;
+    Fonts fonts_;
+    Sprites sprites_;
+    Painter painter_;
+    PointerRouter pointer_;
+    std::string capturePath_, captureError_;
+    bool capture_ = false;
+    bool close_ = false;
+    bool minimised_ = false;
+    bool typing_ = false;
+};
+
+}  // namespace zuvo

@@ -1,0 +1,110 @@
+#include "desktop/Fonts.h"
+
+#include <imgui.h>
+#include <imgui_impl_opengl3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/core/Log.h"
+#include "platform/resources/Resources.h"
+
+namespace zuvo {
+
+namespace {
+
+const ImWchar kLetters[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0};
+constexpr std::uint64_t kKeepFrames = 600;
+
+// Sizes are built in steps of 5 % above 24 px, so that text is drawn at most 5 % smaller than
+// its font while a screen with many sizes builds only a few.
+int sizeStep(float pixels) {
+    if (pixels <= 24) return std::max(1, static_cast<int>(std::ceil(pixels)));
+    double k = std::ceil(std::log(pixels) / std::log(1.05));
+    return static_cast<int>(std::lround(std::pow(1.05, k)));
+}
+
+std::optional<std::string> readFont(const Resources& resources, const char* path) {
+    auto data = resources.read(path);
+    if (!data) log().error(std::string("font missing: ") + path + " (the built-in font is used)");
+    return data;
+}
+
+}  // namespace
+
+Fonts::Fonts(const Resources& resources)
+    : regular_(readFont(resources, "assets/fonts/DejaVuSans.ttf")),
+      bold_(readFont(resources, "assets/fonts/DejaVuSans-Bold.ttf")) {
+    wanted_ = {{false, 20}, {true, 20}};
+}
+
+const Fonts::Entry* Fonts::nearest(bool bold, int pixels) const {
+    const Entry* best = nullptr;
+    auto score = [&](const Entry& e) {
+        // Prefer the same face, then a larger size (drawn smaller stays sharp), then closeness.
+        return (e.bold != bold ? 10000 : 0) + (e.pixels < pixels ? 1000 : 0) +
+               std::abs(e.pixels - pixels);
+    };
+    for (const auto& e : entries_)
+        if (!best || score(e) < score(*best)) best = &e;
+    return best;
+}
+
+ImFont* Fonts::get(bool bold, float pixels) {
+    int step = sizeStep(pixels);
+    for (auto& e : entries_) {
+        if (e.bold == bold && e.pixels == step) {
+            e.lastUsed = frame_;
+            return e.font;
+        }
+    }
+    if (std::none_of(wanted_.begin(), wanted_.end(),
+                     [&](const Entry& w) { return w.bold == bold && w.pixels == step; }))
+        wanted_.push_back({bold, step});
+    const Entry* e = nearest(bold, step);
+    return e ? e->font : ImGui::GetFont();
+}
+
+ImFont* Fonts::measuring(bool bold) const {
+    const Entry* e = nearest(bold, 64);
+    return e ? e->font : ImGui::GetFont();
+}
+
+void Fonts::prepare(std::uint64_t frame) {
+    frame_ = frame;
+    if (wanted_.empty()) return;
+    std::vector<Entry> keep;
+    for (const auto& e : entries_)
+        if (frame - std::min(frame, e.lastUsed) <= kKeepFrames)
+            keep.push_back({e.bold, e.pixels, nullptr, e.lastUsed});
+    for (const auto& w : wanted_) keep.push_back({w.bold, w.pixels, nullptr, frame});
+    wanted_.clear();
+
+    ImFontAtlas* atlas = ImGui::GetIO().Fonts;
+    // The GL texture exists once the first frame has started; a new build replaces it (building
+    // forgets the texture's id, so it is let go of first).
+    bool hadTexture = atlas->TexID != nullptr;
+    if (hadTexture) ImGui_ImplOpenGL3_DestroyFontsTexture();
+    atlas->Clear();
+    for (auto& e : keep) {
+        const auto& data = e.bold && bold_ ? bold_ : regular_;
+        ImFontConfig cfg;
+        cfg.FontDataOwnedByAtlas = false;  // the bytes stay ours, for the next rebuild
+        cfg.OversampleH = 1;
+        cfg.OversampleV = 1;
+        cfg.SizePixels = static_cast<float>(e.pixels);
+        if (data) {
+            e.font = atlas->AddFontFromMemoryTTF(const_cast<char*>(data->data()),
+                                                 static_cast<int>(data->size()), cfg.SizePixels,
+                                                 &cfg, kLetters);
+        } else {
+            e.font = atlas->AddFontDefault(&cfg);
+        }
+    }
+    atlas->Build();
+    entries_ = std::move(keep);
+    if (hadTexture) ImGui_ImplOpenGL3_CreateFontsTexture();
+}
+
+}  // namespace zuvo

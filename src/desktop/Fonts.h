@@ -1,0 +1,45 @@
+#pragma once
+// DejaVu Sans, regular and bold, built into the executable, with every letter of English and
+// Turkish (Basic Latin, Latin-1 and Latin Extended-A: ğ ş ı İ Ğ Ş). Text is drawn from fonts
+// rasterised at the size it shows at, so it stays sharp at any window size: a size that is not
+// built yet is drawn from the nearest one for a frame and built before the next.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct ImFont;
+
+namespace zuvo {
+
+class Resources;
+
+class Fonts {
+  public:
+    explicit Fonts(const Resources& resources);
+
+    // The font for text `pixels` high on the drawing surface.
+    [[nodiscard]] ImFont* get(bool bold, float pixels);
+    // A font of the face for measuring; widths grow in proportion to the size.
+    [[nodiscard]] ImFont* measuring(bool bold) const;
+    [[nodiscard]] bool missingSizes() const { return !wanted_.empty(); }
+    // Builds the sizes asked for, and lets go of sizes not used for a while. Outside an ImGui
+    // frame only.
+    void prepare(std::uint64_t frame);
+
+  private:
+    struct Entry {
+        bool bold;
+        int pixels;
+        ImFont* font = nullptr;
+        std::uint64_t lastUsed = 0;
+    };
+    [[nodiscard]] const Entry* nearest(bool bold, int pixels) const;
+
+    std::optional<std::string> regular_, bold_;
+    std::vector<Entry> entries_;
+    std::vector<Entry> wanted_;
+    std::uint64_t frame_ = 0;
+};
+
+}  // namespace zuvo

@@ -1,0 +1,27 @@
+#pragma once
+// Draws what a SceneLayout holds into the current ImGui frame: the camera's background over the
+// canvas, every object in drawing order, then the lists of open dropdowns on top of everything.
+// Nothing is drawn outside the canvas, so the letterbox stays clean.
+#include "desktop/CanvasView.h"
+#include "desktop/Fonts.h"
+#include "desktop/PointerRouter.h"
+#include "desktop/SceneLayout.h"
+#include "desktop/Sprites.h"
+
+namespace zuvo {
+
+class Painter {
+  public:
+    Painter(Fonts& fonts, Sprites& sprites) : fonts_(fonts), sprites_(sprites) {}
+
+    // `pixelsPerUnit`: pixels of the drawing surface per canvas unit (for sharp text); `time`
+    // drives the caret's blink.
+    void paint(const SceneLayout& layout, const CanvasView& view, float pixelsPerUnit,
+               const PointerRouter& pointer, double time);
+
+  private:
+    Fonts& fonts_;
+    Sprites& sprites_;
+};
+
+}  // namespace zuvo

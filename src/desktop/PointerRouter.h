@@ -1,0 +1,60 @@
+#pragma once
+// What the user's pointer and keyboard do to the screen, in canvas units. Everything reaches
+// the model as a user-interface event of the next frame (through Interaction.h, the way a
+// scripted click does), so it must be fed between frames, when every object it names is alive.
+//   press and release on the same button, toggle or click area: a click (pointerDown at the
+//   press, the rest at the release); released elsewhere: only pointerUp;
+//   moving over objects that take clicks: pointerEnter / pointerExit;
+//   a text field: pressing it gives it the keyboard, pressing anything else takes it away;
+//   a dropdown: a click opens its list, a click on a row selects it, a press elsewhere closes it;
+//   a slider: pressing and dragging sets its value.
+#include <string>
+
+#include "desktop/SceneLayout.h"
+
+namespace zuvo {
+
+class PointerRouter {
+  public:
+    explicit PointerRouter(Engine& engine) : engine_(engine) {}
+
+    // The screen as it is now; objects that are gone are forgotten without events.
+    void sync(const SceneLayout& layout);
+
+    void move(Vec2 canvas);
+    void press(Vec2 canvas);
+    void release(Vec2 canvas);
+    // The pointer left the window.
+    void leave();
+
+    // Typing goes to the text field that has the keyboard.
+    void type(const std::string& utf8);
+    void erase();
+    [[nodiscard]] TextField* focusedField() const;
+
+    // For the painter's looks.
+    [[nodiscard]] const GameObject* hovered() const { return hovered_; }
+    [[nodiscard]] const GameObject* pressed() const { return pressed_; }
+    // The row of an open dropdown's list under the pointer, or -1.
+    [[nodiscard]] int hoveredRow(const Placed& dropdown) const;
+
+  private:
+    [[nodiscard]] const Placed* openDropdown() const;
+    [[nodiscard]] GameObject* targetAt(Vec2 canvas) const;
+    void hover(GameObject* object);
+    void slideTo(const Placed& slider, Vec2 canvas);
+    void focus(TextField* field);
+    void closeDropdowns();
+
+    Engine& engine_;
+    SceneLayout layout_;
+    const Scene* scene_ = nullptr;
+    GameObject* hovered_ = nullptr;
+    GameObject* pressed_ = nullptr;
+    GameObject* dragging_ = nullptr;
+    bool pressedDown_ = false;  // pointerDown reached the pressed object
+    Vec2 position_{-1, -1};
+    bool inside_ = false;
+};
+
+}  // namespace zuvo

@@ -1,0 +1,32 @@
+#pragma once
+// Pictures by name: "zuvo" is assets/images/zuvo.png, decoded once and kept as a GL texture.
+// A name with no picture logs one error line and draws as a plain tinted rectangle.
+#include <map>
+#include <string>
+
+namespace zuvo {
+
+class Resources;
+
+struct Texture {
+    unsigned id = 0;
+    int width = 0;
+    int height = 0;
+};
+
+class Sprites {
+  public:
+    explicit Sprites(const Resources& resources) : resources_(resources) {}
+    ~Sprites();
+    Sprites(const Sprites&) = delete;
+    Sprites& operator=(const Sprites&) = delete;
+
+    // Null when the picture does not exist or cannot be decoded.
+    [[nodiscard]] const Texture* get(const std::string& name);
+
+  private:
+    const Resources& resources_;
+    std::map<std::string, Texture, std::less<>> textures_;  // id 0: known to be missing
+};
+
+}  // namespace zuvo

@@ -1,0 +1,39 @@
+#pragma once
+// Breaks styled text into lines that fit a width: at spaces, and always at '\n'. A word wider
+// than the line gets a line of its own (the caller shrinks the text when that happens).
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "desktop/RichText.h"
+
+namespace zuvo {
+
+struct TextPiece {
+    std::string text;
+    RunStyle style;
+    float x = 0;  // from the start of the line
+    float width = 0;
+};
+
+struct TextLine {
+    std::vector<TextPiece> pieces;
+    float top = 0;    // from the top of the block
+    float size = 0;   // the largest text size on the line
+    float width = 0;  // without the spaces at its end
+};
+
+struct TextBlock {
+    std::vector<TextLine> lines;
+    float width = 0;  // of the widest line
+    float height = 0;
+};
+
+// Width of a text in a style, in the units of the style's size.
+using MeasureText = std::function<float(std::string_view text, const RunStyle& style)>;
+
+TextBlock layoutText(const std::vector<TextRun>& runs, float maxWidth, const MeasureText& measure,
+                     float lineSpacing = 1.15f);
+
+}  // namespace zuvo

@@ -1,0 +1,54 @@
+#pragma once
+// The app's window: SDL2 with an OpenGL ES 3.0 context and a Dear ImGui context whose draw
+// lists are how everything is drawn. Portrait, resizable, aware of high-density displays.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/engine/Math.h"
+
+struct SDL_Window;
+
+namespace zuvo {
+
+struct WindowOptions {
+    int width = 450;
+    int height = 800;
+    bool vsync = true;
+    std::string title = "Zuvo";
+};
+
+class Window {
+  public:
+    // Null, with the reason in `error`, when there is no display or no GL ES 3 context.
+    static std::unique_ptr<Window> open(const WindowOptions& options, std::string& error);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    [[nodiscard]] SDL_Window* sdl() const { return window_; }
+    // In window units, the ones mouse positions come in.
+    [[nodiscard]] Vec2 size() const;
+    // In pixels of the drawing surface (larger than size() on high-density displays).
+    void drawableSize(int& width, int& height) const;
+    // Whether swapping waits for the display; otherwise the frame loop paces itself.
+    [[nodiscard]] bool vsync() const { return vsync_; }
+
+    // Starts a frame: the viewport, the letterbox colour and an ImGui frame to draw into.
+    void beginFrame(Color clear, float seconds);
+    // Throws away what was drawn into the ImGui frame, runs `between` (the fonts may change
+    // then) and starts the frame again.
+    void restartFrame(const std::function<void()>& between);
+    // Hands the ImGui drawing to GL; the frame is then complete in the back buffer.
+    void endFrame();
+    void swap();
+
+  private:
+    Window() = default;
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    bool imgui_ = false;
+    bool vsync_ = false;
+};
+
+}  // namespace zuvo

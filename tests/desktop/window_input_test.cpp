@@ -1,0 +1,177 @@
+// The real window fed with the events a user makes (pushed into SDL's queue): clicks, typing
+// Turkish letters, backspace, a dropdown, a slider drag, the back key, losing the focus and
+// closing. Runs under Xvfb or with SDL_VIDEODRIVER=offscreen.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "Png.h"
+#include "desktop/CanvasView.h"
+#include "desktop/Desktop.h"
+#include "desktop/SceneLayout.h"
+#include "desktop/Theme.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "script/Harness.h"
+
+namespace zuvo {
+namespace {
+
+class WindowInput : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string error;
+        window = Window::open({450, 800, false, "Zuvo test"}, error);
+        ASSERT_TRUE(window) << error;
+        desktop = std::make_unique<Desktop>(*window, harness.engine(), services.resources);
+        desktop->onFocusLost = [this] { ++focusLost; };
+        harness.runFrame = [this](float dt) { desktop->frame(dt); };
+        ASSERT_TRUE(harness.load("gallery"));
+        harness.frames(2);
+    }
+    void TearDown() override {
+        desktop.reset();
+        window.reset();
+    }
+
+    Vec2 windowPoint(const char* path, float fx = 0.5f, float fy = 0.5f) {
+        const Placed* p = SceneLayout::build(harness.engine()).find(object(path));
+        if (!p) {
+            ADD_FAILURE() << path << " is not drawn";
+            return {};
+        }
+        Rect r = p->rect;
+        return CanvasView::fit(450, 800).toWindow(Vec2{r.x + r.w * fx, r.y + r.h * fy});
+    }
+    void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
+    void mouse(Uint32 type, Vec2 p) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = static_cast<int>(p.x), e.motion.y = static_cast<int>(p.y);
+        } else {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = static_cast<int>(p.x), e.button.y = static_cast<int>(p.y);
+        }
+        push(e);
+    }
+    void tap(Vec2 p) {
+        mouse(SDL_MOUSEMOTION, p);
+        mouse(SDL_MOUSEBUTTONDOWN, p);
+        mouse(SDL_MOUSEBUTTONUP, p);
+        harness.frames(1);  // events are read at the start of a frame, handled in it
+    }
+    void key(SDL_Keycode sym, SDL_Scancode code = SDL_SCANCODE_UNKNOWN) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = sym;
+        e.key.keysym.scancode = code;
+        push(e);
+    }
+    void text(const char* utf8) {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        std::strncpy(e.text.text, utf8, sizeof e.text.text - 1);
+        push(e);
+    }
+    GameObject* object(const char* path) { return harness.engine().findObject(path); }
+
+    LocalServices services;  // the resources built into the program: fonts, pictures, screens
+    ComponentRegistry registry;
+    Harness harness{registry, services.services()};
+    std::unique_ptr<Window> window;
+    std::unique_ptr<Desktop> desktop;
+    int focusLost = 0;
+};
+
+TEST_F(WindowInput, ClickingAButtonRunsItsHandlers) {
+    tap(windowPoint("Canvas/Panel/OK"));
+    EXPECT_TRUE(object("Canvas/Panel/Clicked")->activeSelf());
+    tap(windowPoint("Canvas/Panel/Disabled"));
+    tap(windowPoint("Canvas/Panel/Play"));
+    EXPECT_FALSE(object("Canvas/Panel/Clicked")->activeSelf());
+}
+
+TEST_F(WindowInput, TypingTurkishGoesToTheFocusedFieldUpToItsLimit) {
+    auto* field = object("Canvas/Panel/Wish")->widgetAs<TextField>();
+    text("ignored");  // no field has the keyboard
+    harness.frames(1);
+    EXPECT_EQ(field->text(), "");
+    tap(windowPoint("Canvas/Panel/Wish"));
+    EXPECT_TRUE(field->focused);
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    text("Dileğin gerçekleşsin ");
+    text("ğüşıöç İĞŞ");
+    harness.frames(1);
+    EXPECT_EQ(field->text(), "Dileğin gerçekleşsin ğüş");
+    key(SDLK_BACKSPACE);
+    key(SDLK_BACKSPACE);
+    harness.frames(1);
+    EXPECT_EQ(field->text(), "Dileğin gerçekleşsin ğ");
+    tap(windowPoint("Canvas/Title"));
+    EXPECT_FALSE(field->focused);
+    harness.frames(1);
+    EXPECT_FALSE(SDL_IsTextInputActive());
+}
+
+TEST_F(WindowInput, ADropdownOpensItsListAndARowSelects) {
+    auto* language = object("Canvas/Panel/Language")->widgetAs<Dropdown>();
+    tap(windowPoint("Canvas/Panel/Language"));
+    ASSERT_TRUE(language->open);
+    // The open list is drawn over what lies below the box.
+    std::string shot = ::testing::TempDir() + "zuvo-dropdown.png";
+    ASSERT_EQ(desktop->screenshot(shot, harness.dt), "");
+    testing::Png png(shot);
+    ASSERT_TRUE(png.loaded());
+    Vec2 secondRow = windowPoint("Canvas/Panel/Language", 0.9f, 2.5f);
+    EXPECT_LE(png.around(secondRow).distance(testing::rgbOf(theme::kListFace)), 12);
+
+    tap(secondRow);
+    EXPECT_FALSE(language->open);
+    EXPECT_EQ(language->value(), 1);
+}
+
+TEST_F(WindowInput, DraggingTheSliderSetsItsValue) {
+    auto* volume = object("Canvas/Panel/Volume")->widgetAs<Slider>();
+    Vec2 from = windowPoint("Canvas/Panel/Volume", 0.3f);
+    Vec2 to = windowPoint("Canvas/Panel/Volume", 1.2f);  // past the end
+    mouse(SDL_MOUSEMOTION, from);
+    mouse(SDL_MOUSEBUTTONDOWN, from);
+    harness.frames(1);
+    EXPECT_GT(volume->value(), 0.15f);
+    EXPECT_LT(volume->value(), 0.35f);
+    mouse(SDL_MOUSEMOTION, to);
+    mouse(SDL_MOUSEBUTTONUP, to);
+    harness.frames(1);
+    EXPECT_FLOAT_EQ(volume->value(), 1);
+}
+
+TEST_F(WindowInput, BackFocusAndClosingReachTheApp) {
+    key(SDLK_ESCAPE);
+    harness.frames(1);
+    EXPECT_TRUE(harness.engine().backPressed());
+    harness.frames(1);
+    EXPECT_FALSE(harness.engine().backPressed());
+    key(SDLK_AC_BACK, SDL_SCANCODE_AC_BACK);
+    harness.frames(1);
+    EXPECT_TRUE(harness.engine().backPressed());
+
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    push(e);
+    e.window.event = SDL_WINDOWEVENT_MINIMIZED;
+    push(e);
+    harness.frames(1);
+    EXPECT_EQ(focusLost, 2);
+
+    EXPECT_FALSE(desktop->closeRequested());
+    e = {};
+    e.type = SDL_QUIT;
+    push(e);
+    harness.frames(1);
+    EXPECT_TRUE(desktop->closeRequested());
+}
+
+}  // namespace
+}  // namespace zuvo
