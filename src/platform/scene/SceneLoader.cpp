@@ -43,14 +43,20 @@ public:
         return o;
     }
 
-    // Components and handlers once every object exists, so that any path resolves.
+    // Components first, then their fields, then handlers, so that a field or handler can
+    // name any object or component of the screen, wherever it sits in the file.
     void bindAll() {
+        std::vector<std::pair<Component*, const json*>> created;
         for (auto& p : pending_) {
             currentPath_ = p.object->path();
-            if (auto it = p.spec->find("components"); it != p.spec->end()) {
-                if (!it->is_array()) fail("", "components must be a list");
-                for (auto& c : *it) addComponent(*p.object, c);
-            }
+            auto it = p.spec->find("components");
+            if (it == p.spec->end()) continue;
+            if (!it->is_array()) fail("", "components must be a list");
+            for (auto& c : *it) created.emplace_back(&createComponent(*p.object, c), &c);
+        }
+        for (auto& [component, spec] : created) {
+            currentPath_ = component->gameObject().path();
+            bindFields(*component, *spec);
         }
         for (auto& p : pending_) {
             currentPath_ = p.object->path();
@@ -63,11 +69,18 @@ private:
         throw LoadError(currentPath_, (field.empty() ? "" : "field '" + field + "': ") + what);
     }
 
-    void addComponent(GameObject& o, const json& spec) {
+    Component& createComponent(GameObject& o, const json& spec) {
         std::string type = spec.is_object() ? spec.value("type", std::string{}) : std::string{};
         auto component = registry_.create(type);
         if (!component) fail("", "unknown component '" + type + "'");
-        const ComponentClass& cls = *component->componentClass();
+        Component& c = o.addComponent(std::move(component));
+        if (spec.value("enabled", true) == false) c.enabled = false;
+        return c;
+    }
+
+    void bindFields(Component& component, const json& spec) {
+        const ComponentClass& cls = *component.componentClass();
+        const std::string& type = cls.name;
         const json empty = json::object();
         const json& fields = spec.contains("fields") ? spec["fields"] : empty;
         if (!fields.is_object()) fail("", type + ": fields must be an object");
@@ -79,10 +92,8 @@ private:
                 if (f.reference && !f.optional) fail(type + "." + f.name, "not set");
                 continue;
             }
-            if (auto err = f.bind(*component, *it, *this); !err.empty()) fail(type + "." + f.name, err);
+            if (auto err = f.bind(component, *it, *this); !err.empty()) fail(type + "." + f.name, err);
         }
-        Component& c = o.addComponent(std::move(component));
-        if (spec.value("enabled", true) == false) c.enabled = false;
     }
 
     void bindHandlers(GameObject& o, const json& spec) {

@@ -72,6 +72,16 @@ TEST(SceneLoader, BindsEveryKindOfFieldAndTheHandlers) {
     EXPECT_EQ(wired->count, 4);
 }
 
+TEST(SceneLoader, AFieldMayNameAComponentOfAnObjectFurtherDownTheFile) {
+    auto r = registry();
+    std::string text = screen(kGood + R"(, "recorder": "Late")");
+    text.insert(text.rfind(']'), R"(, {"name": "Late", "components": [{"type": "Recorder", "fields": {"id": "late"}}]})");
+    auto loaded = SceneLoader::parse(text, r, "t", "scenes/t.json");
+    ASSERT_TRUE(loaded.scene) << loaded.error;
+    EXPECT_EQ(loaded.scene->root("Logic")->getComponent<Wired>()->recorder,
+              loaded.scene->root("Late")->getComponent<Recorder>());
+}
+
 struct BadCase {
     const char* what;
     std::string text;
