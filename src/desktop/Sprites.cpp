@@ -3,6 +3,9 @@
 #include <GLES3/gl3.h>
 #include <stb_image.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
 
@@ -10,14 +13,42 @@ namespace zuvo {
 
 namespace {
 
+// The smaller copies are made here rather than by glGenerateMipmap, which a software GL
+// (llvmpipe under Xvfb) answers with a shader compile of a tenth of a second per picture.
+void uploadLevels(std::vector<unsigned char> pixels, int w, int h) {
+    for (int level = 0;; ++level) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels.data());
+        if (w == 1 && h == 1) return;
+        int nw = std::max(1, w / 2), nh = std::max(1, h / 2);
+        std::vector<unsigned char> next(static_cast<std::size_t>(nw) * nh * 4);
+        for (int y = 0; y < nh; ++y) {
+            int y0 = std::min(2 * y, h - 1), y1 = std::min(2 * y + 1, h - 1);
+            for (int x = 0; x < nw; ++x) {
+                int x0 = std::min(2 * x, w - 1), x1 = std::min(2 * x + 1, w - 1);
+                for (int c = 0; c < 4; ++c) {
+                    auto at = [&](int px, int py) {
+                        return pixels[(static_cast<std::size_t>(py) * w + px) * 4 + c];
+                    };
+                    int sum = at(x0, y0) + at(x1, y0) + at(x0, y1) + at(x1, y1);
+                    next[(static_cast<std::size_t>(y) * nw + x) * 4 + c] =
+                        static_cast<unsigned char>((sum + 2) / 4);
+                }
+            }
+        }
+        pixels = std::move(next);
+        w = nw;
+        h = nh;
+    }
+}
+
 Texture upload(const unsigned char* rgba, int w, int h) {
     Texture t{0, w, h};
     glGenTextures(1, &t.id);
     glBindTexture(GL_TEXTURE_2D, t.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     // Pictures are drawn far smaller than they were drawn (a 512 px wizard in a 150 px slot).
-    glGenerateMipmap(GL_TEXTURE_2D);
+    uploadLevels({rgba, rgba + static_cast<std::size_t>(w) * h * 4}, w, h);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
