@@ -1,7 +1,6 @@
 #include "shell/TextCopy.h"
 
 #include "platform/core/Utf8.h"
-#include "platform/engine/GameObject.h"
 
 namespace zuvo {
 
@@ -9,13 +8,15 @@ std::string openingWords(const std::string& text, int characters) {
     if (characters <= 0 || utf8::length(text) <= static_cast<std::size_t>(characters)) return text;
     // One character of the room goes to the ellipsis.
     std::string cut = utf8::prefix(text, static_cast<std::size_t>(characters - 1));
-    if (auto space = cut.find_last_of(" \n"); space != std::string::npos && space > 0) cut.resize(space);
-    while (!cut.empty() && (cut.back() == ' ' || cut.back() == ',' || cut.back() == '\n')) cut.pop_back();
+    if (auto space = cut.find_last_of(" \n"); space != std::string::npos && space > 0)
+        cut.resize(space);
+    while (!cut.empty() && (cut.back() == ' ' || cut.back() == ',' || cut.back() == '\n'))
+        cut.pop_back();
     return cut + "…";
 }
 
 void TextCopy::update() {
-    if (auto* label = gameObject().widgetAs<Label>()) label->text = openingWords(source->text, characters);
+    target->text = openingWords(source->text, characters);
 }
 
 }  // namespace zuvo

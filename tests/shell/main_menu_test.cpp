@@ -1,0 +1,310 @@
+// The main menu on its real screen: the wish and its OK button, the continue count, the way to
+// the game list against a continue or a payment, the slots with their bars, the profile card
+// and the back key.
+#include <gtest/gtest.h>
+
+#include "platform/core/Utf8.h"
+#include "shell/BarColor.h"
+#include "shell/Control.h"
+#include "shell/ShellRun.h"
+
+namespace zuvo::testing {
+namespace {
+
+class MainMenu : public ::testing::Test {
+  protected:
+    void open() { run.openMenu(); }
+    ShellRun run;
+};
+
+TEST_F(MainMenu, AContinueOpensTheGameListAndLeavesTheCountAlone) {
+    run.store().setInt("devamsayi", 1);
+    run.store().setInt("elmassayi", 7);
+    open();
+    run.harness->type("control.mainInputField", "new job");
+    run.call("control.ScroolView");
+    EXPECT_TRUE(run.object("control.Scrool").activeSelf());
+    EXPECT_FALSE(run.object("control.girisobj").activeSelf());
+    EXPECT_FALSE(run.object("control.altmenuobj").activeSelf());
+    EXPECT_FALSE(run.object("control.dbittitext").activeSelf());
+    auto wish = run.lastEvent("Wish : new job");
+    ASSERT_TRUE(wish);
+    EXPECT_FALSE(wish->value);
+    auto cont = run.lastEvent("Click Continue");
+    ASSERT_TRUE(cont && cont->value);
+    EXPECT_EQ(*cont->value, 7);
+    EXPECT_TRUE(run.logged("GA_CNT", LogLevel::Info));
+    run.harness->frames(1);
+    EXPECT_EQ(run.store().getInt("devamsayi"), 1);
+    EXPECT_EQ(run.text("control.devamtext"), "x1");
+}
+
+TEST_F(MainMenu, NoContinueShowsTheOutOfContinuesState) {
+    run.store().setInt("elmassayi", 3);
+    open();
+    run.call("control.ScroolView");
+    EXPECT_TRUE(run.object("control.dbittitext").activeSelf());
+    EXPECT_FALSE(run.object("control.girispanel").activeSelf());
+    EXPECT_FALSE(run.object("control.Scrool").activeSelf());
+    auto e = run.lastEvent("Click Continue - Not Enought DT");
+    ASSERT_TRUE(e && e->value);
+    EXPECT_EQ(*e->value, 3);
+    EXPECT_FALSE(run.lastEvent("Click Continue"));
+}
+
+struct Payment {
+    const char* op;
+    const char* key;
+    int balance;
+    bool pays;
+    const char* event;
+    int eventValue;
+};
+
+class Payments : public MainMenu, public ::testing::WithParamInterface<Payment> {};
+
+TEST_P(Payments, OpenTheGameListOnlyWithEnoughBalance) {
+    const Payment& p = GetParam();
+    run.store().setInt(p.key, p.balance);
+    open();
+    run.call(std::string("control.") + p.op);
+    EXPECT_EQ(run.store().getInt(p.key),
+              p.pays ? p.balance - (p.balance >= 100 ? 100 : 10) : p.balance);
+    EXPECT_EQ(run.object("control.Scrool").activeSelf(), p.pays);
+    EXPECT_EQ(run.object("control.panel").activeSelf(), p.pays);
+    EXPECT_EQ(run.object("control.girisobj").activeSelf(), !p.pays);
+    auto e = run.lastEvent(p.event);
+    ASSERT_TRUE(e && e->value) << p.event;
+    EXPECT_EQ(*e->value, p.eventValue);
+    EXPECT_EQ(run.store().getInt("devamsayi"), 0) << "a payment does not add a continue";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MainMenu, Payments,
+    ::testing::Values(
+        Payment{"DevamAltin", "altinsayi", 99, false, "Click Continue Gold - Not Enought Gold", 99},
+        Payment{"DevamAltin", "altinsayi", 100, true, "Click Continue Gold", 0},
+        Payment{"DevamAltin", "altinsayi", 250, true, "Click Continue Gold", 150},
+        Payment{"DevamElmas", "elmassayi", 9, false, "Click Continue DT - Not Enought DT", 9},
+        Payment{"DevamElmas", "elmassayi", 10, true, "Click Continue DT", 0}));
+
+TEST_F(MainMenu, TheOkAndClearButtonsNeedTwoCharacters) {
+    open();
+    run.harness->type("control.mainInputField", "ş");
+    EXPECT_FALSE(run.shown("control.tmmbtn"));
+    EXPECT_FALSE(run.component<control>().dileksil->enabled);
+    EXPECT_TRUE(run.shown("control.kayitlidilek"));
+
+    run.harness->type("control.mainInputField", "ü");  // two letters, four bytes
+    EXPECT_TRUE(run.shown("control.tmmbtn"));
+    EXPECT_TRUE(run.component<control>().dileksil->enabled);
+    run.harness->frames(1);
+    EXPECT_FALSE(run.shown("control.kayitlidilek")) << "the saved wishes give way to the OK button";
+    EXPECT_EQ(run.store().getText("globalHyl"), "şü");
+    EXPECT_EQ(control::globalHyl, "şü");
+
+    run.harness->type("control.mainInputField2", "fear");
+    EXPECT_EQ(control::globalEng, "fear");
+    EXPECT_EQ(run.click("control.dileksil"), "");
+    EXPECT_EQ(run.text("control.mainInputField"), "");
+    run.harness->frames(1);
+    EXPECT_FALSE(run.shown("control.tmmbtn"));
+}
+
+TEST_F(MainMenu, TheWishFieldsAreLimitedByTheConfiguredText) {
+    open();
+    auto& menu = run.component<control>();
+    int limit = static_cast<int>(utf8::length(menu.playerName));
+    ASSERT_GT(limit, 2);
+    EXPECT_EQ(menu.mainInputField->characterLimit(), limit);
+    EXPECT_EQ(menu.mainInputField2->characterLimit(), limit);
+}
+
+TEST_F(MainMenu, ANegativeContinueCountShowsAndStoresZero) {
+    run.store().setInt("devamsayi", -1);
+    open();
+    EXPECT_EQ(run.text("control.devamtext"), "x0");
+    EXPECT_EQ(run.store().getInt("devamsayi"), 0);
+}
+
+struct BarCase {
+    std::optional<float> percentage;  // nothing stored
+    float width;
+    Color colour;
+    const char* text;
+};
+
+class Bars : public MainMenu, public ::testing::WithParamInterface<BarCase> {};
+
+TEST_P(Bars, FollowTheStoredPercentage) {
+    const BarCase& b = GetParam();
+    if (b.percentage) run.store().setFloat("yuzdeint3", *b.percentage);
+    open();
+    auto& menu = run.component<control>();
+    EXPECT_EQ(run.text("control.yuzdetext3"), b.text);
+    EXPECT_FLOAT_EQ(menu.puanfloat[2], b.width);
+    for (Image* bar : {menu.puan[2], menu.puandetay[2]}) {
+        EXPECT_FLOAT_EQ(bar->owner->rect->size.x, b.width);
+        EXPECT_FLOAT_EQ(bar->owner->rect->size.y, 20);
+    }
+    EXPECT_EQ(menu.puan[2]->color, b.colour);
+    EXPECT_EQ(menu.puandetay[2]->color, Color::rgb8(255, 217, 122))
+        << "the detail bar keeps its colour";
+}
+
+const Color kRed = Color::rgb8(255, 30, 50), kOrange = Color::rgb8(255, 125, 30),
+            kAmber = Color::rgb8(255, 199, 30), kYellow = Color::rgb8(255, 255, 30),
+            kGreen = Color::rgb8(130, 255, 30);
+
+INSTANTIATE_TEST_SUITE_P(
+    MainMenu, Bars,
+    ::testing::Values(BarCase{std::nullopt, 0, kRed, "%0"}, BarCase{19, 9.5f, kRed, "%19"},
+                      BarCase{20, 10, kOrange, "%20"}, BarCase{57, 28.5f, kAmber, "%57"},
+                      BarCase{60, 30, kYellow, "%60"}, BarCase{80, 40, kGreen, "%80"},
+                      BarCase{100, 50, kGreen, "%100"}, BarCase{12.5f, 6.25f, kRed, "%12.5"}));
+
+TEST(BarColour, ThresholdsAreInclusiveFromBelow) {
+    EXPECT_EQ(barColor(9.99f), Color::rgb8(255, 30, 50));
+    EXPECT_EQ(barColor(29.99f), Color::rgb8(255, 199, 30));
+    EXPECT_EQ(barColor(30), Color::rgb8(255, 255, 30));
+    EXPECT_EQ(barColor(39.99f), Color::rgb8(255, 255, 30));
+}
+
+TEST_F(MainMenu, ThePlaceholderShowsUntilAWishIsStored) {
+    open();
+    EXPECT_TRUE(run.shown("control.prdilekyok"));
+    for (int n = 1; n <= 6; ++n) EXPECT_FALSE(run.shown("control.prdilek" + std::to_string(n)));
+
+    run.store().setText("di1", "peace");
+    run.store().setText("dilsos1", "Bright stars");
+    run.store().setText("dil1", "Dear Ali, the stars smile on your peace wish.");
+    run.store().setFloat("yuzdeint1", 64);
+    open();  // slot texts are read when the menu is created
+    run.harness->frames(1);
+    EXPECT_FALSE(run.shown("control.prdilekyok"));
+    EXPECT_TRUE(run.shown("control.prdilek1"));
+    EXPECT_FALSE(run.shown("control.prdilek2"));
+    EXPECT_EQ(run.text("control.di1"), "peace");
+    EXPECT_EQ(run.text("control.dilsos1"), "Bright stars");
+    EXPECT_EQ(run.text("control.yuzdetext1"), "%64");
+}
+
+TEST_F(MainMenu, ARowOpensTheDetailViewOfItsSlot) {
+    run.store().setText("di2", "a new home");
+    run.store().setText("di1", "peace");
+    run.store().setText(
+        "dil2",
+        "Dear Ali, a warm door opens for your a new home wish, and behind it waits a garden.");
+    run.store().setFloat("yuzdeint2", 90);
+    open();
+    run.harness->frames(1);  // the rows follow the wish labels of the frame before
+    EXPECT_EQ(run.click("Canvas/Giris/Saved/Row2"), "");
+    EXPECT_TRUE(run.shown("control.blm"));
+    EXPECT_TRUE(run.shown("Canvas/Blm/Detail2"));
+    EXPECT_FALSE(run.shown("Canvas/Blm/Detail1"));
+    EXPECT_FALSE(run.shown("control.giris"));
+    EXPECT_EQ(run.text("control.sos2"), run.store().getText("dil2"));
+    EXPECT_EQ(run.text("Canvas/Blm/Detail2/Wish"), "a new home");
+    EXPECT_EQ(run.text("Canvas/Blm/Detail2/Percent"), "%90");
+    EXPECT_TRUE(run.shown("control.puandetay2"));
+    std::string snippet = run.text("Canvas/Giris/Saved/Row2/Snippet");
+    EXPECT_TRUE(snippet.ends_with("…")) << snippet;
+    EXPECT_LT(utf8::length(snippet), utf8::length(run.store().getText("dil2")));
+
+    run.harness->back();
+    EXPECT_FALSE(run.shown("control.blm"));
+    EXPECT_TRUE(run.shown("control.giris"));
+    EXPECT_TRUE(run.shown("control.ayar"));
+    EXPECT_FALSE(run.engine().quitRequested());
+}
+
+TEST_F(MainMenu, TheBackKeyQuitsWhileNoSectionIsOpen) {
+    open();
+    run.harness->back();
+    EXPECT_TRUE(run.engine().quitRequested());
+    EXPECT_TRUE(run.logged("Oyundan Çıktın", LogLevel::Info));
+}
+
+TEST_F(MainMenu, TheProfileCardShowsTheStoredProfile) {
+    run.store().setText("name", "Ayşe");
+    run.store().setInt("burcsayi", 6);
+    run.store().setInt("cinssayi", 1);
+    open();
+    EXPECT_EQ(run.text("control.profilisim"), "Ayşe");
+    EXPECT_EQ(run.text("control.isimmanual"), "Ayşe");
+    EXPECT_EQ(run.text("control.dileginne"), tableText("en", "dilekne") + "Ayşe?");
+    for (const char* label : {"control.burclar", "control.burclarg", "control.burclark"})
+        EXPECT_EQ(run.text(label), tableText("en", "aslan")) << label;
+    EXPECT_FALSE(run.shown("control.cinse"));
+    EXPECT_TRUE(run.shown("control.cinsk"));
+    auto e = run.lastEvent("BURCLAR");
+    ASSERT_TRUE(e && e->value);
+    EXPECT_EQ(*e->value, 6);
+}
+
+TEST_F(MainMenu, UnknownSignAndGenderLeaveTheCardAsLaidOut) {
+    run.store().setInt("burcsayi", 12);
+    run.store().setInt("cinssayi", 2);
+    open();
+    EXPECT_EQ(run.text("control.burclar"), "");
+    EXPECT_TRUE(run.shown("control.cinse"));
+    EXPECT_FALSE(run.shown("control.cinsk"));
+}
+
+TEST_F(MainMenu, TheNameFieldIsStoredEveryFrame) {
+    run.store().setInt("devamsayi", 4);
+    open();
+    ASSERT_EQ(run.click("Canvas/Giris/ProfileCard"), "");
+    EXPECT_EQ(run.harness->type("control.isimmanual", "Can"), "");
+    EXPECT_EQ(run.store().getText("name"), "Can");
+    EXPECT_EQ(run.store().getInt("devamsayi"), 4);
+}
+
+TEST_F(MainMenu, TheInstructionLinesFollowTheLanguageNumber) {
+    run.store().setText("name", "Ali");
+    run.store().setInt("_language_index", 1);
+    open();
+    run.harness->type("control.mainInputField", "barış");
+    run.harness->frames(1);
+    EXPECT_EQ(run.text("control.hylblmtext"), "barış dileğin için ne gerekli ?");
+    EXPECT_EQ(run.text("control.hylblmtextBilgi"),
+              "Yukarıda gösterdiğim portallardan barış dileğin için en uygun olan birisini "
+              "seçmelisin Ali.");
+}
+
+TEST_F(MainMenu, TheOkButtonOpensTheWishSectionAfreshEachTime) {
+    run.store().setInt("devamsayi", 1);
+    open();
+    run.harness->type("control.mainInputField", "love");
+    ASSERT_EQ(run.click("control.tmmbtn"), "");
+    EXPECT_TRUE(run.shown("control.girisobj"));
+    EXPECT_EQ(run.click("Canvas/Blm/Flow/Girisobj/Girispanel/Continue"), "");
+    EXPECT_TRUE(run.shown("control.Scrool"));
+    run.harness->back();
+    ASSERT_EQ(run.click("control.tmmbtn"), "");
+    EXPECT_TRUE(run.shown("control.girisobj"));
+    EXPECT_FALSE(run.shown("control.Scrool"));
+}
+
+TEST_F(MainMenu, ErasingEverythingStartsOverAsOnAFreshInstall) {
+    run.store().setText("name", "Ali");
+    run.store().setInt("altinsayi", 300);
+    run.store().setText("di1", "peace");
+    run.store().setText("_language", "tr");
+    run.store().setInt("_language_index", 1);
+    open();
+    run.harness->type("control.mainInputField", "travel");
+    run.call("control.StoreDell");
+    run.harness->frames(1);
+    EXPECT_EQ(run.screen(), "acilis");
+    for (const char* key : {"name", "globalHyl", "di1", "_language"})
+        EXPECT_EQ(run.store().getText(key), "") << key;
+    for (const char* key : {"altinsayi", "ilkk", "devamsayi"})
+        EXPECT_EQ(run.store().getInt(key), 0) << key;
+    run.harness->wait(2.5f);
+    EXPECT_EQ(run.screen(), "masal") << "the intro counts as not completed";
+    EXPECT_EQ(run.store().getInt("_language_index"), 0);
+}
+
+}  // namespace
+}  // namespace zuvo::testing

@@ -1,0 +1,133 @@
+// The wallet on the main menu: balances, the one-time bonuses, the watch reward and the pages.
+#include <gtest/gtest.h>
+
+#include "shell/ShellRun.h"
+#include "shell/Wallet.h"
+
+namespace zuvo::testing {
+namespace {
+
+class Wallet : public ::testing::Test {
+  protected:
+    void open() {
+        run.openMenu();
+        run.harness->frames(1);
+    }
+    [[nodiscard]] const std::vector<std::string>& opened() const {
+        return run.services.urls.opened;
+    }
+    std::string page(const char* setting) { return run.engine().settings().text(setting); }
+    ShellRun run;
+};
+
+TEST_F(Wallet, TheFollowBonusPaysOnceAndOpensThePhotoPage) {
+    run.store().setInt("altinsayi", 30);
+    open();
+    run.call("altin_elmas.TakiEtKazan");
+    EXPECT_EQ(run.store().getInt("altinsayi"), 80);
+    EXPECT_EQ(run.store().getInt("takipte"), 1);
+    ASSERT_EQ(opened().size(), 1u);
+    EXPECT_EQ(opened()[0], page("pages.photo"));
+    auto e = run.lastEvent("Takip Et Kazan");
+    ASSERT_TRUE(e && e->value);
+    EXPECT_EQ(*e->value, 80);
+
+    run.harness->frames(1);
+    EXPECT_FALSE(run.object("altin_elmas.buton").activeSelf());
+    EXPECT_TRUE(run.object("altin_elmas.takiptebuton").activeSelf());
+    // Reopened days later, the bonus is still taken.
+    open();
+    ASSERT_EQ(run.click("Canvas/TopBar/WalletChip"), "");
+    EXPECT_FALSE(run.shown("altin_elmas.buton"));
+    EXPECT_TRUE(run.shown("altin_elmas.takiptebuton"));
+}
+
+TEST_F(Wallet, TheRateBonusPaysOnceAndOpensTheStorePage) {
+    open();
+    run.call("altin_elmas.DegerlendirKazan");
+    EXPECT_EQ(run.store().getInt("altinsayi"), 50);
+    EXPECT_EQ(run.store().getInt("degerlendirdi"), 1);
+    ASSERT_EQ(opened().size(), 1u);
+    EXPECT_EQ(opened()[0], page("pages.store"));
+    ASSERT_TRUE(run.lastEvent("Zuvo Rate"));
+    run.harness->frames(1);
+    EXPECT_FALSE(run.object("altin_elmas.buton2").activeSelf());
+    EXPECT_TRUE(run.object("altin_elmas.degerlendirdiButon").activeSelf());
+}
+
+TEST_F(Wallet, TheWelcomeBonusIsOfferedOnlyAfterTheIntro) {
+    // Guarded screens hand a new user over at once, so the wallet is seen here on its own.
+    run.store().setInt("ilkk", 0);
+    run.store().setInt("elmassayi", 2);
+    ASSERT_TRUE(run.harness->load("baslangıc"));
+    auto& wallet = run.component<altin_elmas>();
+    run.harness->frames(1);
+    EXPECT_EQ(wallet.ilkgiris, 0);
+    EXPECT_FALSE(wallet.bonusobj->activeSelf()) << "as laid out";
+
+    open();
+    ASSERT_EQ(run.click("Canvas/TopBar/WalletChip"), "");
+    EXPECT_TRUE(run.shown("altin_elmas.bonusobj"));
+    std::size_t sent = run.events().size();
+    ASSERT_EQ(run.click("altin_elmas.bonusobj"), "");
+    EXPECT_EQ(run.store().getInt("elmassayi"), 7);
+    EXPECT_EQ(run.store().getInt("bonusint"), 1);
+    EXPECT_FALSE(run.shown("altin_elmas.bonusobj"));
+    EXPECT_EQ(run.events().size(), sent) << "the welcome bonus sends no event";
+}
+
+TEST_F(Wallet, TheWatchRewardRepeats) {
+    open();
+    for (int i = 0; i < 3; ++i) run.call("altin_elmas.izleKazan");
+    EXPECT_EQ(run.store().getInt("altinsayi"), 60);
+    std::vector<float> values;
+    for (auto& e : run.events())
+        if (e.name == "izle kazan") values.push_back(e.value.value_or(-1));
+    EXPECT_EQ(values, (std::vector<float>{20, 40, 60}));
+}
+
+struct PageLink {
+    const char* op;
+    const char* setting;
+    const char* event;  // nullptr: named after the page's address
+};
+
+class Pages : public Wallet, public ::testing::WithParamInterface<PageLink> {};
+
+TEST_P(Pages, OpenTheirAddressWithoutAReward) {
+    const PageLink& p = GetParam();
+    run.store().setInt("altinsayi", 45);
+    open();
+    run.call(std::string("altin_elmas.") + p.op);
+    ASSERT_EQ(opened().size(), 1u);
+    EXPECT_EQ(opened()[0], page(p.setting));
+    auto e = run.lastEvent(p.event ? p.event : page(p.setting));
+    ASSERT_TRUE(e && e->value);
+    EXPECT_EQ(*e->value, 45);
+    EXPECT_EQ(run.store().getInt("altinsayi"), 45);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wallet, Pages,
+                         ::testing::Values(PageLink{"kelmor", "pages.site", nullptr},
+                                           PageLink{"instagit", "pages.photo", "instagram"},
+                                           PageLink{"facegit", "pages.social", "facebook"}));
+
+TEST_F(Wallet, AnAddressThatIsNotAWebPageIsNotOpened) {
+    run.services.settings.set("pages.social", "file:///etc/passwd");
+    open();
+    run.call("altin_elmas.facegit");
+    EXPECT_TRUE(opened().empty());
+    EXPECT_TRUE(run.logged("refused to open address: file:///etc/passwd", LogLevel::Error));
+}
+
+TEST_F(Wallet, ABalanceChangedElsewhereShowsWithinTwoFrames) {
+    open();
+    run.store().setInt("altinsayi", 500);
+    run.store().setInt("elmassayi", 12);
+    run.harness->frames(2);
+    EXPECT_EQ(run.text("altin_elmas.altintext"), "500");
+    EXPECT_EQ(run.text("altin_elmas.elmastext"), "12");
+}
+
+}  // namespace
+}  // namespace zuvo::testing
