@@ -72,7 +72,7 @@ int runWindow(App& app) {
             log().line("first frame shown " + std::to_string(ms.count()) + " ms after start");
         }
         app.tickStore(engine.time());
-        pacer.afterSwap();
+        pacer.afterSwap(desktop.minimised());
     }
     app.closeStore();
     return 0;

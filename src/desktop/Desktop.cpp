@@ -112,6 +112,7 @@ void Desktop::handle(const SDL_Event& e) {
         case SDL_APP_DIDENTERFOREGROUND:
             engine_.setPaused(false);
             break;
+        // Touches arrive as mouse events as well (SDL's default), so one path serves both.
         case SDL_MOUSEMOTION:
             pointer_.move(toCanvas(e.motion.x, e.motion.y));
             break;

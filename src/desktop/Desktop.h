@@ -28,6 +28,7 @@ class Desktop {
     std::string screenshot(const std::string& path, float dt);
 
     [[nodiscard]] bool closeRequested() const { return close_; }
+    [[nodiscard]] bool minimised() const { return minimised_; }
     // Losing the focus or being minimised: the store is written then.
     std::function<void()> onFocusLost;
 

@@ -24,7 +24,7 @@ float FramePacer::next() {
     return std::clamp(dt, 0.0f, max_);
 }
 
-void FramePacer::afterSwap() {
+void FramePacer::afterSwap(bool idle) {
     auto took = Clock::now() - start_;
     if (vsync_ && swaps_ < kProbeFrames) {
         // Some drivers accept a swap interval and still return at once (virtual displays).
@@ -34,7 +34,7 @@ void FramePacer::afterSwap() {
             log().line("the display does not pace frames: holding them to 60 a second");
         }
     }
-    if (!vsync_ && took < kFrame)
+    if ((!vsync_ || idle) && took < kFrame)
         std::this_thread::sleep_for(std::chrono::duration_cast<Clock::duration>(kFrame - took));
 }
 

@@ -4,6 +4,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstring>
 
 #include "Png.h"
@@ -119,9 +122,11 @@ TEST_F(WindowInput, ADropdownOpensItsListAndARowSelects) {
     tap(windowPoint("Canvas/Panel/Language"));
     ASSERT_TRUE(language->open);
     // The open list is drawn over what lies below the box.
-    std::string shot = ::testing::TempDir() + "zuvo-dropdown.png";
+    std::string shot =
+        ::testing::TempDir() + "zuvo-dropdown-" + std::to_string(::getpid()) + ".png";
     ASSERT_EQ(desktop->screenshot(shot, harness.dt), "");
     testing::Png png(shot);
+    std::remove(shot.c_str());
     ASSERT_TRUE(png.loaded());
     Vec2 secondRow = windowPoint("Canvas/Panel/Language", 0.9f, 2.5f);
     EXPECT_LE(png.around(secondRow).distance(testing::rgbOf(theme::kListFace)), 12);
