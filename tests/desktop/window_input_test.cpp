@@ -111,6 +111,14 @@ TEST_F(WindowInput, TypingTurkishGoesToTheFocusedFieldUpToItsLimit) {
     key(SDLK_BACKSPACE);
     harness.frames(1);
     EXPECT_EQ(field->text(), "Dileğin gerçekleşsin ğ");
+    // The field with the keyboard has a gold frame.
+    std::string shot = ::testing::TempDir() + "zuvo-typing-" + std::to_string(::getpid()) + ".png";
+    ASSERT_EQ(desktop->screenshot(shot, harness.dt), "");
+    testing::Png png(shot);
+    std::remove(shot.c_str());
+    ASSERT_TRUE(png.loaded());
+    Vec2 edge = windowPoint("Canvas/Panel/Wish", 0, 0.5f);
+    EXPECT_LE(png.around({edge.x + 1, edge.y}, 0).distance(testing::rgbOf(theme::kGold)), 40);
     tap(windowPoint("Canvas/Title"));
     EXPECT_FALSE(field->focused);
     harness.frames(1);
