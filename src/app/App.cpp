@@ -46,7 +46,7 @@ App::App(const AppOptions& options)
 App::~App() { closeStore(); }
 
 RunServices App::services() {
-    return {&store_, &analytics_, audio_, urls_, &resources_, &settings_};
+    return {Services{&store_, &analytics_, audio_, urls_, &resources_, &settings_}, &analytics_};
 }
 
 void App::flushStore() { storeFile_.flush(); }

@@ -45,14 +45,12 @@ std::unique_ptr<Window> openWindow(const App& app, bool vsync) {
 int runWindow(App& app) {
     auto window = openWindow(app, true);
     if (!window) return 1;
-    const Resources& resources = *app.services().resources;
+    const Resources& resources = *app.services().engine.resources;
     auto audio = SdlAudio::open(resources);
     if (audio) app.useAudio(audio.get());
     SdlUrlOpener urls;
     app.useUrls(&urls);
-    RunServices s = app.services();
-    Engine engine(app.registry(),
-                  Services{s.store, s.analytics, s.audio, s.urls, s.resources, s.settings});
+    Engine engine(app.registry(), app.services().engine);
     engine.setScreenList(readScreenList(resources));
     Desktop desktop(*window, engine, resources);
     desktop.onFocusLost = [&] { app.flushStore(); };
@@ -82,7 +80,7 @@ int runScriptInWindow(App& app, const std::string& file) {
     // Scripted frames run as fast as they are drawn; their time is the script's fixed step.
     auto window = openWindow(app, false);
     if (!window) return 2;
-    const Resources& resources = *app.services().resources;
+    const Resources& resources = *app.services().engine.resources;
     auto audio = SdlAudio::open(resources);
     if (audio) app.useAudio(audio.get());
     // Links are recorded, not opened: a scripted run never starts a browser.

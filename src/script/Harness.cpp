@@ -16,13 +16,12 @@ LocalServices::LocalServices(std::string resourceFolder, std::string analyticsFi
 }
 
 RunServices LocalServices::services() {
-    return {&store, &analytics, &audio, &urls, &resources, &settings};
+    return {Services{&store, &analytics, &audio, &urls, &resources, &settings}, &analytics};
 }
 
 Harness::Harness(const ComponentRegistry& registry, RunServices s)
-    : services_(s),
-      engine_(registry, Services{s.store, s.analytics, s.audio, s.urls, s.resources, s.settings}) {
-    engine_.setScreenList(readScreenList(*s.resources));
+    : services_(s), engine_(registry, s.engine) {
+    engine_.setScreenList(readScreenList(*s.engine.resources));
     runFrame = [this](float frameTime) { engine_.frame(frameTime); };
 }
 

@@ -18,14 +18,11 @@
 
 namespace zuvo {
 
-// The services a run uses; the app fills it with real ones, tests with local ones.
+// The services a run uses (the app fills them with real ones, tests with local ones), and
+// the analytics record that scripts read: the same object as engine.analytics.
 struct RunServices {
-    PreferenceStore* store = nullptr;
+    Services engine;
     LocalAnalytics* analytics = nullptr;
-    AudioOutput* audio = nullptr;
-    UrlOpener* urls = nullptr;
-    const Resources* resources = nullptr;
-    const Settings* settings = nullptr;
 };
 
 // What a script or test names: an object, and the widget it addresses if any.
@@ -40,7 +37,7 @@ public:
     Harness(const ComponentRegistry& registry, RunServices services);
 
     [[nodiscard]] Engine& engine() { return engine_; }
-    [[nodiscard]] PreferenceStore& store() { return *services_.store; }
+    [[nodiscard]] PreferenceStore& store() { return *services_.engine.store; }
     [[nodiscard]] LocalAnalytics& analytics() { return *services_.analytics; }
 
     // The fixed frame time (1/60 s unless set).

@@ -17,8 +17,7 @@ public:
     void screen(const std::string& name, const std::string& json) { dir_.write("scenes/" + name + ".json", json); }
     Engine& engine() {
         if (!engine_) {
-            auto s = services_.services();
-            engine_ = std::make_unique<Engine>(registry, Services{s.store, s.analytics, s.audio, s.urls, s.resources, s.settings});
+            engine_ = std::make_unique<Engine>(registry, services_.services().engine);
         }
         return *engine_;
     }
