@@ -1,18 +1,21 @@
 #include "shell/TextCopy.h"
 
+#include <algorithm>
+
 #include "platform/core/Utf8.h"
 
 namespace zuvo {
 
 std::string openingWords(const std::string& text, int characters) {
     if (characters <= 0 || utf8::length(text) <= static_cast<std::size_t>(characters)) return text;
-    // One character of the room goes to the ellipsis.
-    std::string cut = utf8::prefix(text, static_cast<std::size_t>(characters - 1));
-    if (auto space = cut.find_last_of(" \n"); space != std::string::npos && space > 0)
+    // The dots take three characters of the room.
+    std::string cut = utf8::prefix(text, static_cast<std::size_t>(std::max(characters - 3, 1)));
+    bool wordEnds = text[cut.size()] == ' ' || text[cut.size()] == '\n';
+    if (auto space = cut.find_last_of(" \n"); !wordEnds && space != std::string::npos && space > 0)
         cut.resize(space);
     while (!cut.empty() && (cut.back() == ' ' || cut.back() == ',' || cut.back() == '\n'))
         cut.pop_back();
-    return cut + "…";
+    return cut + "...";
 }
 
 void TextCopy::update() {

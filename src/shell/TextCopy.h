@@ -15,7 +15,7 @@ class TextCopy : public Component {
   public:
     Label* source = nullptr;
     Label* target = nullptr;
-    // At most this many characters, cut at a space and ended with "…"; 0 keeps everything.
+    // At most this many characters, cut at a space and ended with "..."; 0 keeps everything.
     int characters = 0;
 
     void update() override;
