@@ -14,7 +14,9 @@ namespace zuvo {
 
 namespace {
 
-const ImWchar kLetters[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0};
+// Latin-1 and Latin Extended-A (ğ ş ı İ Ğ Ş), and the punctuation and currency signs that
+// people type into names and wishes (… — “ ” ₺ €).
+const ImWchar kLetters[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x2000, 0x206F, 0x20A0, 0x20CF, 0};
 constexpr std::uint64_t kKeepFrames = 600;
 
 // Sizes are built in steps of 5 % above 24 px, so that text is drawn at most 5 % smaller than

@@ -183,6 +183,12 @@ void Engine::frame(float dt) {
             if (o.animator && o.animator->playing) o.animator->time += dt;
         });
     });
+    // Objects shown during this frame get their hooks before it is drawn, so that a section
+    // that opens never shows one frame of untranslated or unfilled widgets.
+    if (hooksPending_) {
+        runCreationHooks();
+        runStartHooks();
+    }
     if (draw) draw();                                      // 8
     scheduler_.resumeEndOfFrame();                         // 9
     destroyMarked();                                       // 10

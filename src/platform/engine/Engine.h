@@ -8,7 +8,8 @@
 //   4. user-interface events: clicks, typing, dropdown / toggle / slider changes;
 //   5. update of every enabled component on an object active in the hierarchy, screen order;
 //   6. routines whose wait is over resume;
-//   7. lateUpdate; then image fades and animators advance by the frame time;
+//   7. lateUpdate; then image fades and animators advance by the frame time; components of
+//      objects shown during the frame get their creation and start hooks (as in 1 and 2);
 //   8. the frame is drawn (window builds only);
 //   9. routines waiting for the end of the frame resume (screen capture happens here);
 //  10. objects and components marked for destruction are destroyed; a requested screen load

@@ -20,6 +20,7 @@ public:
     std::string loadOnUpdate;   // asks for this screen in its first update
     bool destroyOther = false;  // destroys `other` in its first update
     GameObject* other = nullptr;
+    GameObject* showOnUpdate = nullptr;  // shown in its first update
     int updates = 0;
 
     void note(const std::string& what) { journal().push_back(id + ":" + what); }
@@ -33,6 +34,7 @@ public:
             note("asked");
         }
         if (updates == 1 && destroyOther && other) engine().destroy(*other);
+        if (updates == 1 && showOnUpdate) showOnUpdate->setActive(true);
     }
     void lateUpdate() override { note("late"); }
     void onDestroy() override { note("destroy"); }
@@ -43,6 +45,7 @@ public:
             .field("loadOnUpdate", &Recorder::loadOnUpdate)
             .field("destroyOther", &Recorder::destroyOther)
             .optionalField("other", &Recorder::other)
+            .optionalField("showOnUpdate", &Recorder::showOnUpdate)
             .field("updates", &Recorder::updates)
             .op("Ping", &Recorder::Ping);
     }

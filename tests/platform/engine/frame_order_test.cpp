@@ -36,6 +36,17 @@ TEST_F(FrameOrder, ComponentsOfAHiddenObjectWaitUntilItIsShown) {
     EXPECT_EQ(journal(), (std::vector<std::string>{"inner:awake", "inner:start", "inner:update", "inner:late"}));
 }
 
+TEST_F(FrameOrder, AnObjectShownDuringAFrameIsReadyBeforeTheFrameIsDrawn) {
+    fx.screen("a", R"({"objects": [
+        {"name": "opener", "components": [{"type": "Recorder", "fields": {"id": "opener", "showOnUpdate": "Panel"}}]},
+        {"name": "Panel", "active": false, "components": [{"type": "Recorder", "fields": {"id": "panel"}}]}]})");
+    fx.engine().draw = [] { journal().push_back("draw"); };
+    fx.engine().loadScreenNow("a");
+    fx.frames(1);
+    EXPECT_EQ(journal(), (std::vector<std::string>{"opener:awake", "opener:start", "opener:update", "opener:late",
+                                                   "panel:awake", "panel:start", "draw"}));
+}
+
 TEST_F(FrameOrder, ARequestedLoadTakesEffectAfterTheFrameAndEndsTheOldScreen) {
     fx.screen("a", R"({"objects": [
         {"name": "first", "components": [{"type": "Recorder", "fields": {"id": "first", "loadOnUpdate": "b"}}]},
