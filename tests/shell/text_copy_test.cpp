@@ -19,7 +19,9 @@ TEST_P(OpeningWords, FitTheRoomAndEndAtAWord) {
     const Opening& o = GetParam();
     std::string shown = openingWords(o.text, o.characters);
     EXPECT_EQ(shown, o.shown);
-    if (o.characters > 0) EXPECT_LE(utf8::length(shown), static_cast<std::size_t>(o.characters));
+    if (o.characters > 0) {
+        EXPECT_LE(utf8::length(shown), static_cast<std::size_t>(o.characters));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
