@@ -12,7 +12,5 @@ std::size_t length(std::string_view text);
 std::string prefix(std::string_view text, std::size_t count);
 // Removes the last code point, if any.
 void popBack(std::string& text);
-// UTF-8 bytes of one code point.
-std::string encode(char32_t codePoint);
 
 }  // namespace zuvo::utf8

@@ -18,10 +18,4 @@ std::unique_ptr<Component> ComponentRegistry::clone(const Component& original) c
     return copy;
 }
 
-std::vector<std::string> ComponentRegistry::names() const {
-    std::vector<std::string> out;
-    for (auto& [name, c] : classes_) out.push_back(name);
-    return out;
-}
-
 }  // namespace zuvo

@@ -299,7 +299,6 @@ public:
     // A new component of a registered class, or nullptr.
     [[nodiscard]] std::unique_ptr<Component> create(std::string_view name) const;
     [[nodiscard]] std::unique_ptr<Component> clone(const Component& original) const;
-    [[nodiscard]] std::vector<std::string> names() const;
 
 private:
     std::map<std::string, std::unique_ptr<ComponentClass>> classes_;

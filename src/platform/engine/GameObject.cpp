@@ -42,17 +42,6 @@ GameObject& GameObject::addChild(std::unique_ptr<GameObject> child) {
     return *children_.back();
 }
 
-std::unique_ptr<GameObject> GameObject::detachChild(GameObject* child) {
-    for (auto it = children_.begin(); it != children_.end(); ++it) {
-        if (it->get() != child) continue;
-        auto owned = std::move(*it);
-        children_.erase(it);
-        owned->parent_ = nullptr;
-        return owned;
-    }
-    return nullptr;
-}
-
 std::string GameObject::path() const {
     std::string p = name;
     for (const GameObject* o = parent_; o; o = o->parent_) p = o->name + "/" + p;

@@ -40,7 +40,6 @@ public:
     // Finds a descendant by a path of names ("Panel/OK").
     [[nodiscard]] GameObject* find(std::string_view path) const;
     GameObject& addChild(std::unique_ptr<GameObject> child);
-    std::unique_ptr<GameObject> detachChild(GameObject* child);
     // "Canvas/Entry/OK": the names from the screen root down to this object.
     [[nodiscard]] std::string path() const;
 

@@ -59,12 +59,6 @@ RoutineEntry* Scheduler::find(std::uint64_t id) {
     return nullptr;
 }
 
-bool Scheduler::running(std::uint64_t id) const {
-    for (auto& e : entries_)
-        if (e->id == id && !e->done) return true;
-    return false;
-}
-
 std::uint64_t Scheduler::start(Component* owner, Routine routine) {
     auto entry = std::make_unique<RoutineEntry>();
     entry->id = ++lastId_;
@@ -164,19 +158,6 @@ void Scheduler::sweep() {
 void Scheduler::stopAll(const Component* owner) {
     std::erase_if(entries_, [owner](auto& e) {
         if (e->owner != owner) return false;
-        e->handle.destroy();
-        return true;
-    });
-}
-
-void Scheduler::stop(std::uint64_t id) {
-    // A routine's children go with it.
-    std::vector<std::uint64_t> doomed{id};
-    for (std::size_t i = 0; i < doomed.size(); ++i)
-        for (auto& e : entries_)
-            if (e->parent == doomed[i]) doomed.push_back(e->id);
-    std::erase_if(entries_, [&](auto& e) {
-        if (std::find(doomed.begin(), doomed.end(), e->id) == doomed.end()) return false;
         e->handle.destroy();
         return true;
     });

@@ -117,13 +117,11 @@ public:
     void resumeEndOfFrame();
     // Destroys every routine of this component where it waits.
     void stopAll(const Component* owner);
-    void stop(std::uint64_t id);
     void stopEverything();
 
     [[nodiscard]] double now() const { return now_; }
     [[nodiscard]] std::uint64_t frame() const { return frame_; }
     [[nodiscard]] std::size_t count() const { return entries_.size(); }
-    [[nodiscard]] bool running(std::uint64_t id) const;
 
     // Internal: used by the awaitables.
     bool startChild(RoutineEntry& parent, Routine::Handle child);

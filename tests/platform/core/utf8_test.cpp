@@ -14,8 +14,6 @@ TEST(Utf8, LengthsAndPrefixesCountCharacters) {
     std::string s = "aı";
     utf8::popBack(s);
     EXPECT_EQ(s, "a");
-    EXPECT_EQ(utf8::encode(0x131), "ı");
-    EXPECT_EQ(utf8::encode(0x1F642), "🙂");
 }
 
 }  // namespace
