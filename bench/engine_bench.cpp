@@ -1,8 +1,9 @@
-// One frame of a screen with 200 objects and 50 components.
+// One frame of a screen with 200 objects and 50 components, and of the real main menu.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "app/Components.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "script/Harness.h"
 #include "support/TempDir.h"
@@ -45,5 +46,22 @@ void Frame200Objects50Components(benchmark::State& state) {
     for (auto _ : state) harness.engine().frame(1.0f / 60.0f);
 }
 BENCHMARK(Frame200Objects50Components);
+
+void FrameOfTheMainMenu(benchmark::State& state) {
+    ComponentRegistry registry;
+    registerComponents(registry);
+    LocalServices local(ZUVO_SOURCE_DIR);
+    local.store.setInt("ilkk", 1);
+    local.store.setText("name", "Selin");
+    for (int slot = 1; slot <= 6; ++slot) {
+        local.store.setText("di" + std::to_string(slot), "wish " + std::to_string(slot));
+        local.store.setFloat("yuzdeint" + std::to_string(slot), 15.0f * slot);
+    }
+    Harness harness(registry, local.services());
+    if (!harness.load("baslangıc")) state.SkipWithError("the main menu did not load");
+    harness.frames(2);
+    for (auto _ : state) harness.engine().frame(1.0f / 60.0f);
+}
+BENCHMARK(FrameOfTheMainMenu);
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "platform/engine/Routine.h"
 
-#include <algorithm>
 #include <exception>
 
 #include "platform/core/Log.h"
