@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -34,6 +35,8 @@ App::App(const AppOptions& options)
     : paths_(Paths::resolve(options.dataDir)), resources_(options.resourcesDir) {
     paths_.create();
     log().openFile(paths_.state + "/zuvo.log");
+    if (!options.resourcesDir.empty() && !std::filesystem::is_directory(options.resourcesDir))
+        log().error("resources folder not found: " + options.resourcesDir + " (using the built-in data)");
     if (auto defaults = resources_.read("config/settings.json")) settings_.overlay(*defaults, "built-in settings");
     std::string userSettings = options.settingsFile.empty() ? paths_.config + "/settings.json" : options.settingsFile;
     if (auto text = readFile(userSettings)) settings_.overlay(*text, userSettings);
