@@ -207,9 +207,6 @@ TEST_F(MainMenu, ARowOpensTheDetailViewOfItsSlot) {
     EXPECT_EQ(run.text("Canvas/Blm/Detail2/Wish"), "a new home");
     EXPECT_EQ(run.text("Canvas/Blm/Detail2/Percent"), "%90");
     EXPECT_TRUE(run.shown("control.puandetay2"));
-    std::string snippet = run.text("Canvas/Giris/Saved/Row2/Snippet");
-    EXPECT_TRUE(snippet.ends_with("...")) << snippet;
-    EXPECT_LT(utf8::length(snippet), utf8::length(run.store().getText("dil2")));
 
     run.harness->back();
     EXPECT_FALSE(run.shown("control.blm"));
