@@ -38,7 +38,8 @@ class WindowInput : public ::testing::Test {
     }
 
     Vec2 windowPoint(const char* path, float fx = 0.5f, float fy = 0.5f) {
-        const Placed* p = SceneLayout::build(harness.engine()).find(object(path));
+        SceneLayout layout = SceneLayout::build(harness.engine());
+        const Placed* p = layout.find(object(path));
         if (!p) {
             ADD_FAILURE() << path << " is not drawn";
             return {};

@@ -60,10 +60,18 @@ TEST_F(Wallet, TheWelcomeBonusIsOfferedOnlyAfterTheIntro) {
     run.store().setInt("ilkk", 0);
     run.store().setInt("elmassayi", 2);
     ASSERT_TRUE(run.harness->load("baslangıc"));
-    auto& wallet = run.component<altin_elmas>();
+    // The guard's hand-over ends the menu with this frame, so look while it is drawn.
+    int ilkgiris = -1;
+    bool bonusShown = true;
+    run.engine().draw = [&] {
+        auto& wallet = run.component<altin_elmas>();
+        ilkgiris = wallet.ilkgiris;
+        bonusShown = wallet.bonusobj->activeSelf();
+    };
     run.harness->frames(1);
-    EXPECT_EQ(wallet.ilkgiris, 0);
-    EXPECT_FALSE(wallet.bonusobj->activeSelf()) << "as laid out";
+    run.engine().draw = nullptr;
+    EXPECT_EQ(ilkgiris, 0);
+    EXPECT_FALSE(bonusShown) << "as laid out";
 
     open();
     ASSERT_EQ(run.click("Canvas/TopBar/WalletChip"), "");
