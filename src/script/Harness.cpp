@@ -10,6 +10,14 @@ namespace zuvo {
 
 using nlohmann::json;
 
+namespace {
+// Like a user, a script reaches only controls that are shown.
+std::string hidden(const GameObject& o, const char* what) {
+    if (o.activeInHierarchy()) return {};
+    return std::string("not ") + what + ": '" + o.path() + "' is not active in the hierarchy";
+}
+}  // namespace
+
 LocalServices::LocalServices(std::string resourceFolder, std::string analyticsFile)
     : analytics(std::move(analyticsFile)), resources(std::move(resourceFolder)) {
     if (auto defaults = resources.read("config/settings.json")) settings.overlay(*defaults, "config/settings.json");
@@ -91,7 +99,7 @@ std::string Harness::type(const std::string& target, const std::string& text) {
     return act(target, [this, &text](Target& t) -> std::string {
         auto* field = t.object->widgetAs<TextField>();
         if (!field) return "'" + t.object->path() + "' is not a text field";
-        if (!t.object->activeInHierarchy()) return "not typeable: '" + t.object->path() + "' is not active in the hierarchy";
+        if (auto why = hidden(*t.object, "typeable"); !why.empty()) return why;
         engine_.postUi([field, text] { field->type(text); });
         return {};
     });
@@ -101,6 +109,7 @@ std::string Harness::select(const std::string& target, int index) {
     return act(target, [this, index](Target& t) -> std::string {
         auto* d = t.object->widgetAs<Dropdown>();
         if (!d) return "'" + t.object->path() + "' is not a dropdown";
+        if (auto why = hidden(*t.object, "selectable"); !why.empty()) return why;
         if (index < 0 || index >= static_cast<int>(d->options.size()))
             return "option " + std::to_string(index) + " does not exist (" + std::to_string(d->options.size()) + " options)";
         engine_.postUi([d, index] { d->select(index); });
@@ -112,6 +121,7 @@ std::string Harness::toggle(const std::string& target, bool on) {
     return act(target, [this, on](Target& t) -> std::string {
         auto* w = t.object->widgetAs<Toggle>();
         if (!w) return "'" + t.object->path() + "' is not a toggle";
+        if (auto why = hidden(*t.object, "switchable"); !why.empty()) return why;
         engine_.postUi([w, on] { w->set(on); });
         return {};
     });
@@ -121,6 +131,7 @@ std::string Harness::slide(const std::string& target, float value) {
     return act(target, [this, value](Target& t) -> std::string {
         auto* s = t.object->widgetAs<Slider>();
         if (!s) return "'" + t.object->path() + "' is not a slider";
+        if (auto why = hidden(*t.object, "slidable"); !why.empty()) return why;
         engine_.postUi([s, value] { s->set(value); });
         return {};
     });

@@ -42,7 +42,8 @@ protected:
             {"name": "Name", "widget": {"type": "textfield", "limit": 3}},
             {"name": "Add", "widget": {"type": "button", "onClick": [{"call": "Counter.Add"}]}},
             {"name": "Quit", "widget": {"type": "button", "onClick": [{"call": "Counter.Quit"}]}},
-            {"name": "Locked", "widget": {"type": "button", "interactable": false}}]},
+            {"name": "Locked", "widget": {"type": "button", "interactable": false}},
+            {"name": "Lang", "active": false, "widget": {"type": "dropdown", "options": ["en", "tr"]}}]},
           {"name": "Logic", "components": [{"type": "Counter", "fields": {"shown": "Canvas/Count", "field": "Canvas/Name"}}]}]})");
         registry.add<Counter>("Counter");
     }
@@ -106,6 +107,7 @@ TEST_F(Script, UnmetExpectationsAndBadScriptsNameTheLine) {
         {"start\nframes 1\nclick Canvas/Add\nexpect-log \"added 1\"\nexpect-log \"added 1\"", 1, "line 5: expected log line"},
         {"start\nframes 1\nclick Canvas/Quit\nframes 3", 1, "line 4: the app has quit"},
         {"start\nclick Canvas/Nowhere", 1, "line 2: no object at path 'Canvas/Nowhere'"},
+        {"start\nframes 1\nselect Canvas/Lang 1", 1, "line 3: not selectable: 'Canvas/Lang' is not active in the hierarchy"},
         {"start\nfly away", 2, "line 2: unknown command 'fly'"},
         {"frames many", 2, "line 1: not a whole number: many"},
         {"type \"open quote", 2, "line 1: unterminated quote"},
