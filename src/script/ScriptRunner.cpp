@@ -58,7 +58,7 @@ std::string inQuotes(const std::string& s) { return "\"" + s + "\""; }
 
 ScriptRunner::ScriptRunner(Harness& harness, ScriptHooks hooks, std::ostream& out, std::ostream& err)
     : h_(harness), hooks_(std::move(hooks)), out_(out), err_(err) {
-    logCursor_ = log().lines().size();
+    logCursor_ = log().dropped() + log().lines().size();
 }
 
 bool ScriptRunner::split(const std::string& line, std::vector<std::string>& words) {
@@ -237,10 +237,12 @@ std::string ScriptRunner::execute(const std::vector<std::string>& w) {
         if (textOf(*v) != w[2]) return "expected " + w[1] + " = " + inQuotes(w[2]) + ", found " + inQuotes(textOf(*v));
     } else if (cmd == "expect-log") {
         arity(w, 2, 2, "expect-log TEXT");
+        // The cursor counts lines of the whole run, so that lines let go of keep it right.
         const auto& lines = log().lines();
-        for (std::size_t i = std::min(logCursor_, lines.size()); i < lines.size(); ++i) {
-            if (lines[i].text == w[1]) {
-                logCursor_ = i + 1;
+        const std::size_t first = log().dropped();
+        for (std::size_t n = std::max(logCursor_, first); n < first + lines.size(); ++n) {
+            if (lines[n - first].text == w[1]) {
+                logCursor_ = n + 1;
                 return {};
             }
         }

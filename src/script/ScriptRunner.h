@@ -37,7 +37,7 @@ private:
     ScriptHooks hooks_;
     std::ostream& out_;
     std::ostream& err_;
-    std::size_t logCursor_ = 0;
+    std::size_t logCursor_ = 0;  // a line number of the whole run
     std::size_t eventCursor_ = 0;
     bool quit_ = false;
 };

@@ -124,6 +124,18 @@ TEST_F(Script, AfterAQuitOnlyExpectationsAndDumpsFollow) {
     EXPECT_EQ(quits, 1);
 }
 
+TEST_F(Script, ExpectLogKeepsItsPlaceWhenALongRunLetsOldLinesGo) {
+    log().setEcho(false);
+    for (int i = 0; i < 99990; ++i) log().line("filler");
+    std::string script = "start\nframes 1\n";
+    for (int i = 0; i < 20; ++i) script += "click Canvas/Add\n";
+    script += "expect-log \"added 15\"\nexpect-log \"added 20\"\n";
+    int code = run(script);
+    log().setEcho(true);
+    EXPECT_GT(log().dropped(), 0u);  // the capture did let lines go during the run
+    EXPECT_EQ(code, 0) << err.str();
+}
+
 TEST_F(Script, AMissingFileIsAnUnreadableScript) {
     LocalServices local(dir.path());
     Harness harness(registry, local.services());

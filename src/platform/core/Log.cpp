@@ -14,7 +14,10 @@ void Log::openFile(const std::string& path) {
 void Log::write(LogLevel level, std::string_view text) {
     // Long runs must not grow without bound; tests read only recent lines.
     constexpr std::size_t kCaptureLimit = 100000;
-    if (lines_.size() >= kCaptureLimit) lines_.erase(lines_.begin(), lines_.begin() + kCaptureLimit / 2);
+    if (lines_.size() >= kCaptureLimit) {
+        lines_.erase(lines_.begin(), lines_.begin() + kCaptureLimit / 2);
+        dropped_ += kCaptureLimit / 2;
+    }
     lines_.push_back({level, std::string(text)});
     const char* prefix = level == LogLevel::Error ? "[error] " : "";
     if (echo_) std::cerr << prefix << text << '\n';

@@ -25,13 +25,21 @@ public:
     void openFile(const std::string& path);
     void setEcho(bool toStderr) { echo_ = toStderr; }
 
+    // The captured lines; the oldest are let go in long runs (see dropped()).
     [[nodiscard]] const std::vector<LogLine>& lines() const { return lines_; }
-    void clearCapture() { lines_.clear(); }
+    // How many lines were written before lines().front(): line n of the whole run is
+    // lines()[n - dropped()].
+    [[nodiscard]] std::size_t dropped() const { return dropped_; }
+    void clearCapture() {
+        dropped_ += lines_.size();
+        lines_.clear();
+    }
 
 private:
     void write(LogLevel level, std::string_view text);
 
     std::vector<LogLine> lines_;
+    std::size_t dropped_ = 0;
     std::ofstream file_;
     bool echo_ = true;
 };
