@@ -1,5 +1,6 @@
 #include "platform/core/Log.h"
 
+#include <filesystem>
 #include <iostream>
 
 namespace zuvo {
@@ -7,6 +8,11 @@ namespace zuvo {
 void Log::openFile(const std::string& path) {
     file_.close();
     if (path.empty()) return;
+    // Every run appends; past a megabyte the old log steps aside (one generation is kept).
+    constexpr std::uintmax_t kRotateBytes = 1 << 20;
+    std::error_code ec;
+    if (std::filesystem::file_size(path, ec) > kRotateBytes && !ec)
+        std::filesystem::rename(path, path + ".1", ec);
     file_.open(path, std::ios::app);
     if (!file_) error("log file cannot be opened: " + path);
 }
