@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <numeric>
+#include <thread>
+
 #include "platform/core/Log.h"
 #include "support/EngineFixture.h"
 #include "TestComponents.h"
@@ -103,6 +106,21 @@ TEST_F(FrameOrder, KeptObjectsSurviveLoadsAndASecondCopyRemovesItself) {
     // the kept instance was not ended by the load.
     EXPECT_EQ(std::count(journal().begin(), journal().end(), "keeper:awake"), 1);
     EXPECT_EQ(std::count(journal().begin(), journal().end(), "keeper:destroy"), 0);
+}
+
+TEST_F(FrameOrder, EventsPostedFromAnotherThreadAreHandledOnTheFrameLoopInTheirOrder) {
+    fx.screen("a", recorderScreen({"x"}));
+    fx.engine().loadScreenNow("a");
+    std::vector<int> handled;  // touched only by the frame loop
+    constexpr int kEvents = 2000;
+    std::thread poster([&] {
+        for (int i = 0; i < kEvents; ++i) fx.engine().post([&handled, i] { handled.push_back(i); });
+    });
+    while (handled.size() < kEvents) fx.frames(1);
+    poster.join();
+    std::vector<int> expected(kEvents);
+    std::iota(expected.begin(), expected.end(), 0);
+    EXPECT_EQ(handled, expected);
 }
 
 TEST_F(FrameOrder, TheBackKeyIsSeenDuringExactlyTheNextFrame) {
