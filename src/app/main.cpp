@@ -54,7 +54,7 @@ int runWindow(App& app) {
     engine.setScreenList(readScreenList(resources));
     Desktop desktop(*window, engine, resources);
     desktop.onFocusLost = [&] { app.flushStore(); };
-    if (engine.screenList().empty() || !engine.loadScreenNow(engine.screenList().front())) {
+    if (!engine.loadStartScreen()) {
         std::cerr << "zuvo: the start screen cannot be loaded (see the log)\n";
         return 1;
     }
@@ -76,6 +76,15 @@ int runWindow(App& app) {
     return 0;
 }
 
+#endif
+
+// A scenario on a harness; the end of the run closes the store as a quit does.
+int runScenario(App& app, Harness& harness, ScriptHooks hooks, const std::string& file) {
+    hooks.onQuit = [&] { app.closeStore(); };
+    return ScriptRunner(harness, hooks, std::cout, std::cerr).runFile(file);
+}
+
+#ifdef ZUVO_HAVE_WINDOW
 int runScriptInWindow(App& app, const std::string& file) {
     // Scripted frames run as fast as they are drawn; their time is the script's fixed step.
     auto window = openWindow(app, false);
@@ -92,12 +101,10 @@ int runScriptInWindow(App& app, const std::string& file) {
         if (desktop.closeRequested()) harness.engine().quit();
     };
     ScriptHooks hooks;
-    hooks.onQuit = [&] { app.closeStore(); };
     hooks.screenshot = [&](const std::string& path) {
         return desktop.screenshot(path, harness.dt);
     };
-    ScriptRunner runner(harness, hooks, std::cout, std::cerr);
-    return runner.runFile(file);
+    return runScenario(app, harness, hooks, file);
 }
 #endif
 
@@ -111,10 +118,7 @@ int runScript(App& app, const std::string& file, bool window) {
 #endif
     }
     Harness harness(app.registry(), app.services());
-    ScriptHooks hooks;
-    hooks.onQuit = [&] { app.closeStore(); };
-    ScriptRunner runner(harness, hooks, std::cout, std::cerr);
-    return runner.runFile(file);
+    return runScenario(app, harness, {}, file);
 }
 
 }  // namespace

@@ -33,13 +33,7 @@ Harness::Harness(const ComponentRegistry& registry, RunServices s)
     runFrame = [this](float frameTime) { engine_.frame(frameTime); };
 }
 
-bool Harness::start() {
-    if (engine_.screenList().empty()) {
-        log().error("no screen list");
-        return false;
-    }
-    return engine_.loadScreenNow(engine_.screenList().front());
-}
+bool Harness::start() { return engine_.loadStartScreen(); }
 
 bool Harness::load(const std::string& name) { return engine_.loadScreenNow(name); }
 

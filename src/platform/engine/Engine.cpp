@@ -40,6 +40,14 @@ bool Engine::loadScreen(const std::string& name) {
     return true;
 }
 
+bool Engine::loadStartScreen() {
+    if (screens_.empty()) {
+        log().error("No screen at position 0: the screen list is empty");
+        return false;
+    }
+    return loadScreenNow(screens_.front());
+}
+
 bool Engine::loadScreenNow(const std::string& name) {
     if (!loadScreen(name)) return false;
     applyPendingLoad();

@@ -65,6 +65,8 @@ public:
     bool loadScreen(int position);
     // Replaces the current screen right now; for use between frames (start-up, scripts).
     bool loadScreenNow(const std::string& name);
+    // A cold start: the screen at position 0, right now.
+    bool loadStartScreen();
     [[nodiscard]] const std::string& activeScreenName() const { return scene_ ? scene_->name : empty_; }
     [[nodiscard]] Scene* scene() const { return scene_.get(); }
     [[nodiscard]] const std::vector<std::unique_ptr<GameObject>>& persistentObjects() const { return persistent_; }
