@@ -14,7 +14,7 @@ using namespace zuvo;
 
 // Does what a typical menu component does each frame: reads and writes keys, sets labels.
 class Busy : public Component {
-public:
+  public:
     Label* label = nullptr;
     int n = 0;
     void update() override {
@@ -31,12 +31,17 @@ void Frame200Objects50Components(benchmark::State& state) {
     std::string objects;
     for (int i = 0; i < 200; ++i) {
         if (i) objects += ",";
-        objects += R"({"name": "o)" + std::to_string(i) + R"(", "rect": {"size": [100, 40]}, "widget": {"type": "label", "text": "t"})";
-        if (i % 4 == 0) objects += R"(, "components": [{"type": "Busy", "fields": {"label": "Canvas/o)" + std::to_string(i) + R"("}}])";
+        objects += R"({"name": "o)" + std::to_string(i) +
+                   R"(", "rect": {"size": [100, 40]}, "widget": {"type": "label", "text": "t"})";
+        if (i % 4 == 0)
+            objects += R"(, "components": [{"type": "Busy", "fields": {"label": "Canvas/o)" +
+                       std::to_string(i) + R"("}}])";
         objects += "}";
     }
     dir.write("scenes/screens.json", R"({"screens": ["big"]})");
-    dir.write("scenes/big.json", R"({"objects": [{"name": "Canvas", "rect": {"fill": true}, "children": [)" + objects + "]}]}");
+    dir.write("scenes/big.json",
+              R"({"objects": [{"name": "Canvas", "rect": {"fill": true}, "children": [)" + objects +
+                  "]}]}");
     ComponentRegistry registry;
     registry.add<Busy>("Busy");
     LocalServices local(dir.path());

@@ -13,8 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         zuvo::registerComponents(r);
         return r;
     }();
-    auto loaded = zuvo::SceneLoader::parse(std::string(reinterpret_cast<const char*>(data), size), registry,
-                                           "fuzz", "scenes/fuzz.json");
+    auto loaded = zuvo::SceneLoader::parse(std::string(reinterpret_cast<const char*>(data), size),
+                                           registry, "fuzz", "scenes/fuzz.json");
     if (!loaded.scene && loaded.error.empty()) __builtin_trap();  // a failure must say why
     return 0;
 }

@@ -23,7 +23,7 @@ struct AppOptions {
 };
 
 class App {
-public:
+  public:
     explicit App(const AppOptions& options);
     ~App();
 
@@ -44,7 +44,7 @@ public:
     // A clean quit: the last flush and the backup copy beside the file.
     void closeStore();
 
-private:
+  private:
     Paths paths_;
     Settings settings_;
     Resources resources_;

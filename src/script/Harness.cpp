@@ -20,7 +20,8 @@ std::string hidden(const GameObject& o, const char* what) {
 
 LocalServices::LocalServices(std::string resourceFolder, std::string analyticsFile)
     : analytics(std::move(analyticsFile)), resources(std::move(resourceFolder)) {
-    if (auto defaults = resources.read("config/settings.json")) settings.overlay(*defaults, "config/settings.json");
+    if (auto defaults = resources.read("config/settings.json"))
+        settings.overlay(*defaults, "config/settings.json");
 }
 
 RunServices LocalServices::services() {
@@ -33,9 +34,13 @@ Harness::Harness(const ComponentRegistry& registry, RunServices s)
     runFrame = [this](float frameTime) { engine_.frame(frameTime); };
 }
 
-bool Harness::start() { return engine_.loadStartScreen(); }
+bool Harness::start() {
+    return engine_.loadStartScreen();
+}
 
-bool Harness::load(const std::string& name) { return engine_.loadScreenNow(name); }
+bool Harness::load(const std::string& name) {
+    return engine_.loadScreenNow(name);
+}
 
 void Harness::frames(int count) {
     for (int i = 0; i < count && !engine_.quitRequested(); ++i) runFrame(dt);
@@ -57,7 +62,8 @@ Target Harness::resolve(const std::string& target) const {
         if (!c) return {nullptr, nullptr, "no component '" + cls + "' in the screen"};
         const FieldInfo* f = c->componentClass()->field(name);
         if (!f) return {nullptr, nullptr, "'" + cls + "' has no field '" + name + "'"};
-        if (!f->refersTo) return {nullptr, nullptr, "field '" + target + "' does not refer to an object"};
+        if (!f->refersTo)
+            return {nullptr, nullptr, "field '" + target + "' does not refer to an object"};
         GameObject* found = f->refersTo(*c);
         if (!found) return {nullptr, nullptr, "field '" + target + "' refers to nothing"};
         t.object = found;
@@ -71,7 +77,8 @@ Target Harness::resolve(const std::string& target) const {
     return t;
 }
 
-std::string Harness::act(const std::string& target, const std::function<std::string(Target&)>& action) {
+std::string Harness::act(const std::string& target,
+                         const std::function<std::string(Target&)>& action) {
     Target t = resolve(target);
     if (!t.object) return t.error;
     std::string error = action(t);
@@ -105,7 +112,8 @@ std::string Harness::select(const std::string& target, int index) {
         if (!d) return "'" + t.object->path() + "' is not a dropdown";
         if (auto why = hidden(*t.object, "selectable"); !why.empty()) return why;
         if (index < 0 || index >= static_cast<int>(d->options.size()))
-            return "option " + std::to_string(index) + " does not exist (" + std::to_string(d->options.size()) + " options)";
+            return "option " + std::to_string(index) + " does not exist (" +
+                   std::to_string(d->options.size()) + " options)";
         engine_.postUi([d, index] { d->select(index); });
         return {};
     });
@@ -160,7 +168,8 @@ std::optional<std::string> Harness::text(const std::string& target, std::string*
         return v >= 0 && v < static_cast<int>(d->options.size()) ? d->options[v] : std::string{};
     }
     if (auto* tg = t.object->widgetAs<Toggle>()) return tg->text;
-    if (!t.widget || !t.widget->shownText()) return fail("'" + t.object->path() + "' shows no text");
+    if (!t.widget || !t.widget->shownText())
+        return fail("'" + t.object->path() + "' shows no text");
     return *t.widget->shownText();
 }
 

@@ -33,7 +33,7 @@ struct Target {
 };
 
 class Harness {
-public:
+  public:
     Harness(const ComponentRegistry& registry, RunServices services);
 
     [[nodiscard]] Engine& engine() { return engine_; }
@@ -68,14 +68,16 @@ public:
     std::string call(const std::string& operation);
 
     // The text a target shows, or an error.
-    [[nodiscard]] std::optional<std::string> text(const std::string& target, std::string* error = nullptr) const;
+    [[nodiscard]] std::optional<std::string> text(const std::string& target,
+                                                  std::string* error = nullptr) const;
     // A value field "Component.field" as JSON, or an error.
-    [[nodiscard]] std::optional<nlohmann::json> field(const std::string& name, std::string* error = nullptr) const;
+    [[nodiscard]] std::optional<nlohmann::json> field(const std::string& name,
+                                                      std::string* error = nullptr) const;
     // Every value field of the first component of a class.
     [[nodiscard]] std::optional<nlohmann::json> fields(const std::string& className) const;
     [[nodiscard]] nlohmann::json screenDump() const;
 
-private:
+  private:
     std::string act(const std::string& target, const std::function<std::string(Target&)>& action);
 
     RunServices services_;

@@ -33,7 +33,8 @@ double number(const std::string& s) {
 long integer(const std::string& s) {
     long v = 0;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || p != s.data() + s.size()) throw ScriptSyntax("not a whole number: " + s);
+    if (ec != std::errc() || p != s.data() + s.size())
+        throw ScriptSyntax("not a whole number: " + s);
     return v;
 }
 
@@ -52,11 +53,14 @@ std::string textOf(const json& v) {
     return v.dump();
 }
 
-std::string inQuotes(const std::string& s) { return "\"" + s + "\""; }
+std::string inQuotes(const std::string& s) {
+    return "\"" + s + "\"";
+}
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(Harness& harness, ScriptHooks hooks, std::ostream& out, std::ostream& err)
+ScriptRunner::ScriptRunner(Harness& harness, ScriptHooks hooks, std::ostream& out,
+                           std::ostream& err)
     : h_(harness), hooks_(std::move(hooks)), out_(out), err_(err) {
     logCursor_ = log().dropped() + log().lines().size();
 }
@@ -86,7 +90,8 @@ bool ScriptRunner::split(const std::string& line, std::vector<std::string>& word
             }
             if (!closed) return false;
         } else {
-            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') word += line[i++];
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
+                word += line[i++];
         }
         words.push_back(std::move(word));
     }
@@ -147,7 +152,8 @@ void ScriptRunner::quitIfAsked() {
 
 std::string ScriptRunner::execute(const std::vector<std::string>& w) {
     const std::string& cmd = w[0];
-    static const std::vector<std::string> afterQuit = {"expect-quit", "expect-log", "expect-pref", "dump"};
+    static const std::vector<std::string> afterQuit = {"expect-quit", "expect-log", "expect-pref",
+                                                       "dump"};
     if (quit_ && std::find(afterQuit.begin(), afterQuit.end(), cmd) == afterQuit.end())
         return "the app has quit; only expect-quit, expect-log, expect-pref and dump may follow";
 
@@ -161,10 +167,14 @@ std::string ScriptRunner::execute(const std::vector<std::string>& w) {
         h_.dt = static_cast<float>(v);
     } else if (cmd == "pref") {
         arity(w, 4, 4, "pref KEY int|float|text VALUE");
-        if (w[2] == "int") h_.store().setInt(w[1], static_cast<std::int32_t>(integer(w[3])));
-        else if (w[2] == "float") h_.store().setFloat(w[1], static_cast<float>(number(w[3])));
-        else if (w[2] == "text") h_.store().setText(w[1], w[3]);
-        else throw ScriptSyntax("pref type must be int, float or text");
+        if (w[2] == "int")
+            h_.store().setInt(w[1], static_cast<std::int32_t>(integer(w[3])));
+        else if (w[2] == "float")
+            h_.store().setFloat(w[1], static_cast<float>(number(w[3])));
+        else if (w[2] == "text")
+            h_.store().setText(w[1], w[3]);
+        else
+            throw ScriptSyntax("pref type must be int, float or text");
     } else if (cmd == "start") {
         arity(w, 1, 1, "start");
         if (!h_.start()) return "the start screen cannot be loaded";
@@ -205,7 +215,8 @@ std::string ScriptRunner::execute(const std::vector<std::string>& w) {
     } else if (cmd == "expect-screen") {
         arity(w, 2, 2, "expect-screen NAME");
         if (h_.engine().activeScreenName() != w[1])
-            return "expected screen " + inQuotes(w[1]) + ", found " + inQuotes(h_.engine().activeScreenName());
+            return "expected screen " + inQuotes(w[1]) + ", found " +
+                   inQuotes(h_.engine().activeScreenName());
     } else if (cmd == "expect-pref") {
         arity(w, 3, 3, "expect-pref KEY VALUE|absent");
         const PrefValue* v = h_.store().find(w[1]);
@@ -214,14 +225,16 @@ std::string ScriptRunner::execute(const std::vector<std::string>& w) {
         } else if (!v) {
             return "expected pref " + w[1] + " = " + inQuotes(w[2]) + ", found it absent";
         } else if (prefText(*v) != w[2]) {
-            return "expected pref " + w[1] + " = " + inQuotes(w[2]) + ", found " + inQuotes(prefText(*v));
+            return "expected pref " + w[1] + " = " + inQuotes(w[2]) + ", found " +
+                   inQuotes(prefText(*v));
         }
     } else if (cmd == "expect-text") {
         arity(w, 3, 3, "expect-text TARGET TEXT");
         std::string error;
         auto t = h_.text(w[1], &error);
         if (!t) return error;
-        if (*t != w[2]) return "expected text of " + w[1] + " = " + inQuotes(w[2]) + ", found " + inQuotes(*t);
+        if (*t != w[2])
+            return "expected text of " + w[1] + " = " + inQuotes(w[2]) + ", found " + inQuotes(*t);
     } else if (cmd == "expect-active") {
         arity(w, 3, 3, "expect-active TARGET true|false");
         bool want = boolean(w[2], "true", "false");
@@ -234,7 +247,8 @@ std::string ScriptRunner::execute(const std::vector<std::string>& w) {
         std::string error;
         auto v = h_.field(w[1], &error);
         if (!v) return error;
-        if (textOf(*v) != w[2]) return "expected " + w[1] + " = " + inQuotes(w[2]) + ", found " + inQuotes(textOf(*v));
+        if (textOf(*v) != w[2])
+            return "expected " + w[1] + " = " + inQuotes(w[2]) + ", found " + inQuotes(textOf(*v));
     } else if (cmd == "expect-log") {
         arity(w, 2, 2, "expect-log TEXT");
         // The cursor counts lines of the whole run, so that lines let go of keep it right.
@@ -271,7 +285,9 @@ std::string ScriptRunner::execute(const std::vector<std::string>& w) {
             out = h_.screenDump();
         } else if (w[1] == "log") {
             out = json::array();
-            for (auto& l : log().lines()) out.push_back({{"level", l.level == LogLevel::Error ? "error" : "info"}, {"text", l.text}});
+            for (auto& l : log().lines())
+                out.push_back(
+                    {{"level", l.level == LogLevel::Error ? "error" : "info"}, {"text", l.text}});
         } else if (w[1] == "events") {
             out = json::array();
             for (auto& e : h_.analytics().sent()) {

@@ -19,7 +19,7 @@ struct ScriptHooks {
 };
 
 class ScriptRunner {
-public:
+  public:
     ScriptRunner(Harness& harness, ScriptHooks hooks, std::ostream& out, std::ostream& err);
     int runFile(const std::string& path);
     int run(const std::string& text);
@@ -28,7 +28,7 @@ public:
     // Returns false for an unterminated quote.
     static bool split(const std::string& line, std::vector<std::string>& words);
 
-private:
+  private:
     // Returns an error text for an unmet expectation; throws ScriptSyntax for bad commands.
     std::string execute(const std::vector<std::string>& words);
     void quitIfAsked();

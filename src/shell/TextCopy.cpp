@@ -2,6 +2,8 @@
 
 namespace zuvo {
 
-void TextCopy::update() { target->text = source->text; }
+void TextCopy::update() {
+    target->text = source->text;
+}
 
 }  // namespace zuvo

@@ -2,9 +2,9 @@
 
 #include "app/Components.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Math.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/SceneLoader.h"
-#include "platform/engine/Math.h"
 #include "platform/scene/ScreenList.h"
 
 namespace zuvo {
@@ -49,7 +49,8 @@ void expectInside(const GameObject& o, const Rect& parent, const std::string& fi
         constexpr float kSlack = 1;
         EXPECT_TRUE(r.x >= -kSlack && r.y >= -kSlack && r.x + r.w <= kCanvasWidth + kSlack &&
                     r.y + r.h <= kCanvasHeight + kSlack)
-            << file << ": " << o.path() << " at (" << r.x << ", " << r.y << ") size " << r.w << " x " << r.h;
+            << file << ": " << o.path() << " at (" << r.x << ", " << r.y << ") size " << r.w
+            << " x " << r.h;
     }
     for (auto& c : o.children()) expectInside(*c, r, file);
 }
@@ -62,7 +63,8 @@ TEST(Scenes, CanvasObjectsStayInsideTheCanvas) {
         if (file == "scenes/screens.json" || !file.ends_with(".json")) continue;
         auto loaded = SceneLoader::load(resources, registry, file.substr(7, file.size() - 7 - 5));
         ASSERT_TRUE(loaded.scene) << loaded.error;
-        for (auto& root : loaded.scene->roots) expectInside(*root, Rect{0, 0, kCanvasWidth, kCanvasHeight}, file);
+        for (auto& root : loaded.scene->roots)
+            expectInside(*root, Rect{0, 0, kCanvasWidth, kCanvasHeight}, file);
     }
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 // A counter wired to a button, and a quit button: enough to exercise every kind of command.
 class Counter : public Component {
-public:
+  public:
     Label* shown = nullptr;
     TextField* field = nullptr;
     int count = 0;
@@ -28,13 +28,17 @@ public:
         if (engine().backPressed()) log().line("back");
     }
     static void describe(ClassBuilder<Counter>& c) {
-        c.field("shown", &Counter::shown).field("field", &Counter::field).field("count", &Counter::count)
-            .field("ratio", &Counter::ratio).op("Add", &Counter::Add).op("Quit", &Counter::Quit);
+        c.field("shown", &Counter::shown)
+            .field("field", &Counter::field)
+            .field("count", &Counter::count)
+            .field("ratio", &Counter::ratio)
+            .op("Add", &Counter::Add)
+            .op("Quit", &Counter::Quit);
     }
 };
 
 class Script : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir.write("scenes/screens.json", R"({"screens": ["home"]})");
         dir.write("scenes/home.json", R"({"objects": [{"name": "Canvas", "children": [
@@ -99,15 +103,21 @@ struct Failing {
 
 TEST_F(Script, UnmetExpectationsAndBadScriptsNameTheLine) {
     const Failing cases[] = {
-        {"start\nframes 1\nexpect-pref count 1", 1, "line 3: expected pref count = \"1\", found it absent"},
-        {"start\nframes 1\nclick Canvas/Locked", 1, "line 3: not clickable: button 'Canvas/Locked' is not interactable"},
+        {"start\nframes 1\nexpect-pref count 1", 1,
+         "line 3: expected pref count = \"1\", found it absent"},
+        {"start\nframes 1\nclick Canvas/Locked", 1,
+         "line 3: not clickable: button 'Canvas/Locked' is not interactable"},
         {"start\nexpect-screen menu", 1, "line 2: expected screen \"menu\", found \"home\""},
-        {"start\nframes 1\nexpect-text Canvas/Count n=5", 1, "line 3: expected text of Canvas/Count = \"n=5\", found \"n=0 \""},
-        {"start\nexpect-log never-written", 1, "line 2: expected log line \"never-written\" since the previous expect-log"},
-        {"start\nframes 1\nclick Canvas/Add\nexpect-log \"added 1\"\nexpect-log \"added 1\"", 1, "line 5: expected log line"},
+        {"start\nframes 1\nexpect-text Canvas/Count n=5", 1,
+         "line 3: expected text of Canvas/Count = \"n=5\", found \"n=0 \""},
+        {"start\nexpect-log never-written", 1,
+         "line 2: expected log line \"never-written\" since the previous expect-log"},
+        {"start\nframes 1\nclick Canvas/Add\nexpect-log \"added 1\"\nexpect-log \"added 1\"", 1,
+         "line 5: expected log line"},
         {"start\nframes 1\nclick Canvas/Quit\nframes 3", 1, "line 4: the app has quit"},
         {"start\nclick Canvas/Nowhere", 1, "line 2: no object at path 'Canvas/Nowhere'"},
-        {"start\nframes 1\nselect Canvas/Lang 1", 1, "line 3: not selectable: 'Canvas/Lang' is not active in the hierarchy"},
+        {"start\nframes 1\nselect Canvas/Lang 1", 1,
+         "line 3: not selectable: 'Canvas/Lang' is not active in the hierarchy"},
         {"start\nfly away", 2, "line 2: unknown command 'fly'"},
         {"frames many", 2, "line 1: not a whole number: many"},
         {"type \"open quote", 2, "line 1: unterminated quote"},
@@ -119,7 +129,9 @@ TEST_F(Script, UnmetExpectationsAndBadScriptsNameTheLine) {
 }
 
 TEST_F(Script, AfterAQuitOnlyExpectationsAndDumpsFollow) {
-    EXPECT_EQ(run("start\nframes 1\nclick Canvas/Add\nclick Canvas/Quit\nexpect-quit\nexpect-pref count 1\ndump prefs"), 0)
+    EXPECT_EQ(run("start\nframes 1\nclick Canvas/Add\nclick Canvas/Quit\nexpect-quit\nexpect-pref "
+                  "count 1\ndump prefs"),
+              0)
         << err.str();
     EXPECT_EQ(quits, 1);
 }

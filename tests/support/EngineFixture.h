@@ -11,10 +11,12 @@
 namespace zuvo::testing {
 
 class EngineFixture {
-public:
+  public:
     EngineFixture() : services_(dir_.path()) {}
 
-    void screen(const std::string& name, const std::string& json) { dir_.write("scenes/" + name + ".json", json); }
+    void screen(const std::string& name, const std::string& json) {
+        dir_.write("scenes/" + name + ".json", json);
+    }
     Engine& engine() {
         if (!engine_) {
             engine_ = std::make_unique<Engine>(registry, services_.services().engine);
@@ -28,7 +30,7 @@ public:
 
     ComponentRegistry registry;
 
-private:
+  private:
     TempDir dir_;
     LocalServices services_;
     std::unique_ptr<Engine> engine_;

@@ -8,9 +8,10 @@
 namespace zuvo::testing {
 
 class TempDir {
-public:
+  public:
     TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zuvo-test-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "zuvo-test-XXXXXX").string();
         path_ = ::mkdtemp(pattern.data()) ? pattern : std::string{};
     }
     ~TempDir() {
@@ -21,14 +22,16 @@ public:
     TempDir& operator=(const TempDir&) = delete;
 
     [[nodiscard]] const std::string& path() const { return path_; }
-    [[nodiscard]] std::string file(const std::string& relative) const { return path_ + "/" + relative; }
+    [[nodiscard]] std::string file(const std::string& relative) const {
+        return path_ + "/" + relative;
+    }
     void write(const std::string& relative, const std::string& text) const {
         auto p = std::filesystem::path(file(relative));
         std::filesystem::create_directories(p.parent_path());
         std::ofstream(p, std::ios::binary) << text;
     }
 
-private:
+  private:
     std::string path_;
 };
 

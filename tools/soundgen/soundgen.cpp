@@ -22,7 +22,7 @@ using Buffer = std::vector<double>;
 
 // xorshift32 with a fixed seed per sound: repeatable "noise".
 class Noise {
-public:
+  public:
     explicit Noise(std::uint32_t seed) : state_(seed ? seed : 0x9e3779b9u) {}
     double next() {  // uniform in [-1, 1)
         state_ ^= state_ << 13;
@@ -31,31 +31,35 @@ public:
         return static_cast<double>(state_) / 2147483648.0 - 1.0;
     }
 
-private:
+  private:
     std::uint32_t state_;
 };
 
-int samples(double seconds) { return static_cast<int>(std::lround(seconds * kRate)); }
+int samples(double seconds) {
+    return static_cast<int>(std::lround(seconds * kRate));
+}
 
-double midiHz(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0); }
+double midiHz(double note) {
+    return 440.0 * std::pow(2.0, (note - 69.0) / 12.0);
+}
 
 // One-pole low-pass, cutoff in Hz.
 class LowPass {
-public:
+  public:
     void setCutoff(double hz) { a_ = 1.0 - std::exp(-kTau * hz / kRate); }
     double operator()(double x) {
         y_ += a_ * (x - y_);
         return y_;
     }
 
-private:
+  private:
     double a_ = 1.0;
     double y_ = 0.0;
 };
 
 // State-variable band-pass, for resonant "metal" and filtered noise.
 class BandPass {
-public:
+  public:
     BandPass(double hz, double q) { set(hz, q); }
     void set(double hz, double q) {
         f_ = 2.0 * std::sin(kPi * std::min(hz, kRate * 0.2) / kRate);
@@ -68,7 +72,7 @@ public:
         return band_;
     }
 
-private:
+  private:
     double f_ = 0.0, damp_ = 1.0, low_ = 0.0, band_ = 0.0;
 };
 
@@ -108,7 +112,8 @@ Buffer metalTick(std::uint32_t seed, double baseHz, double decay, double length,
         double t = static_cast<double>(i) / kRate;
         double v = 0.0;
         for (int k = 0; k < 5; ++k)
-            v += gains[k] * std::sin(kTau * baseHz * ratios[k] * t) * std::exp(-t * decay * (1.0 + 0.6 * k));
+            v += gains[k] * std::sin(kTau * baseHz * ratios[k] * t) *
+                 std::exp(-t * decay * (1.0 + 0.6 * k));
         double burst = hiss(n.next()) * std::exp(-t * decay * 2.5);
         b[i] = v * 0.5 + noiseMix * burst;
     }
@@ -170,7 +175,8 @@ Buffer makePull() {
     mixAt(b, thunk, samples(0.36), 0.9);
     mixAt(b, metalTick(140, 1500.0, 60.0, 0.12, 0.8), samples(0.36), 0.6);
     for (int k = 0; k < 4; ++k)
-        mixAt(b, metalTick(150 + k, 2600.0, 170.0, 0.04, 0.5), samples(0.55 + 0.07 * k), 0.3 - 0.05 * k);
+        mixAt(b, metalTick(150 + k, 2600.0, 170.0, 0.04, 0.5), samples(0.55 + 0.07 * k),
+              0.3 - 0.05 * k);
     fadeEdges(b, 0.002, 0.05);
     normalise(b, 0.8);
     return b;
@@ -230,7 +236,8 @@ void bell(Buffer& b, double startSeconds, double hz, double gain, double decay) 
         double t = static_cast<double>(i) / kRate;
         double attack = std::min(1.0, t / 0.003);
         double v = 0.0;
-        for (int k = 0; k < 4; ++k) v += gains[k] * std::sin(kTau * hz * ratios[k] * t) * std::exp(-t * decay * (1.0 + k));
+        for (int k = 0; k < 4; ++k)
+            v += gains[k] * std::sin(kTau * hz * ratios[k] * t) * std::exp(-t * decay * (1.0 + k));
         b[at + i] += gain * attack * v;
     }
 }
@@ -253,7 +260,7 @@ Buffer makeWin() {
 // The loop is built on a circle: everything that rings past the end comes in again at the
 // start, and the echo runs until it has settled, so the last sample leads into the first.
 class Loop {
-public:
+  public:
     explicit Loop(int length) : data_(length, 0.0) {}
     void add(int at, double v) {
         int n = static_cast<int>(data_.size());
@@ -262,7 +269,7 @@ public:
     Buffer& data() { return data_; }
     int size() const { return static_cast<int>(data_.size()); }
 
-private:
+  private:
     Buffer data_;
 };
 
@@ -282,7 +289,8 @@ void padChord(Loop& loop, int start, int length, const std::vector<double>& note
             env = 0.5 + 0.5 * std::cos(kPi * (i - length) / fade);
         double v = 0.0;
         for (std::size_t k = 0; k < notes.size(); ++k) {
-            double hz = midiHz(notes[k]) * (1.0 + 0.002 * std::sin(kTau * (0.23 + 0.07 * static_cast<double>(k)) * t));
+            double hz = midiHz(notes[k]) *
+                        (1.0 + 0.002 * std::sin(kTau * (0.23 + 0.07 * static_cast<double>(k)) * t));
             phaseA[k] += kTau * hz * 0.997 / kRate;
             phaseB[k] += kTau * hz * 1.003 / kRate;
             v += std::sin(phaseA[k]) + std::sin(phaseB[k]) + 0.15 * std::sin(2.0 * phaseB[k]);
@@ -298,7 +306,8 @@ void celesta(Loop& loop, int start, double note, double gain) {
     for (int i = 0; i < length; ++i) {
         double t = static_cast<double>(i) / kRate;
         double attack = std::min(1.0, t / 0.004);
-        double v = std::sin(kTau * hz * t) * std::exp(-t * 2.6) + 0.3 * std::sin(kTau * 2.0 * hz * t) * std::exp(-t * 6.0) +
+        double v = std::sin(kTau * hz * t) * std::exp(-t * 2.6) +
+                   0.3 * std::sin(kTau * 2.0 * hz * t) * std::exp(-t * 6.0) +
                    0.08 * std::sin(kTau * 4.0 * hz * t) * std::exp(-t * 14.0);
         double release = std::min(1.0, static_cast<double>(length - i) / samples(0.08));
         loop.add(start + i, gain * attack * release * v);
@@ -311,7 +320,8 @@ void bass(Loop& loop, int start, int length, double note, double gain) {
     for (int i = 0; i < length; ++i) {
         double t = static_cast<double>(i) / kRate;
         double env = std::min(1.0, t / 0.05) * std::exp(-t * 0.6);
-        double tail = i > length - samples(0.3) ? (length - i) / static_cast<double>(samples(0.3)) : 1.0;
+        double tail =
+            i > length - samples(0.3) ? (length - i) / static_cast<double>(samples(0.3)) : 1.0;
         double v = std::sin(kTau * hz * t) + 0.2 * std::sin(kTau * 2.0 * hz * t);
         loop.add(start + i, gain * env * tail * v);
     }
@@ -412,7 +422,7 @@ struct Sound {
 
 const std::vector<Sound>& sounds() {
     static const std::vector<Sound> list = {
-        {"click", makeClick, false}, {"pull", makePull, false},   {"shot", makeShot, false},
+        {"click", makeClick, false},   {"pull", makePull, false},   {"shot", makeShot, false},
         {"reload", makeReload, false}, {"empty", makeEmpty, false}, {"win", makeWin, false},
         {"music", makeMusic, true},
     };
@@ -427,7 +437,8 @@ std::uint32_t get32(const std::string& s, std::size_t at) {
     return v;
 }
 std::uint16_t get16(const std::string& s, std::size_t at) {
-    return static_cast<std::uint16_t>(static_cast<unsigned char>(s[at]) | (static_cast<unsigned char>(s[at + 1]) << 8));
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(s[at]) |
+                                      (static_cast<unsigned char>(s[at + 1]) << 8));
 }
 
 // Reads a written file back as a player would and checks what the app relies on: a PCM
@@ -442,29 +453,35 @@ bool checkFile(const std::string& path, bool loops) {
         return false;
     };
     if (s.size() < 44) return fail("too short for a WAV header");
-    if (s.compare(0, 4, "RIFF") != 0 || s.compare(8, 8, "WAVEfmt ") != 0 || s.compare(36, 4, "data") != 0)
+    if (s.compare(0, 4, "RIFF") != 0 || s.compare(8, 8, "WAVEfmt ") != 0 ||
+        s.compare(36, 4, "data") != 0)
         return fail("not a RIFF/WAVE file with fmt and data chunks");
     if (get32(s, 4) != s.size() - 8) return fail("RIFF size does not match the file");
     if (get32(s, 16) != 16 || get16(s, 20) != 1 || get16(s, 22) != 1 || get32(s, 24) != kRate ||
         get32(s, 28) != kRate * 2 || get16(s, 32) != 2 || get16(s, 34) != 16)
         return fail("format is not PCM mono 16-bit 22050 Hz");
     const std::uint32_t bytes = get32(s, 40);
-    if (bytes != s.size() - 44 || bytes == 0 || bytes % 2 != 0) return fail("data size does not match the file");
+    if (bytes != s.size() - 44 || bytes == 0 || bytes % 2 != 0)
+        return fail("data size does not match the file");
     std::vector<int> v(bytes / 2);
-    for (std::size_t i = 0; i < v.size(); ++i) v[i] = static_cast<std::int16_t>(get16(s, 44 + 2 * i));
+    for (std::size_t i = 0; i < v.size(); ++i)
+        v[i] = static_cast<std::int16_t>(get16(s, 44 + 2 * i));
     int peak = 0;
     for (int x : v) peak = std::max(peak, std::abs(x));
     if (peak < 3000) return fail("nearly silent");
     if (peak >= 32767) return fail("clipped");
     if (!loops) {
-        if (std::abs(v.front()) > 300 || std::abs(v.back()) > 300) return fail("starts or ends with a jump");
+        if (std::abs(v.front()) > 300 || std::abs(v.back()) > 300)
+            return fail("starts or ends with a jump");
         return true;
     }
     // A jump at the seam is a click at every turn of the loop. The third difference of the
     // wave (a strong high-pass) across the seam must stay close to what it is just before
     // and after it; a cut at a random place makes it ten to seventy times larger.
     const long n = static_cast<long>(v.size());
-    auto at = [&](long i) { return static_cast<double>(v[static_cast<std::size_t>(((i % n) + n) % n)]); };
+    auto at = [&](long i) {
+        return static_cast<double>(v[static_cast<std::size_t>(((i % n) + n) % n)]);
+    };
     auto edge = [&](long i) { return at(i + 2) - 3.0 * at(i + 1) + 3.0 * at(i) - at(i - 1); };
     const long window = kRate / 20;
     double sum = 0.0;
@@ -478,7 +495,8 @@ bool checkFile(const std::string& path, bool loops) {
     double seam = 0.0;
     for (long i = -3; i <= 1; ++i) seam = std::max(seam, std::abs(edge(i)));
     if (seam > 6.0 * rms + 8.0)
-        return fail("loop seam jumps: " + std::to_string(seam) + " against " + std::to_string(rms) + " nearby");
+        return fail("loop seam jumps: " + std::to_string(seam) + " against " + std::to_string(rms) +
+                    " nearby");
     double seconds = static_cast<double>(v.size()) / kRate;
     if (seconds < 8.0 || seconds > 16.0) return fail("loop is not 8 to 16 s long");
     return true;
@@ -489,7 +507,8 @@ bool checkFile(const std::string& path, bool loops) {
 int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--check") {
         bool ok = true;
-        for (const Sound& snd : sounds()) ok = checkFile(std::string(argv[2]) + "/" + snd.name + ".wav", snd.loops) && ok;
+        for (const Sound& snd : sounds())
+            ok = checkFile(std::string(argv[2]) + "/" + snd.name + ".wav", snd.loops) && ok;
         return ok ? 0 : 1;
     }
     if (argc != 2) {

@@ -11,7 +11,7 @@ namespace zuvo {
 class Resources;
 
 class ContentTable {
-public:
+  public:
     // Loads and checks the file; a missing or malformed file logs an error and gives an empty
     // table (every row reads as empty).
     static ContentTable load(const Resources& resources, const std::string& path);
@@ -23,7 +23,7 @@ public:
     // Row `number` (1-based) as it is in the file; null when absent.
     [[nodiscard]] const nlohmann::json& row(int language, std::size_t number) const;
 
-private:
+  private:
     [[nodiscard]] const nlohmann::json* rows(int language) const;
     nlohmann::json doc_ = nlohmann::json::object();
 };

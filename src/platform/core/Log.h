@@ -17,7 +17,7 @@ struct LogLine {
 };
 
 class Log {
-public:
+  public:
     void line(std::string_view text) { write(LogLevel::Info, text); }
     void error(std::string_view text) { write(LogLevel::Error, text); }
 
@@ -35,7 +35,7 @@ public:
         lines_.clear();
     }
 
-private:
+  private:
     void write(LogLevel level, std::string_view text);
 
     std::vector<LogLine> lines_;

@@ -6,7 +6,7 @@
 namespace zuvo {
 
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = std::random_device{}()) : gen_(seed) {}
     void seed(std::uint64_t seed) { gen_.seed(seed); }
 
@@ -15,7 +15,7 @@ public:
     // Uniform float in [a, b).
     float range(float a, float b);
 
-private:
+  private:
     std::mt19937_64 gen_;
 };
 

@@ -7,7 +7,7 @@
 namespace zuvo {
 
 class Settings {
-public:
+  public:
     Settings() = default;
     // Defaults from the text of a JSON object; bad defaults are a build fault and throw.
     explicit Settings(const std::string& defaultsJson);
@@ -21,7 +21,7 @@ public:
     void set(const std::string& key, nlohmann::json value) { values_[key] = std::move(value); }
     [[nodiscard]] const nlohmann::json& all() const { return values_; }
 
-private:
+  private:
     nlohmann::json values_ = nlohmann::json::object();
 };
 

@@ -17,7 +17,7 @@ class Analytics;
 struct ComponentClass;
 
 class Component {
-public:
+  public:
     Component() = default;
     Component(const Component& other) : enabled(other.enabled) {}
     Component& operator=(const Component&) = delete;
@@ -56,7 +56,7 @@ public:
     [[nodiscard]] Analytics& analytics() const;
     std::uint64_t startRoutine(Routine routine);
 
-private:
+  private:
     friend class Engine;
     friend class GameObject;
     friend class ComponentRegistry;

@@ -29,7 +29,7 @@ namespace zuvo {
 
 // What a field's binder can ask of the screen being loaded.
 class BindContext {
-public:
+  public:
     virtual ~BindContext() = default;
     // The object at a path from the screen root, or nullptr.
     [[nodiscard]] virtual GameObject* object(const std::string& path) const = 0;
@@ -121,29 +121,41 @@ template <class P>
 GameObject* ownerOf(P p) {
     using T = std::remove_cv_t<std::remove_pointer_t<P>>;
     if (!p) return nullptr;
-    if constexpr (std::is_same_v<T, GameObject>) return const_cast<GameObject*>(p);
-    else if constexpr (std::is_base_of_v<Widget, T>) return p->owner;
-    else if constexpr (std::is_base_of_v<Component, T>) return &p->gameObject();
-    else return nullptr;  // transforms and attachments do not know their object
+    if constexpr (std::is_same_v<T, GameObject>)
+        return const_cast<GameObject*>(p);
+    else if constexpr (std::is_base_of_v<Widget, T>)
+        return p->owner;
+    else if constexpr (std::is_base_of_v<Component, T>)
+        return &p->gameObject();
+    else
+        return nullptr;  // transforms and attachments do not know their object
 }
 
 template <class P>
 void remapPointer(P& p, GameObject* oldOwner, GameObject* newOwner) {
     using T = std::remove_pointer_t<P>;
     if (!p || !newOwner || newOwner == oldOwner) return;
-    if constexpr (std::is_same_v<T, GameObject>) p = newOwner;
-    else if constexpr (std::is_same_v<T, Transform>) p = &newOwner->transform;
-    else if constexpr (std::is_same_v<T, Animator>) p = newOwner->animator ? &*newOwner->animator : nullptr;
-    else if constexpr (std::is_same_v<T, AudioSource>) p = newOwner->audio ? &*newOwner->audio : nullptr;
-    else if constexpr (std::is_same_v<T, Widget>) p = newOwner->widget();
-    else if constexpr (std::is_base_of_v<Widget, T>) p = newOwner->widgetAs<T>();
-    else p = newOwner->getComponent<T>();
+    if constexpr (std::is_same_v<T, GameObject>)
+        p = newOwner;
+    else if constexpr (std::is_same_v<T, Transform>)
+        p = &newOwner->transform;
+    else if constexpr (std::is_same_v<T, Animator>)
+        p = newOwner->animator ? &*newOwner->animator : nullptr;
+    else if constexpr (std::is_same_v<T, AudioSource>)
+        p = newOwner->audio ? &*newOwner->audio : nullptr;
+    else if constexpr (std::is_same_v<T, Widget>)
+        p = newOwner->widget();
+    else if constexpr (std::is_base_of_v<Widget, T>)
+        p = newOwner->widgetAs<T>();
+    else
+        p = newOwner->getComponent<T>();
 }
 
 template <class V>
-constexpr bool isValue = std::is_same_v<V, int> || std::is_same_v<V, float> || std::is_same_v<V, bool> ||
-                         std::is_same_v<V, std::string> || std::is_same_v<V, std::vector<std::string>> ||
-                         std::is_same_v<V, std::vector<int>> || std::is_same_v<V, std::vector<float>>;
+constexpr bool isValue =
+    std::is_same_v<V, int> || std::is_same_v<V, float> || std::is_same_v<V, bool> ||
+    std::is_same_v<V, std::string> || std::is_same_v<V, std::vector<std::string>> ||
+    std::is_same_v<V, std::vector<int>> || std::is_same_v<V, std::vector<float>>;
 
 template <class V>
 std::string assignValue(const nlohmann::json& j, V& out) {
@@ -168,7 +180,7 @@ std::string assignValue(const nlohmann::json& j, V& out) {
 
 template <class T>
 class ClassBuilder {
-public:
+  public:
     explicit ClassBuilder(ComponentClass& c) : c_(c) {}
 
     template <class M>
@@ -183,7 +195,8 @@ public:
     // A numbered table: fields prefix1 ... prefixN bound to elements 0 ... N-1.
     template <class E, std::size_t N>
     ClassBuilder& numbered(const char* prefix, std::array<E, N> T::*member, bool optional = false) {
-        for (std::size_t i = 0; i < N; ++i) addElement(std::string(prefix) + std::to_string(i + 1), member, i, optional);
+        for (std::size_t i = 0; i < N; ++i)
+            addElement(std::string(prefix) + std::to_string(i + 1), member, i, optional);
         return *this;
     }
     ClassBuilder& op(const char* name, void (T::*fn)()) {
@@ -191,7 +204,7 @@ public:
         return *this;
     }
 
-private:
+  private:
     template <class M>
     ClassBuilder& add(const char* name, M T::*member, bool optional) {
         FieldInfo f;
@@ -201,19 +214,26 @@ private:
             f.bind = [member](Component& c, const nlohmann::json& j, const BindContext&) {
                 return detail::assignValue(j, static_cast<T&>(c).*member);
             };
-            f.inspect = [member](const Component& c) { return nlohmann::json(static_cast<const T&>(c).*member); };
+            f.inspect = [member](const Component& c) {
+                return nlohmann::json(static_cast<const T&>(c).*member);
+            };
         } else if constexpr (std::is_pointer_v<M>) {
             f.reference = true;
             f.bind = [member](Component& c, const nlohmann::json& j, const BindContext& ctx) {
                 return detail::resolve(j, ctx, static_cast<T&>(c).*member);
             };
-            f.remap = [member](Component& c, const ObjectMap& map) { remapOne(static_cast<T&>(c).*member, map); };
-            f.refersTo = [member](const Component& c) { return detail::ownerOf(static_cast<const T&>(c).*member); };
+            f.remap = [member](Component& c, const ObjectMap& map) {
+                remapOne(static_cast<T&>(c).*member, map);
+            };
+            f.refersTo = [member](const Component& c) {
+                return detail::ownerOf(static_cast<const T&>(c).*member);
+            };
         } else if constexpr (detail::IsVector<M>::value) {
             using P = typename detail::IsVector<M>::Element;
             static_assert(std::is_pointer_v<P>, "unsupported list field type");
             f.reference = true;
-            f.bind = [member](Component& c, const nlohmann::json& j, const BindContext& ctx) -> std::string {
+            f.bind = [member](Component& c, const nlohmann::json& j,
+                              const BindContext& ctx) -> std::string {
                 if (!j.is_array()) return "expected a list of object paths";
                 auto& out = static_cast<T&>(c).*member;
                 out.clear();
@@ -248,15 +268,21 @@ private:
             f.bind = [member, i](Component& c, const nlohmann::json& j, const BindContext&) {
                 return detail::assignValue(j, (static_cast<T&>(c).*member)[i]);
             };
-            f.inspect = [member, i](const Component& c) { return nlohmann::json((static_cast<const T&>(c).*member)[i]); };
+            f.inspect = [member, i](const Component& c) {
+                return nlohmann::json((static_cast<const T&>(c).*member)[i]);
+            };
         } else {
             static_assert(std::is_pointer_v<E>, "unsupported numbered field type");
             f.reference = true;
             f.bind = [member, i](Component& c, const nlohmann::json& j, const BindContext& ctx) {
                 return detail::resolve(j, ctx, (static_cast<T&>(c).*member)[i]);
             };
-            f.remap = [member, i](Component& c, const ObjectMap& map) { remapOne((static_cast<T&>(c).*member)[i], map); };
-            f.refersTo = [member, i](const Component& c) { return detail::ownerOf((static_cast<const T&>(c).*member)[i]); };
+            f.remap = [member, i](Component& c, const ObjectMap& map) {
+                remapOne((static_cast<T&>(c).*member)[i], map);
+            };
+            f.refersTo = [member, i](const Component& c) {
+                return detail::ownerOf((static_cast<const T&>(c).*member)[i]);
+            };
         }
         c_.fields.push_back(std::move(f));
     }
@@ -278,14 +304,16 @@ private:
 };
 
 class ComponentRegistry {
-public:
+  public:
     template <class T>
     ComponentRegistry& add(const std::string& name) {
         auto c = std::make_unique<ComponentClass>();
         c->name = name;
         c->create = [] { return std::make_unique<T>(); };
         if constexpr (std::is_copy_constructible_v<T>)
-            c->clone = [](const Component& from) { return std::make_unique<T>(static_cast<const T&>(from)); };
+            c->clone = [](const Component& from) {
+                return std::make_unique<T>(static_cast<const T&>(from));
+            };
         ClassBuilder<T> builder(*c);
         if constexpr (requires { T::describe(builder); }) T::describe(builder);
         classes_[name] = std::move(c);
@@ -300,7 +328,7 @@ public:
     [[nodiscard]] std::unique_ptr<Component> create(std::string_view name) const;
     [[nodiscard]] std::unique_ptr<Component> clone(const Component& original) const;
 
-private:
+  private:
     std::map<std::string, std::unique_ptr<ComponentClass>> classes_;
 };
 

@@ -17,9 +17,10 @@ Engine::~Engine() {
     // let go of themselves.
     scheduler_.stopEverything();
     unloadScene();
-    for (auto& root : persistent_) forEachObject(*root, [&](GameObject& o) {
-        for (auto& c : o.components_) endComponent(*c);
-    });
+    for (auto& root : persistent_)
+        forEachObject(*root, [&](GameObject& o) {
+            for (auto& c : o.components_) endComponent(*c);
+        });
     persistent_.clear();
 }
 
@@ -86,7 +87,9 @@ void Engine::post(std::function<void()> event) {
     posted_.push_back(std::move(event));
 }
 
-void Engine::postUi(std::function<void()> event) { uiEvents_.push_back(std::move(event)); }
+void Engine::postUi(std::function<void()> event) {
+    uiEvents_.push_back(std::move(event));
+}
 
 void Engine::setFocus(bool hasFocus) {
     post([this, hasFocus] {
@@ -144,7 +147,8 @@ void Engine::runStartHooks() {
         forEachObject(root, [&](GameObject& o) {
             if (!o.activeInHierarchy()) return;
             for (auto& c : o.components_)
-                if (c->awoken_ && !c->started_ && c->enabled && !c->destroyRequested_) due.push_back(c.get());
+                if (c->awoken_ && !c->started_ && c->enabled && !c->destroyRequested_)
+                    due.push_back(c.get());
         });
     });
     for (auto* c : due) {
@@ -176,14 +180,14 @@ void Engine::frame(float dt) {
     backThisFrame_ = std::exchange(backQueued_, false);
     scheduler_.setClock(time_, frame_);
 
-    runCreationHooks();                                    // 1
-    runStartHooks();                                       // 2
-    drainPlatformEvents();                                 // 3
-    drainUiEvents();                                       // 4
-    for (auto* c : runnableComponents())                   // 5
+    runCreationHooks();                   // 1
+    runStartHooks();                      // 2
+    drainPlatformEvents();                // 3
+    drainUiEvents();                      // 4
+    for (auto* c : runnableComponents())  // 5
         if (c->isActiveAndEnabled()) c->update();
-    scheduler_.resumeDue();                                // 6
-    for (auto* c : runnableComponents())                   // 7
+    scheduler_.resumeDue();               // 6
+    for (auto* c : runnableComponents())  // 7
         if (c->isActiveAndEnabled()) c->lateUpdate();
     forEachRoot([&](GameObject& root) {
         forEachObject(root, [&](GameObject& o) {
@@ -197,9 +201,9 @@ void Engine::frame(float dt) {
         runCreationHooks();
         runStartHooks();
     }
-    if (draw) draw();                                      // 8
-    scheduler_.resumeEndOfFrame();                         // 9
-    destroyMarked();                                       // 10
+    if (draw) draw();               // 8
+    scheduler_.resumeEndOfFrame();  // 9
+    destroyMarked();                // 10
     applyPendingLoad();
 }
 
@@ -292,33 +296,34 @@ void Engine::applyPendingLoad() {
 
 GameObject* Engine::instantiate(const GameObject& original, GameObject* parent) {
     std::vector<std::pair<const GameObject*, GameObject*>> pairs;
-    std::function<std::unique_ptr<GameObject>(const GameObject&)> copy = [&](const GameObject& from) {
-        auto to = std::make_unique<GameObject>(from.name);
-        to->tag = from.tag;
-        to->transform = from.transform;
-        to->rect = from.rect;
-        to->animator = from.animator;
-        to->audio = from.audio;
-        to->clickArea = from.clickArea;
-        to->active_ = from.active_;
-        if (from.widget_) to->setWidget(from.widget_->clone());
-        for (auto& c : from.components_) {
-            if (c->destroyRequested_) continue;
-            if (auto cc = registry_.clone(*c)) {
-                cc->object_ = to.get();
-                to->components_.push_back(std::move(cc));
-            } else {
-                log().error("component cannot be copied: " + c->className());
+    std::function<std::unique_ptr<GameObject>(const GameObject&)> copy =
+        [&](const GameObject& from) {
+            auto to = std::make_unique<GameObject>(from.name);
+            to->tag = from.tag;
+            to->transform = from.transform;
+            to->rect = from.rect;
+            to->animator = from.animator;
+            to->audio = from.audio;
+            to->clickArea = from.clickArea;
+            to->active_ = from.active_;
+            if (from.widget_) to->setWidget(from.widget_->clone());
+            for (auto& c : from.components_) {
+                if (c->destroyRequested_) continue;
+                if (auto cc = registry_.clone(*c)) {
+                    cc->object_ = to.get();
+                    to->components_.push_back(std::move(cc));
+                } else {
+                    log().error("component cannot be copied: " + c->className());
+                }
             }
-        }
-        pairs.emplace_back(&from, to.get());
-        for (auto& ch : from.children_) {
-            auto child = copy(*ch);
-            child->parent_ = to.get();
-            to->children_.push_back(std::move(child));
-        }
-        return to;
-    };
+            pairs.emplace_back(&from, to.get());
+            for (auto& ch : from.children_) {
+                auto child = copy(*ch);
+                child->parent_ = to.get();
+                to->children_.push_back(std::move(child));
+            }
+            return to;
+        };
     auto root = copy(original);
     ObjectMap map = [&](GameObject* o) -> GameObject* {
         for (auto& [from, to] : pairs)
@@ -334,8 +339,10 @@ GameObject* Engine::instantiate(const GameObject& original, GameObject* parent) 
         parent->addChild(std::move(root));
     } else {
         root->attach(this);
-        if (scene_) scene_->roots.push_back(std::move(root));
-        else persistent_.push_back(std::move(root));
+        if (scene_)
+            scene_->roots.push_back(std::move(root));
+        else
+            persistent_.push_back(std::move(root));
     }
     hooksPending_ = true;
     return result;

@@ -49,7 +49,7 @@ struct Services {
 };
 
 class Engine {
-public:
+  public:
     Engine(const ComponentRegistry& registry, Services services);
     ~Engine();
     Engine(const Engine&) = delete;
@@ -67,9 +67,13 @@ public:
     bool loadScreenNow(const std::string& name);
     // A cold start: the screen at position 0, right now.
     bool loadStartScreen();
-    [[nodiscard]] const std::string& activeScreenName() const { return scene_ ? scene_->name : empty_; }
+    [[nodiscard]] const std::string& activeScreenName() const {
+        return scene_ ? scene_->name : empty_;
+    }
     [[nodiscard]] Scene* scene() const { return scene_.get(); }
-    [[nodiscard]] const std::vector<std::unique_ptr<GameObject>>& persistentObjects() const { return persistent_; }
+    [[nodiscard]] const std::vector<std::unique_ptr<GameObject>>& persistentObjects() const {
+        return persistent_;
+    }
 
     // --- the frame -------------------------------------------------------------------------
     void frame(float dt);
@@ -132,7 +136,7 @@ public:
     void hooksPending() { hooksPending_ = true; }
     void playAudio(AudioSource& source);
 
-private:
+  private:
     void runCreationHooks();
     void runStartHooks();
     void drainPlatformEvents();

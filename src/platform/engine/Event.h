@@ -14,7 +14,7 @@
 namespace zuvo {
 
 class Event {
-public:
+  public:
     template <class T>
     void subscribe(T* object, void (T::*method)()) {
         Handler h;
@@ -49,7 +49,7 @@ public:
     [[nodiscard]] std::size_t size() const { return handlers_.size(); }
     void clear() { handlers_.clear(); }
 
-private:
+  private:
     struct Handler {
         const void* object = nullptr;
         char key[2 * sizeof(void*)] = {};

@@ -17,7 +17,7 @@ namespace zuvo {
 class Engine;
 
 class GameObject {
-public:
+  public:
     explicit GameObject(std::string name) : name(std::move(name)) {}
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
@@ -35,7 +35,9 @@ public:
     [[nodiscard]] bool activeInHierarchy() const;
 
     [[nodiscard]] GameObject* parent() const { return parent_; }
-    [[nodiscard]] const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+    [[nodiscard]] const std::vector<std::unique_ptr<GameObject>>& children() const {
+        return children_;
+    }
     [[nodiscard]] GameObject* child(std::string_view name) const;
     // Finds a descendant by a path of names ("Panel/OK").
     [[nodiscard]] GameObject* find(std::string_view path) const;
@@ -50,7 +52,9 @@ public:
     }
     void setWidget(std::unique_ptr<Widget> widget);
 
-    [[nodiscard]] const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    [[nodiscard]] const std::vector<std::unique_ptr<Component>>& components() const {
+        return components_;
+    }
     Component& addComponent(std::unique_ptr<Component> component);
     template <class C>
     [[nodiscard]] C* getComponent() const {
@@ -77,7 +81,7 @@ public:
     [[nodiscard]] bool persistent() const { return persistent_; }
     [[nodiscard]] bool destroyRequested() const { return destroyRequested_; }
 
-private:
+  private:
     friend class Engine;
     friend class SceneLoader;
     void attach(Engine* engine);

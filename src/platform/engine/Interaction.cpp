@@ -13,7 +13,8 @@ void eachComponent(GameObject& o, F&& f) {
 }  // namespace
 
 std::string whyNotClickable(const GameObject& o) {
-    if (!o.activeInHierarchy()) return "not clickable: '" + o.path() + "' is not active in the hierarchy";
+    if (!o.activeInHierarchy())
+        return "not clickable: '" + o.path() + "' is not active in the hierarchy";
     if (auto* b = o.widgetAs<Button>()) {
         if (!b->interactable) return "not clickable: button '" + o.path() + "' is not interactable";
         if (!b->enabled) return "not clickable: button '" + o.path() + "' is disabled";
@@ -23,10 +24,18 @@ std::string whyNotClickable(const GameObject& o) {
     return "not clickable: '" + o.path() + "' has no button, toggle or click area";
 }
 
-void pointerDown(GameObject& o) { eachComponent(o, [](Component& c) { c.onPointerDown(); }); }
-void pointerUp(GameObject& o) { eachComponent(o, [](Component& c) { c.onPointerUp(); }); }
-void pointerEnter(GameObject& o) { eachComponent(o, [](Component& c) { c.onPointerEnter(); }); }
-void pointerExit(GameObject& o) { eachComponent(o, [](Component& c) { c.onPointerExit(); }); }
+void pointerDown(GameObject& o) {
+    eachComponent(o, [](Component& c) { c.onPointerDown(); });
+}
+void pointerUp(GameObject& o) {
+    eachComponent(o, [](Component& c) { c.onPointerUp(); });
+}
+void pointerEnter(GameObject& o) {
+    eachComponent(o, [](Component& c) { c.onPointerEnter(); });
+}
+void pointerExit(GameObject& o) {
+    eachComponent(o, [](Component& c) { c.onPointerExit(); });
+}
 
 void click(GameObject& o) {
     if (!whyNotClickable(o).empty()) return;

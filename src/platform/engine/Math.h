@@ -49,7 +49,9 @@ struct RectLayout {
 
 struct Rect {
     float x = 0, y = 0, w = 0, h = 0;
-    [[nodiscard]] bool contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x <= x + w && p.y <= y + h; }
+    [[nodiscard]] bool contains(Vec2 p) const {
+        return p.x >= x && p.y >= y && p.x <= x + w && p.y <= y + h;
+    }
 };
 
 // The rectangle of a layout inside its parent's rectangle (canvas units).

@@ -50,7 +50,9 @@ void WaitUntil::await_suspend(Routine::Handle h) {
     e->wait.ready = std::move(ready);
 }
 
-Scheduler::~Scheduler() { stopEverything(); }
+Scheduler::~Scheduler() {
+    stopEverything();
+}
 
 RoutineEntry* Scheduler::find(std::uint64_t id) {
     for (auto& e : entries_)
@@ -125,12 +127,21 @@ void Scheduler::resumeDue() {
         bool due = false;
         switch (e->wait.kind) {
             // Even a wait of no time lasts until a later frame.
-            case Wait::Kind::Seconds: due = frame > e->wait.frame && now + kEpsilon >= e->wait.until; break;
-            case Wait::Kind::NextFrame: due = frame > e->wait.frame; break;
-            case Wait::Kind::Until: due = e->wait.ready && e->wait.ready(); break;
-            case Wait::Kind::None: due = true; break;
+            case Wait::Kind::Seconds:
+                due = frame > e->wait.frame && now + kEpsilon >= e->wait.until;
+                break;
+            case Wait::Kind::NextFrame:
+                due = frame > e->wait.frame;
+                break;
+            case Wait::Kind::Until:
+                due = e->wait.ready && e->wait.ready();
+                break;
+            case Wait::Kind::None:
+                due = true;
+                break;
             case Wait::Kind::EndOfFrame:
-            case Wait::Kind::Child: break;
+            case Wait::Kind::Child:
+                break;
         }
         if (due) resume(*e);
     }

@@ -15,8 +15,8 @@
 #include <coroutine>
 #include <cstdint>
 #include <functional>
-#include <utility>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace zuvo {
@@ -27,10 +27,12 @@ class Scheduler;
 struct RoutineEntry;
 
 class Routine {
-public:
+  public:
     struct promise_type {
         RoutineEntry* entry = nullptr;
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -51,16 +53,16 @@ public:
 
     Handle release() { return std::exchange(handle_, {}); }
 
-private:
+  private:
     explicit Routine(Handle h) : handle_(h) {}
     Handle handle_;
 };
 
 struct Wait {
     enum class Kind { None, Seconds, NextFrame, EndOfFrame, Child, Until } kind = Kind::None;
-    double until = 0;          // Seconds: game time at which it ends
-    std::uint64_t frame = 0;   // Seconds, NextFrame: the frame it was asked in
-    std::uint64_t child = 0;   // Child: the routine waited for
+    double until = 0;             // Seconds: game time at which it ends
+    std::uint64_t frame = 0;      // Seconds, NextFrame: the frame it was asked in
+    std::uint64_t child = 0;      // Child: the routine waited for
     std::function<bool()> ready;  // Until
 };
 
@@ -102,7 +104,7 @@ struct WaitUntil {
 };
 
 class Scheduler {
-public:
+  public:
     ~Scheduler();
     // Takes the routine, runs it to its first wait, and returns its id (0 if it already ended).
     std::uint64_t start(Component* owner, Routine routine);
@@ -126,7 +128,7 @@ public:
     // Internal: used by the awaitables.
     bool startChild(RoutineEntry& parent, Routine::Handle child);
 
-private:
+  private:
     RoutineEntry* find(std::uint64_t id);
     void resume(RoutineEntry& entry);
     void sweep();

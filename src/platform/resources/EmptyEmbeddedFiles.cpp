@@ -4,5 +4,7 @@ namespace zuvo {
 namespace {
 const EmbeddedFile none[] = {{nullptr, nullptr, 0}};
 }
-const EmbeddedFile* embeddedFiles() { return none; }
+const EmbeddedFile* embeddedFiles() {
+    return none;
+}
 }  // namespace zuvo

@@ -24,7 +24,9 @@ std::optional<std::string> Resources::read(std::string_view path) const {
     if (!safePath(path)) return std::nullopt;
     if (!folder_.empty()) {
         std::ifstream in(fs::path(folder_) / fs::path(std::string(path)), std::ios::binary);
-        if (in) return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (in)
+            return std::string((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
     }
     for (auto* f = embeddedFiles(); f->path; ++f)
         if (path == f->path) return std::string(reinterpret_cast<const char*>(f->data), f->size);
@@ -33,7 +35,8 @@ std::optional<std::string> Resources::read(std::string_view path) const {
 
 bool Resources::exists(std::string_view path) const {
     if (!safePath(path)) return false;
-    if (!folder_.empty() && fs::is_regular_file(fs::path(folder_) / fs::path(std::string(path)))) return true;
+    if (!folder_.empty() && fs::is_regular_file(fs::path(folder_) / fs::path(std::string(path))))
+        return true;
     for (auto* f = embeddedFiles(); f->path; ++f)
         if (path == f->path) return true;
     return false;
@@ -46,7 +49,8 @@ std::vector<std::string> Resources::list(std::string_view prefix) const {
         std::error_code ec;
         if (fs::is_directory(dir, ec))
             for (auto& e : fs::recursive_directory_iterator(dir, ec))
-                if (e.is_regular_file()) out.insert(fs::relative(e.path(), folder_).generic_string());
+                if (e.is_regular_file())
+                    out.insert(fs::relative(e.path(), folder_).generic_string());
     }
     for (auto* f = embeddedFiles(); f->path; ++f)
         if (std::string_view(f->path).starts_with(prefix)) out.insert(f->path);

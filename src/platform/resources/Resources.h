@@ -9,7 +9,7 @@
 namespace zuvo {
 
 class Resources {
-public:
+  public:
     // Built-in files only.
     Resources() = default;
     // A folder first, then the built-in files for anything the folder lacks.
@@ -21,7 +21,7 @@ public:
     // Every path under a folder prefix ("scenes/"), sorted.
     [[nodiscard]] std::vector<std::string> list(std::string_view prefix) const;
 
-private:
+  private:
     std::string folder_;
 };
 

@@ -19,7 +19,7 @@ struct Pending {
 };
 
 class Builder : public BindContext {
-public:
+  public:
     Builder(const ComponentRegistry& registry, Scene& scene) : registry_(registry), scene_(scene) {}
 
     GameObject* object(const std::string& path) const override {
@@ -33,7 +33,8 @@ public:
         if (!spec.is_object()) throw LoadError("", "an object must be a JSON object");
         auto o = std::make_unique<GameObject>(spec.value("name", std::string{}));
         if (o->name.empty()) throw LoadError("", "an object has no name");
-        if (o->name.find('/') != std::string::npos) throw LoadError(o->name, "a name may not contain '/'");
+        if (o->name.find('/') != std::string::npos)
+            throw LoadError(o->name, "a name may not contain '/'");
         readObject(spec, *o);
         pending_.push_back({o.get(), &spec});
         if (auto it = spec.find("children"); it != spec.end()) {
@@ -64,7 +65,7 @@ public:
         }
     }
 
-private:
+  private:
     [[noreturn]] void fail(const std::string& field, const std::string& what) const {
         throw LoadError(currentPath_, (field.empty() ? "" : "field '" + field + "': ") + what);
     }
@@ -92,7 +93,8 @@ private:
                 if (f.reference && !f.optional) fail(type + "." + f.name, "not set");
                 continue;
             }
-            if (auto err = f.bind(component, *it, *this); !err.empty()) fail(type + "." + f.name, err);
+            if (auto err = f.bind(component, *it, *this); !err.empty())
+                fail(type + "." + f.name, err);
         }
     }
 
@@ -103,11 +105,16 @@ private:
         auto bind = [&](const char* key, HandlerList& list) {
             if (auto h = it->find(key); h != it->end()) list = handlers(*h, key);
         };
-        if (auto* b = o.widgetAs<Button>()) bind("onClick", b->onClick);
-        else if (auto* f = o.widgetAs<TextField>()) bind("onChange", f->onChange);
-        else if (auto* d = o.widgetAs<Dropdown>()) bind("onChange", d->onChange);
-        else if (auto* t = o.widgetAs<Toggle>()) bind("onChange", t->onChange);
-        else if (auto* s = o.widgetAs<Slider>()) bind("onChange", s->onChange);
+        if (auto* b = o.widgetAs<Button>())
+            bind("onClick", b->onClick);
+        else if (auto* f = o.widgetAs<TextField>())
+            bind("onChange", f->onChange);
+        else if (auto* d = o.widgetAs<Dropdown>())
+            bind("onChange", d->onChange);
+        else if (auto* t = o.widgetAs<Toggle>())
+            bind("onChange", t->onChange);
+        else if (auto* s = o.widgetAs<Slider>())
+            bind("onChange", s->onChange);
         (void)w;
     }
 
@@ -130,18 +137,21 @@ private:
         }
         std::string call = h.value("call", std::string{});
         auto dot = call.find('.');
-        if (dot == std::string::npos) fail(key, "handler needs \"call\": \"Component.operation\", \"show\" or \"hide\"");
+        if (dot == std::string::npos)
+            fail(key, "handler needs \"call\": \"Component.operation\", \"show\" or \"hide\"");
         std::string cls = call.substr(0, dot), op = call.substr(dot + 1);
         Component* target = nullptr;
         if (h.contains("object")) {
             GameObject* on = object(h["object"].get<std::string>());
-            if (!on) fail(key, call + ": no object at path '" + h["object"].get<std::string>() + "'");
+            if (!on)
+                fail(key, call + ": no object at path '" + h["object"].get<std::string>() + "'");
             target = on->getComponent(cls);
         } else {
             for (auto& root : scene_.roots)
-                if (!target) forEachObject(*root, [&](GameObject& x) {
-                    if (!target) target = x.getComponent(cls);
-                });
+                if (!target)
+                    forEachObject(*root, [&](GameObject& x) {
+                        if (!target) target = x.getComponent(cls);
+                    });
         }
         if (!target) fail(key, call + ": no component '" + cls + "' in the screen");
         auto* fn = target->componentClass()->operation(op);
@@ -175,7 +185,8 @@ LoadedScene SceneLoader::load(const Resources& resources, const ComponentRegistr
 LoadedScene SceneLoader::parse(const std::string& text, const ComponentRegistry& registry,
                                const std::string& name, const std::string& file) {
     json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) return {nullptr, file + ": not a valid screen file (JSON)"};
+    if (doc.is_discarded() || !doc.is_object())
+        return {nullptr, file + ": not a valid screen file (JSON)"};
     auto scene = std::make_unique<Scene>();
     scene->name = name;
     scene->file = file;
@@ -183,11 +194,13 @@ LoadedScene SceneLoader::parse(const std::string& text, const ComponentRegistry&
         if (doc.contains("camera")) readCamera(doc["camera"], scene->camera);
         Builder builder(registry, *scene);
         auto objects = doc.find("objects");
-        if (objects == doc.end() || !objects->is_array()) throw LoadError("", "\"objects\" must be a list");
+        if (objects == doc.end() || !objects->is_array())
+            throw LoadError("", "\"objects\" must be a list");
         for (auto& spec : *objects) scene->roots.push_back(builder.build(spec));
         builder.bindAll();
     } catch (const LoadError& e) {
-        return {nullptr, file + ": " + (e.object.empty() ? "" : "object '" + e.object + "': ") + e.what()};
+        return {nullptr,
+                file + ": " + (e.object.empty() ? "" : "object '" + e.object + "': ") + e.what()};
     } catch (const std::exception& e) {
         return {nullptr, file + ": " + e.what()};
     }

@@ -19,7 +19,7 @@ struct LoadedScene {
 };
 
 class SceneLoader {
-public:
+  public:
     static std::string fileOf(const std::string& name) { return "scenes/" + name + ".json"; }
     static bool exists(const Resources& resources, const std::string& name);
     static LoadedScene load(const Resources& resources, const ComponentRegistry& registry,

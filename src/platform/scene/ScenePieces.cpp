@@ -11,7 +11,9 @@ using nlohmann::json;
 
 namespace {
 
-[[noreturn]] void bad(const GameObject& o, const std::string& what) { throw LoadError(o.name, what); }
+[[noreturn]] void bad(const GameObject& o, const std::string& what) {
+    throw LoadError(o.name, what);
+}
 
 Vec2 vec2(const json& v) {
     if (!v.is_array() || v.size() != 2) throw std::runtime_error("expected [x, y]");
@@ -19,7 +21,8 @@ Vec2 vec2(const json& v) {
 }
 
 Vec3 vec3(const json& v) {
-    if (!v.is_array() || (v.size() != 3 && v.size() != 2)) throw std::runtime_error("expected [x, y, z]");
+    if (!v.is_array() || (v.size() != 3 && v.size() != 2))
+        throw std::runtime_error("expected [x, y, z]");
     return {v[0].get<float>(), v[1].get<float>(), v.size() == 3 ? v[2].get<float>() : 0.0f};
 }
 
@@ -40,10 +43,14 @@ void readStyle(const json& w, TextStyle& style, const char* colorKey = "color") 
 const std::set<std::string>& knownKeys(const std::string& type) {
     static const std::map<std::string, std::set<std::string>> keys = {
         {"label", {"text", "color", "fontSize", "align", "bold", "rich"}},
-        {"textfield", {"text", "placeholder", "limit", "color", "fontSize", "align", "bold", "onChange"}},
-        {"button", {"text", "color", "textColor", "fontSize", "align", "bold", "sprite", "interactable", "onClick"}},
+        {"textfield",
+         {"text", "placeholder", "limit", "color", "fontSize", "align", "bold", "onChange"}},
+        {"button",
+         {"text", "color", "textColor", "fontSize", "align", "bold", "sprite", "interactable",
+          "onClick"}},
         {"image", {"sprite", "color", "fill", "fillOrigin", "preserveAspect", "radius", "alpha"}},
-        {"dropdown", {"options", "value", "color", "textColor", "fontSize", "align", "bold", "onChange"}},
+        {"dropdown",
+         {"options", "value", "color", "textColor", "fontSize", "align", "bold", "onChange"}},
         {"toggle", {"text", "on", "color", "fontSize", "align", "bold", "onChange"}},
         {"slider", {"min", "max", "value", "color", "onChange"}},
         {"text3d", {"text", "color", "fontSize", "align", "bold"}},
@@ -60,7 +67,8 @@ std::unique_ptr<Widget> readWidget(const json& w, const GameObject& o) {
     const auto& allowed = knownKeys(type);
     if (allowed.empty()) bad(o, "unknown widget type '" + type + "'");
     for (auto& [key, value] : w.items())
-        if (key != "type" && !allowed.contains(key)) bad(o, type + ": unknown property '" + key + "'");
+        if (key != "type" && !allowed.contains(key))
+            bad(o, type + ": unknown property '" + key + "'");
 
     if (type == "label") {
         auto l = std::make_unique<Label>();
@@ -92,7 +100,8 @@ std::unique_ptr<Widget> readWidget(const json& w, const GameObject& o) {
         i->sprite = w.value("sprite", std::string{});
         if (w.contains("color")) i->color = readColor(w["color"]);
         i->setFillAmount(w.value("fill", 1.0f));
-        i->fillOrigin = w.value("fillOrigin", std::string("left")) == "bottom" ? FillOrigin::Bottom : FillOrigin::Left;
+        i->fillOrigin = w.value("fillOrigin", std::string("left")) == "bottom" ? FillOrigin::Bottom
+                                                                               : FillOrigin::Left;
         i->preserveAspect = w.value("preserveAspect", false);
         i->cornerRadius = w.value("radius", 0.0f);
         if (w.contains("alpha")) i->crossFadeAlpha(w["alpha"].get<float>(), 0);
@@ -157,14 +166,19 @@ void readRect(const json& r, RectLayout& l) {
 Color readColor(const json& v) {
     if (v.is_string()) {
         std::string s = v.get<std::string>();
-        if ((s.size() != 7 && s.size() != 9) || s[0] != '#') throw std::runtime_error("colour must be #rrggbb or #rrggbbaa");
+        if ((s.size() != 7 && s.size() != 9) || s[0] != '#')
+            throw std::runtime_error("colour must be #rrggbb or #rrggbbaa");
         for (std::size_t i = 1; i < s.size(); ++i)
-            if (!std::isxdigit(static_cast<unsigned char>(s[i]))) throw std::runtime_error("bad colour " + s);
-        auto ch = [&](int i) { return static_cast<int>(std::strtol(s.substr(1 + 2 * i, 2).c_str(), nullptr, 16)); };
+            if (!std::isxdigit(static_cast<unsigned char>(s[i])))
+                throw std::runtime_error("bad colour " + s);
+        auto ch = [&](int i) {
+            return static_cast<int>(std::strtol(s.substr(1 + 2 * i, 2).c_str(), nullptr, 16));
+        };
         return Color::rgb8(ch(0), ch(1), ch(2), s.size() == 9 ? ch(3) : 255);
     }
     if (v.is_array() && (v.size() == 3 || v.size() == 4))
-        return Color::rgb8(v[0].get<int>(), v[1].get<int>(), v[2].get<int>(), v.size() == 4 ? v[3].get<int>() : 255);
+        return Color::rgb8(v[0].get<int>(), v[1].get<int>(), v[2].get<int>(),
+                           v.size() == 4 ? v[3].get<int>() : 255);
     throw std::runtime_error("colour must be #rrggbb or [r, g, b(, a)]");
 }
 
@@ -178,8 +192,9 @@ void readCamera(const json& c, Camera& camera) {
 }
 
 void readObject(const json& spec, GameObject& o) {
-    static const std::set<std::string> keys = {"name", "tag", "active", "rect", "transform", "widget",
-                                               "animator", "audio", "clickArea", "components", "children"};
+    static const std::set<std::string> keys = {"name",      "tag",        "active",   "rect",
+                                               "transform", "widget",     "animator", "audio",
+                                               "clickArea", "components", "children"};
     for (auto& [key, value] : spec.items())
         if (!keys.contains(key)) bad(o, "unknown property '" + key + "'");
     try {

@@ -12,20 +12,21 @@ struct DesignEvent {
 };
 
 class Analytics {
-public:
+  public:
     virtual ~Analytics() = default;
-    virtual void designEvent(const std::string& name, std::optional<float> value = std::nullopt) = 0;
+    virtual void designEvent(const std::string& name,
+                             std::optional<float> value = std::nullopt) = 0;
 };
 
 // Appends every event as one JSON line to a file in the data folder and keeps what was sent,
 // so that tests and scripts can read it.
 class LocalAnalytics : public Analytics {
-public:
+  public:
     explicit LocalAnalytics(std::string filePath = {}) : path_(std::move(filePath)) {}
     void designEvent(const std::string& name, std::optional<float> value = std::nullopt) override;
     [[nodiscard]] const std::vector<DesignEvent>& sent() const { return sent_; }
 
-private:
+  private:
     std::string path_;
     std::vector<DesignEvent> sent_;
     bool failedOnce_ = false;

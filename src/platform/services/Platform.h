@@ -7,7 +7,7 @@
 namespace zuvo {
 
 class AudioOutput {
-public:
+  public:
     virtual ~AudioOutput() = default;
     virtual void play(const std::string& clip, float volume, bool loop, bool music) = 0;
     virtual void stopMusic() = 0;
@@ -17,16 +17,18 @@ public:
 
 // Counts what would have sounded; used headless and when no sound device exists.
 class SilentAudio : public AudioOutput {
-public:
+  public:
     void play(const std::string& clip, float, bool, bool) override { played.push_back(clip); }
     void stopMusic() override {}
-    void setMixerParameter(const std::string& name, float db) override { mixer.emplace_back(name, db); }
+    void setMixerParameter(const std::string& name, float db) override {
+        mixer.emplace_back(name, db);
+    }
     std::vector<std::string> played;
     std::vector<std::pair<std::string, float>> mixer;
 };
 
 class UrlOpener {
-public:
+  public:
     virtual ~UrlOpener() = default;
     // Opens an http or https address; other schemes are refused (returns false).
     virtual bool open(const std::string& url) = 0;
@@ -37,7 +39,7 @@ bool isWebAddress(const std::string& url);
 
 // Headless: records the addresses it was asked to open.
 class RecordingUrlOpener : public UrlOpener {
-public:
+  public:
     bool open(const std::string& url) override;
     std::vector<std::string> opened;
 };

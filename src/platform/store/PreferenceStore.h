@@ -20,7 +20,7 @@ using PrefValue = std::variant<std::int32_t, float, std::string>;
 std::string prefText(const PrefValue& value);
 
 class PreferenceStore {
-public:
+  public:
     // A read of an absent key, or of a key written with another type, gives the fallback.
     [[nodiscard]] std::int32_t getInt(std::string_view key, std::int32_t fallback = 0) const;
     [[nodiscard]] float getFloat(std::string_view key, float fallback = 0.0f) const;
@@ -51,10 +51,12 @@ public:
     // Replaces every value with what was read from disk; nothing becomes dirty.
     void replaceAll(std::map<std::string, PrefValue> values);
 
-private:
+  private:
     struct Hash {
         using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+        std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>{}(s);
+        }
     };
     void set(std::string_view key, PrefValue value);
 

@@ -24,19 +24,21 @@ inline void runAll(const HandlerList& handlers) {
 // Listeners that code attaches to a control (with the new value), removable by id.
 template <class T>
 class Listeners {
-public:
+  public:
     int add(std::function<void(T)> fn) {
         items_.push_back({++lastId_, std::move(fn)});
         return lastId_;
     }
-    void remove(int id) { std::erase_if(items_, [id](auto& item) { return item.first == id; }); }
+    void remove(int id) {
+        std::erase_if(items_, [id](auto& item) { return item.first == id; });
+    }
     void notify(T value) const {
         auto copy = items_;
         for (auto& [id, fn] : copy) fn(value);
     }
     [[nodiscard]] bool empty() const { return items_.empty(); }
 
-private:
+  private:
     std::vector<std::pair<int, std::function<void(T)>>> items_;
     int lastId_ = 0;
 };

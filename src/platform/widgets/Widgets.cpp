@@ -6,15 +6,24 @@ namespace zuvo {
 
 const char* widgetKindName(WidgetKind kind) {
     switch (kind) {
-        case WidgetKind::Label: return "label";
-        case WidgetKind::TextField: return "textfield";
-        case WidgetKind::Button: return "button";
-        case WidgetKind::Image: return "image";
-        case WidgetKind::Dropdown: return "dropdown";
-        case WidgetKind::Toggle: return "toggle";
-        case WidgetKind::Slider: return "slider";
-        case WidgetKind::Text3D: return "text3d";
-        case WidgetKind::Sprite: return "sprite";
+        case WidgetKind::Label:
+            return "label";
+        case WidgetKind::TextField:
+            return "textfield";
+        case WidgetKind::Button:
+            return "button";
+        case WidgetKind::Image:
+            return "image";
+        case WidgetKind::Dropdown:
+            return "dropdown";
+        case WidgetKind::Toggle:
+            return "toggle";
+        case WidgetKind::Slider:
+            return "slider";
+        case WidgetKind::Text3D:
+            return "text3d";
+        case WidgetKind::Sprite:
+            return "sprite";
     }
     return "?";
 }
@@ -27,8 +36,11 @@ void TextField::type(const std::string& characters) {
     std::string before = text_;
     for (std::size_t i = 0; i < characters.size();) {
         std::size_t n = 1;
-        while (i + n < characters.size() && (static_cast<unsigned char>(characters[i + n]) & 0xC0) == 0x80) ++n;
-        if (characterLimit_ > 0 && utf8::length(text_) >= static_cast<std::size_t>(characterLimit_)) break;
+        while (i + n < characters.size() &&
+               (static_cast<unsigned char>(characters[i + n]) & 0xC0) == 0x80)
+            ++n;
+        if (characterLimit_ > 0 && utf8::length(text_) >= static_cast<std::size_t>(characterLimit_))
+            break;
         text_ += characters.substr(i, n);
         i += n;
     }

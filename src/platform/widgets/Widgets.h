@@ -20,7 +20,7 @@ enum class TextAlign { Left, Center, Right };
 const char* widgetKindName(WidgetKind kind);
 
 class Widget {
-public:
+  public:
     virtual ~Widget() = default;
     [[nodiscard]] virtual WidgetKind kind() const = 0;
     [[nodiscard]] virtual std::unique_ptr<Widget> clone() const = 0;
@@ -34,7 +34,7 @@ public:
 
 template <class Self, WidgetKind K>
 class WidgetOf : public Widget {
-public:
+  public:
     static constexpr WidgetKind Kind = K;
     [[nodiscard]] WidgetKind kind() const override { return K; }
     [[nodiscard]] std::unique_ptr<Widget> clone() const override {
@@ -53,7 +53,7 @@ struct TextStyle {
 
 // A text. Rich text understands <b>, <i>, <color=#rrggbb> and <size=N>.
 class Label : public WidgetOf<Label, WidgetKind::Label> {
-public:
+  public:
     [[nodiscard]] const std::string* shownText() const override { return &text; }
     bool setShownText(const std::string& t) override { return text = t, true; }
     std::string text;
@@ -63,7 +63,7 @@ public:
 
 // A text the user types into. The limit counts characters, not bytes; 0 means no limit.
 class TextField : public WidgetOf<TextField, WidgetKind::TextField> {
-public:
+  public:
     [[nodiscard]] const std::string* shownText() const override { return &text_; }
     bool setShownText(const std::string& t) override { return setText(t), true; }
 
@@ -83,13 +83,13 @@ public:
     HandlerList onChange;
     bool focused = false;
 
-private:
+  private:
     std::string text_;
     int characterLimit_ = 0;
 };
 
 class Button : public WidgetOf<Button, WidgetKind::Button> {
-public:
+  public:
     [[nodiscard]] const std::string* shownText() const override { return &text; }
     bool setShownText(const std::string& t) override { return text = t, true; }
     std::string text;
@@ -103,7 +103,7 @@ public:
 enum class FillOrigin { Left, Bottom };
 
 class Image : public WidgetOf<Image, WidgetKind::Image> {
-public:
+  public:
     std::string sprite;  // empty: a plain rectangle
     Color color;
     bool preserveAspect = false;
@@ -119,18 +119,18 @@ public:
     void crossFadeAlpha(float alpha, float seconds);
     void advanceFade(float dt);
 
-private:
+  private:
     float fill_ = 1;
     float fadeAlpha_ = 1, fadeFrom_ = 1, fadeTo_ = 1, fadeDuration_ = 0, fadeElapsed_ = 0;
 };
 
 class Dropdown : public WidgetOf<Dropdown, WidgetKind::Dropdown> {
-public:
+  public:
     std::vector<std::string> options;
     TextStyle style;
     Color color = Color::rgb8(60, 40, 110);
-    HandlerList onChange;          // wired in the screen file
-    Listeners<int> listeners;      // attached by code
+    HandlerList onChange;      // wired in the screen file
+    Listeners<int> listeners;  // attached by code
     bool open = false;
 
     [[nodiscard]] int value() const { return value_; }
@@ -139,12 +139,12 @@ public:
     // Selects as the user does: listeners hear a change.
     void select(int index);
 
-private:
+  private:
     int value_ = 0;
 };
 
 class Toggle : public WidgetOf<Toggle, WidgetKind::Toggle> {
-public:
+  public:
     std::string text;
     TextStyle style;
     HandlerList onChange;
@@ -153,12 +153,12 @@ public:
     void setWithoutNotify(bool on) { on_ = on; }
     void set(bool on);
 
-private:
+  private:
     bool on_ = false;
 };
 
 class Slider : public WidgetOf<Slider, WidgetKind::Slider> {
-public:
+  public:
     float min = 0, max = 1;
     Color color = Color::rgb8(230, 190, 90);
     HandlerList onChange;
@@ -167,13 +167,13 @@ public:
     void setWithoutNotify(float v) { value_ = std::clamp(v, min, max); }
     void set(float v);
 
-private:
+  private:
     float value_ = 0;
 };
 
 // A text placed in the world (world units), drawn through the screen's camera.
 class Text3D : public WidgetOf<Text3D, WidgetKind::Text3D> {
-public:
+  public:
     [[nodiscard]] const std::string* shownText() const override { return &text; }
     bool setShownText(const std::string& t) override { return text = t, true; }
     std::string text;
@@ -182,7 +182,7 @@ public:
 
 // A picture placed in the world; `size` in world units.
 class SpriteRenderer : public WidgetOf<SpriteRenderer, WidgetKind::Sprite> {
-public:
+  public:
     std::string sprite;
     Color color;
     Vec2 size{1, 1};

@@ -30,7 +30,8 @@ TEST(Log, AppendsToItsFileAndLetsABigOldLogStepAside) {
     log.openFile(path);  // small: appended to, not moved
     log.line("third");
     log.openFile("");
-    EXPECT_EQ(std::filesystem::file_size(path), std::string("first\n[error] second\nthird\n").size());
+    EXPECT_EQ(std::filesystem::file_size(path),
+              std::string("first\n[error] second\nthird\n").size());
     ASSERT_EQ(log.lines().size(), 3u);
     EXPECT_EQ(log.lines()[1].level, LogLevel::Error);
 }

@@ -8,7 +8,8 @@ namespace {
 
 TEST(Settings, TheUserFileOverridesDefaultsOfTheSameType) {
     Settings s(R"({"pages.site": "https://example.com", "window.width": 450})");
-    s.overlay(R"({"pages.site": "https://example.org", "window.width": "wide", "extra": true})", "user.json");
+    s.overlay(R"({"pages.site": "https://example.org", "window.width": "wide", "extra": true})",
+              "user.json");
     EXPECT_EQ(s.text("pages.site"), "https://example.org");
     EXPECT_EQ(s.number("window.width"), 450);
     EXPECT_EQ(log().lines().back().text, "setting ignored (wrong type): window.width in user.json");

@@ -15,7 +15,7 @@ inline std::vector<std::string>& journal() {
 }
 
 class Recorder : public Component {
-public:
+  public:
     std::string id;
     std::string loadOnUpdate;   // asks for this screen in its first update
     bool destroyOther = false;  // destroys `other` in its first update
@@ -53,7 +53,7 @@ public:
 
 // Keeps itself across loads, like the app's process-wide instances.
 class Keeper : public Component {
-public:
+  public:
     static inline Keeper* instance = nullptr;
     void awake() override {
         if (instance && instance != this) {
@@ -73,11 +73,13 @@ inline void registerTestComponents(ComponentRegistry& r) {
     r.add<Keeper>("Keeper");
 }
 
-inline std::string recorderScreen(const std::vector<std::string>& ids, const std::string& extra = "") {
+inline std::string recorderScreen(const std::vector<std::string>& ids,
+                                  const std::string& extra = "") {
     std::string objects;
     for (auto& id : ids) {
         if (!objects.empty()) objects += ",";
-        objects += R"({"name": ")" + id + R"(", "components": [{"type": "Recorder", "fields": {"id": ")" + id + R"("}}]})";
+        objects += R"({"name": ")" + id +
+                   R"(", "components": [{"type": "Recorder", "fields": {"id": ")" + id + R"("}}]})";
     }
     if (!extra.empty()) objects += "," + extra;
     return R"({"objects": [)" + objects + "]}";

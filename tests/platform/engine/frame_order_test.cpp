@@ -3,15 +3,15 @@
 #include <numeric>
 #include <thread>
 
+#include "TestComponents.h"
 #include "platform/core/Log.h"
 #include "support/EngineFixture.h"
-#include "TestComponents.h"
 
 namespace zuvo::testing {
 namespace {
 
 class FrameOrder : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         journal().clear();
         registerTestComponents(fx.registry);
@@ -23,9 +23,10 @@ TEST_F(FrameOrder, CreationHooksOfAScreenRunBeforeAnyStartAndStartBeforeTheFirst
     fx.screen("a", recorderScreen({"one", "two"}));
     ASSERT_TRUE(fx.engine().loadScreenNow("a"));
     fx.frames(2);
-    EXPECT_EQ(journal(), (std::vector<std::string>{"one:awake", "two:awake", "one:start", "two:start", "one:update",
-                                                   "two:update", "one:late", "two:late", "one:update", "two:update",
-                                                   "one:late", "two:late"}));
+    EXPECT_EQ(journal(),
+              (std::vector<std::string>{"one:awake", "two:awake", "one:start", "two:start",
+                                        "one:update", "two:update", "one:late", "two:late",
+                                        "one:update", "two:update", "one:late", "two:late"}));
 }
 
 TEST_F(FrameOrder, ComponentsOfAHiddenObjectWaitUntilItIsShown) {
@@ -36,7 +37,8 @@ TEST_F(FrameOrder, ComponentsOfAHiddenObjectWaitUntilItIsShown) {
     EXPECT_TRUE(journal().empty());
     fx.engine().findObject("Panel")->setActive(true);
     fx.frames(1);
-    EXPECT_EQ(journal(), (std::vector<std::string>{"inner:awake", "inner:start", "inner:update", "inner:late"}));
+    EXPECT_EQ(journal(), (std::vector<std::string>{"inner:awake", "inner:start", "inner:update",
+                                                   "inner:late"}));
 }
 
 TEST_F(FrameOrder, AnObjectShownDuringAFrameIsReadyBeforeTheFrameIsDrawn) {
@@ -46,8 +48,9 @@ TEST_F(FrameOrder, AnObjectShownDuringAFrameIsReadyBeforeTheFrameIsDrawn) {
     fx.engine().draw = [] { journal().push_back("draw"); };
     fx.engine().loadScreenNow("a");
     fx.frames(1);
-    EXPECT_EQ(journal(), (std::vector<std::string>{"opener:awake", "opener:start", "opener:update", "opener:late",
-                                                   "panel:awake", "panel:start", "draw"}));
+    EXPECT_EQ(journal(),
+              (std::vector<std::string>{"opener:awake", "opener:start", "opener:update",
+                                        "opener:late", "panel:awake", "panel:start", "draw"}));
 }
 
 TEST_F(FrameOrder, ARequestedLoadTakesEffectAfterTheFrameAndEndsTheOldScreen) {
@@ -60,16 +63,20 @@ TEST_F(FrameOrder, ARequestedLoadTakesEffectAfterTheFrameAndEndsTheOldScreen) {
     EXPECT_EQ(fx.engine().activeScreenName(), "b");
     // The rest of the frame still ran on the old screen; its components ended before the new
     // screen's creation hooks, which wait for the next frame.
-    EXPECT_EQ(journal(), (std::vector<std::string>{"first:awake", "second:awake", "first:start", "second:start",
-                                                   "first:update", "first:asked", "second:update", "first:late",
-                                                   "second:late", "first:destroy", "second:destroy"}));
+    EXPECT_EQ(journal(), (std::vector<std::string>{"first:awake", "second:awake", "first:start",
+                                                   "second:start", "first:update", "first:asked",
+                                                   "second:update", "first:late", "second:late",
+                                                   "first:destroy", "second:destroy"}));
     journal().clear();
     fx.frames(1);
-    EXPECT_EQ(journal(), (std::vector<std::string>{"next:awake", "next:start", "next:update", "next:late"}));
+    EXPECT_EQ(journal(),
+              (std::vector<std::string>{"next:awake", "next:start", "next:update", "next:late"}));
 }
 
 TEST_F(FrameOrder, AnUnknownScreenIsRefusedAndTheCurrentOneStays) {
-    fx.screen("a", R"({"objects": [{"name": "x", "components": [{"type": "Recorder", "fields": {"id": "x", "loadOnUpdate": "nowhere"}}]}]})");
+    fx.screen(
+        "a",
+        R"({"objects": [{"name": "x", "components": [{"type": "Recorder", "fields": {"id": "x", "loadOnUpdate": "nowhere"}}]}]})");
     fx.engine().loadScreenNow("a");
     fx.frames(2);
     EXPECT_EQ(fx.engine().activeScreenName(), "a");
@@ -85,12 +92,14 @@ TEST_F(FrameOrder, DestructionHappensAtTheEndOfTheFrame) {
     fx.frames(1);
     EXPECT_EQ(fx.engine().findObject("victim"), nullptr);
     // Marked in the killer's update: the victim no longer updates, and ends after the frame.
-    EXPECT_EQ(journal(), (std::vector<std::string>{"killer:awake", "victim:awake", "killer:start", "victim:start",
-                                                   "killer:update", "killer:late", "victim:destroy"}));
+    EXPECT_EQ(journal(), (std::vector<std::string>{"killer:awake", "victim:awake", "killer:start",
+                                                   "victim:start", "killer:update", "killer:late",
+                                                   "victim:destroy"}));
 }
 
 TEST_F(FrameOrder, KeptObjectsSurviveLoadsAndASecondCopyRemovesItself) {
-    std::string keeper = R"({"name": "Lookup", "components": [{"type": "Keeper"}, {"type": "Recorder", "fields": {"id": "keeper"}}]})";
+    std::string keeper =
+        R"({"name": "Lookup", "components": [{"type": "Keeper"}, {"type": "Recorder", "fields": {"id": "keeper"}}]})";
     fx.screen("a", recorderScreen({"a1"}, keeper));
     fx.screen("b", recorderScreen({"b1"}, keeper));
     fx.engine().loadScreenNow("a");

@@ -1,26 +1,28 @@
 #include <gtest/gtest.h>
 
+#include "TestComponents.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Interaction.h"
 #include "support/EngineFixture.h"
-#include "TestComponents.h"
 
 namespace zuvo::testing {
 namespace {
 
 class Listener : public Component {
-public:
+  public:
     static inline Event pulled;
     int heard = 0;
     GameObject* target = nullptr;
     void awake() override { pulled.subscribe(this, &Listener::Hear); }
     void Hear() { ++heard; }
     void Other() {}
-    static void describe(ClassBuilder<Listener>& c) { c.optionalField("target", &Listener::target).op("Hear", &Listener::Hear); }
+    static void describe(ClassBuilder<Listener>& c) {
+        c.optionalField("target", &Listener::target).op("Hear", &Listener::Hear);
+    }
 };
 
 class Objects : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         journal().clear();
         Listener::pulled.clear();
@@ -33,7 +35,9 @@ protected:
 TEST_F(Objects, AClassWideEventReachesSubscribersAndDropsThoseThatAreGone) {
     Event empty;
     empty.raise();  // no subscribers: nothing happens
-    fx.screen("e", R"({"objects": [{"name": "A", "components": [{"type": "Listener"}]}, {"name": "B", "components": [{"type": "Listener"}]}]})");
+    fx.screen(
+        "e",
+        R"({"objects": [{"name": "A", "components": [{"type": "Listener"}]}, {"name": "B", "components": [{"type": "Listener"}]}]})");
     fx.engine().loadScreenNow("e");
     fx.frames(1);
     auto* a = fx.engine().findObject("A")->getComponent<Listener>();
@@ -52,7 +56,9 @@ TEST_F(Objects, AClassWideEventReachesSubscribersAndDropsThoseThatAreGone) {
 }
 
 TEST_F(Objects, ACopyGetsItsOwnComponentsAndReferencesInsideTheCopy) {
-    fx.screen("c", R"({"objects": [{"name": "Card", "children": [{"name": "Face", "widget": {"type": "label", "text": "7"}}],
+    fx.screen(
+        "c",
+        R"({"objects": [{"name": "Card", "children": [{"name": "Face", "widget": {"type": "label", "text": "7"}}],
         "components": [{"type": "Listener", "fields": {"target": "Card/Face"}}]}]})");
     fx.engine().loadScreenNow("c");
     fx.frames(1);
@@ -67,7 +73,9 @@ TEST_F(Objects, ACopyGetsItsOwnComponentsAndReferencesInsideTheCopy) {
 }
 
 TEST_F(Objects, SendMessageCallsTheOperationOnEveryComponentThatHasIt) {
-    fx.screen("m", R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "fields": {"id": "r"}}, {"type": "Listener"}]}]})");
+    fx.screen(
+        "m",
+        R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "fields": {"id": "r"}}, {"type": "Listener"}]}]})");
     fx.engine().loadScreenNow("m");
     fx.frames(1);
     GameObject* a = fx.engine().findObject("A");

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "support/EngineFixture.h"
 #include "TestComponents.h"
+#include "support/EngineFixture.h"
 
 namespace zuvo::testing {
 namespace {
 
 // Runs one of its routines, chosen by the screen, and notes the frame of every step.
 class Waiter : public Component {
-public:
+  public:
     std::string routine;
     float seconds = 0.1f;
     std::vector<std::uint64_t> frames;
@@ -49,15 +49,17 @@ public:
 };
 
 class Routines : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         journal().clear();
         registerTestComponents(fx.registry);
         fx.registry.add<Waiter>("Waiter");
     }
     Waiter& load(const std::string& routine, float seconds) {
-        fx.screen("r", R"({"objects": [{"name": "w", "components": [{"type": "Waiter", "fields": {"routine": ")" +
-                               routine + R"(", "seconds": )" + std::to_string(seconds) + "}}]}]}");
+        fx.screen(
+            "r",
+            R"({"objects": [{"name": "w", "components": [{"type": "Waiter", "fields": {"routine": ")" +
+                routine + R"(", "seconds": )" + std::to_string(seconds) + "}}]}]}");
         fx.engine().loadScreenNow("r");
         fx.frames(1);
         return *fx.engine().findComponent<Waiter>();
@@ -73,19 +75,22 @@ struct WaitCase {
 
 TEST_F(Routines, AWaitEndsOnTheFirstFrameAtOrAfterItsTime) {
     const WaitCase cases[] = {
-        {1.0f / 60, 0.1f, {1, 7, 13}},   // exactly 6 frames of 1/60 s
-        {0.03f, 0.1f, {1, 5, 9}},        // 0.12 s is the first frame past 0.1 s
-        {0.05f, 0.1f, {1, 3, 5}},        // lands exactly on a frame
-        {1.0f / 60, 0.0f, {1, 2, 3}},    // a zero wait still yields one frame
+        {1.0f / 60, 0.1f, {1, 7, 13}},  // exactly 6 frames of 1/60 s
+        {0.03f, 0.1f, {1, 5, 9}},       // 0.12 s is the first frame past 0.1 s
+        {0.05f, 0.1f, {1, 3, 5}},       // lands exactly on a frame
+        {1.0f / 60, 0.0f, {1, 2, 3}},   // a zero wait still yields one frame
     };
     for (const auto& c : cases) {
         EngineFixture local;
         local.registry.add<Waiter>("Waiter");
-        local.screen("r", R"({"objects": [{"name": "w", "components": [{"type": "Waiter", "fields": {"routine": "seconds", "seconds": )" +
-                              std::to_string(c.seconds) + "}}]}]}");
+        local.screen(
+            "r",
+            R"({"objects": [{"name": "w", "components": [{"type": "Waiter", "fields": {"routine": "seconds", "seconds": )" +
+                std::to_string(c.seconds) + "}}]}]}");
         local.engine().loadScreenNow("r");
         local.frames(20, c.dt);
-        EXPECT_EQ(local.engine().findComponent<Waiter>()->frames, c.frames) << "dt " << c.dt << " wait " << c.seconds;
+        EXPECT_EQ(local.engine().findComponent<Waiter>()->frames, c.frames)
+            << "dt " << c.dt << " wait " << c.seconds;
     }
 }
 
