@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/engine/Math.h"
+#include "platform/core/Math.h"
 
 namespace zuvo {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Where the 720 x 1280 canvas sits in the window: scaled by one factor to fit, centred, and the
 // rest letterboxed, so that no part of a screen is cut off at any window size or shape.
-#include "platform/engine/Math.h"
+#include "platform/core/Math.h"
 
 namespace zuvo {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The colours of the app's night-sky look that the window adds of its own: the letterbox, the
 // frames of fields and lists, and the gold of focus, marks and knobs.
-#include "platform/engine/Math.h"
+#include "platform/core/Math.h"
 
 namespace zuvo::theme {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The colour of a wish's percentage bar, from its width (0 to 50, half the percentage).
-#include "platform/engine/Math.h"
+#include "platform/core/Math.h"
 
 namespace zuvo {
 

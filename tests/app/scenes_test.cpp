@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/Components.h"
+#include "platform/core/Math.h"
 #include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/Math.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/scene/ScreenList.h"

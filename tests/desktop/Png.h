@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Math.h"
+#include "platform/core/Math.h"
 
 namespace zuvo::testing {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Math.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Math.h"
 
 namespace zuvo {
 

@@ -1,4 +1,4 @@
-#include "platform/engine/Math.h"
+#include "platform/core/Math.h"
 
 namespace zuvo {
 
