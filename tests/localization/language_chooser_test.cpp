@@ -4,7 +4,9 @@
 
 #include "localization/GameMultiLang.h"
 #include "localization/LanguageChooser.h"
-#include "shell/ShellRun.h"
+#include "support/AppRun.h"
+#include "support/TableText.h"
+#include "support/TempDir.h"
 
 namespace zuvo::testing {
 namespace {
@@ -42,14 +44,14 @@ struct Reload {
 class Reloads : public Choosers, public ::testing::WithParamInterface<Reload> {};
 
 TEST_P(Reloads, StoreTheChoiceAndReloadTheirScreen) {
-    ShellRun run(dir.path());
+    AppRun run(dir.path());
     run.open("settings");
-    ASSERT_EQ(run.harness->select(GetParam().object, 1), "");
+    run.select(GetParam().object, 1);
     EXPECT_EQ(run.store().getInt("_language_index"), 1);
     EXPECT_EQ(run.store().getText("_language"), "tr");
     EXPECT_TRUE(run.logged("language changed to tr", LogLevel::Info));
     EXPECT_EQ(run.screen(), GetParam().screen);
-    run.harness->frames(1);
+    run.frames(1);
     EXPECT_EQ(GameMultiLang::GetTraduction("hello"), "Merhaba");
 }
 
@@ -58,20 +60,20 @@ INSTANTIATE_TEST_SUITE_P(Choosers, Reloads,
                                            Reload{"Rich", "start"}));
 
 TEST_F(Choosers, OpenOnTheStoredChoiceWithoutCountingItAsAChange) {
-    ShellRun run(dir.path());
+    AppRun run(dir.path());
     run.store().setInt("_language_index", 1);
     run.store().setText("_language", "tr");
     run.open("settings");
-    run.harness->frames(2);
+    run.frames(2);
     EXPECT_EQ(run.screen(), "settings");
     for (const char* o : {"Giris", "Plain", "Rich"}) EXPECT_EQ(run.text(o), "Türkçe") << o;
     EXPECT_FALSE(run.logged("language changed to tr", LogLevel::Info));
 }
 
 TEST_F(Choosers, AnOptionWithoutATableIsNotStored) {
-    ShellRun run(dir.path());
+    AppRun run(dir.path());
     run.open("settings");
-    ASSERT_EQ(run.harness->select("Giris", 2), "");
+    run.select("Giris", 2);
     EXPECT_EQ(run.store().find("_language"), nullptr);
     EXPECT_EQ(run.store().getInt("_language_index"), 0);
     EXPECT_EQ(run.screen(), "settings");
@@ -79,12 +81,12 @@ TEST_F(Choosers, AnOptionWithoutATableIsNotStored) {
 }
 
 TEST_F(Choosers, StopListeningWhenRemoved) {
-    ShellRun run(dir.path());
+    AppRun run(dir.path());
     run.open("settings");
     auto& giris = *run.object("Giris").getComponent<LangDropDown_giris>();
     run.engine().destroy(giris);
-    run.harness->frames(1);
-    ASSERT_EQ(run.harness->select("Giris", 1), "");
+    run.frames(1);
+    run.select("Giris", 1);
     EXPECT_EQ(run.store().find("_language"), nullptr);
     EXPECT_EQ(run.screen(), "settings");
 }
@@ -93,25 +95,25 @@ constexpr const char* kLanguage = "Canvas/Blm/Settings/Language";
 
 // On the real main menu: after the change every fixed text and the greeting are Turkish.
 TEST(MainMenuLanguage, ChoosingTurkishRebuildsTheMenuInTurkish) {
-    ShellRun run;
+    AppRun run;
     run.store().setText("name", "Ali");
     run.openMenu();
     EXPECT_EQ(run.text("control.ayar"), tableText("en", "settings"));
-    ASSERT_EQ(run.click("control.ayar"), "");
-    run.harness->frames(1);
-    ASSERT_EQ(run.harness->select(kLanguage, 1), "");
+    run.click("control.ayar");
+    run.frames(1);
+    run.select(kLanguage, 1);
     EXPECT_EQ(run.screen(), "baslangıc");
-    run.harness->frames(1);
+    run.frames(1);
     EXPECT_EQ(run.text("control.ayar"), tableText("tr", "settings"));
     EXPECT_EQ(run.text("control.dileginne"), tableText("tr", "dilekne") + "Ali?");
     EXPECT_EQ(run.text("Canvas/Giris/Saved/Title"), tableText("tr", "saved_wishes"));
     EXPECT_TRUE(run.shown("control.giris")) << "the reloaded menu opens on its entry section";
 
-    ASSERT_EQ(run.click("control.ayar"), "");
-    run.harness->frames(1);
+    run.click("control.ayar");
+    run.frames(1);
     EXPECT_EQ(run.text(kLanguage), "Türkçe");
-    ASSERT_EQ(run.harness->select(kLanguage, 0), "");
-    run.harness->frames(1);
+    run.select(kLanguage, 0);
+    run.frames(1);
     EXPECT_EQ(run.text("control.ayar"), tableText("en", "settings"));
     EXPECT_EQ(run.store().getText("_language"), "en");
 }

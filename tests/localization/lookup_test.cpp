@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "localization/GameMultiLang.h"
-#include "shell/ShellRun.h"
+#include "support/AppRun.h"
+#include "support/TempDir.h"
 
 namespace zuvo::testing {
 namespace {
@@ -30,14 +31,14 @@ class Lookup : public ::testing::Test {
         dir.write("content/languages/en.txt", "hello=Hello\nbye=Bye\n");
         dir.write("content/languages/tr.txt", "hello=Merhaba\r\nbye=Hoşça kal\r\n");
     }
-    ShellRun& run() {
-        if (!run_) run_ = std::make_unique<ShellRun>(dir.path());
+    AppRun& run() {
+        if (!run_) run_ = std::make_unique<AppRun>(dir.path());
         return *run_;
     }
     TempDir dir;
 
   private:
-    std::unique_ptr<ShellRun> run_;
+    std::unique_ptr<AppRun> run_;
 };
 
 TEST_F(Lookup, AFirstStartLoadsEnglishAndStoresLanguageNumberZero) {

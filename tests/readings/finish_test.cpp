@@ -5,7 +5,7 @@
 
 #include <map>
 
-#include "readings/SansScreen.h"
+#include "games/slots/SlotSteps.h"
 #include "readings/WishSlots.h"
 
 namespace zuvo::testing {
@@ -23,52 +23,53 @@ SlotValues slotValues(PreferenceStore& store, int n) {
 }
 
 // A visit from the intro to the shown reading, for the user Ada and her wish.
-void playToReading(SansScreen& s, const std::string& wish = "a new job") {
+void playToReading(AppRun& s, const std::string& wish = "a new job") {
     s.store().setText("name", "Ada");
     s.store().setText("globalHyl", wish);
     s.store().setInt("devamsayi", 1);
-    s.enter();
-    s.playThreePulls();
-    s.reachReading();
+    enterSans(s);
+    playThreePulls(s);
+    reachReading(s);
 }
 
-int eventCount(SansScreen& s, const std::string& name) {
+int eventCount(AppRun& s, const std::string& name) {
     int n = 0;
-    for (const auto& e : s.services.analytics.sent()) n += e.name == name;
+    for (const auto& e : s.events()) n += e.name == name;
     return n;
 }
 
 TEST(LoadingPause, ShowsTheReadingAfterTenSeconds) {
-    SansScreen s;
-    s.enter();
-    s.playThreePulls();
+    AppRun s;
+    enterSans(s);
+    playThreePulls(s);
     s.click("GameControl.Devam");
     s.click("GameControl.AnalizBtn");
     EXPECT_FALSE(s.shown("GameControl.AnalizBtn"));
     EXPECT_TRUE(s.shown("GameControl.loadingObj"));
-    s.harness.wait(9.9f);
+    s.wait(9.9f);
     EXPECT_TRUE(s.shown("GameControl.loadingObj"));
     EXPECT_FALSE(s.shown("GameControl.metinObj"));
     EXPECT_FALSE(s.shown("GameControl.tamambuton"));
     EXPECT_TRUE(s.shown("GameControl.geributon"));
     EXPECT_EQ(s.text("SansText.yuzde"), "%0") << "the percentage shows only with the OK button";
-    s.harness.wait(0.1f);
+    s.wait(0.1f);
     EXPECT_FALSE(s.shown("GameControl.loadingObj"));
     EXPECT_TRUE(s.shown("GameControl.metinObj"));
     EXPECT_TRUE(s.shown("GameControl.tamambuton"));
     EXPECT_FALSE(s.shown("GameControl.geributon"));
-    EXPECT_EQ(s.text("SansText.yuzde"), "%" + std::to_string(s.reading().yuzdeint));
+    EXPECT_EQ(s.text("SansText.yuzde"), "%" + std::to_string(luckReading(s).yuzdeint));
     // The reading drawn in the last frame of the pause stays.
-    const int message = s.reading().message;
-    s.harness.wait(1.0f);
-    EXPECT_EQ(s.reading().message, message);
-    EXPECT_EQ(s.text("SansText.askText"), s.reading().reading(message));
+    const int message = luckReading(s).message;
+    s.wait(1.0f);
+    EXPECT_EQ(luckReading(s).message, message);
+    EXPECT_EQ(s.text("SansText.askText"), luckReading(s).reading(message));
 }
 
 TEST(FinishStep, FirstResultFillsSlotOneWithAllFourValues) {
-    SansScreen s(5);
+    AppRun s;
+    s.seed(5);
     playToReading(s);
-    const SansText& r = s.reading();
+    const SansText& r = luckReading(s);
     const std::string shownReading = s.text("SansText.askText");
     const int percentage = r.yuzdeint;
     s.click("GameControl.tamambuton");
@@ -86,14 +87,14 @@ TEST(FinishStep, FirstResultFillsSlotOneWithAllFourValues) {
 
 // The two halves as the OK button runs them, before the frame ends and the screen goes.
 TEST(FinishStep, KayitSetsThePrizeTotalBackToZeroEverywhere) {
-    SansScreen s;
+    AppRun s;
     playToReading(s);
-    s.machine().prizeValues = 2300;
+    machine(s).prizeValues = 2300;
     s.store().setInt("prizeValues", 2300);
-    ASSERT_EQ(s.harness.call("GameControl.Anasayfagit"), "");
-    ASSERT_EQ(s.harness.call("SansText.kayit"), "");
-    EXPECT_EQ(s.machine().prizeValues, 0);
-    EXPECT_EQ(s.reading().prizeValues, 0);
+    s.call("GameControl.Anasayfagit");
+    s.call("SansText.kayit");
+    EXPECT_EQ(machine(s).prizeValues, 0);
+    EXPECT_EQ(luckReading(s).prizeValues, 0);
     EXPECT_EQ(s.store().getInt("prizeValues"), 0);
     EXPECT_EQ(s.store().getInt("tmm"), 1);
 }
@@ -101,7 +102,8 @@ TEST(FinishStep, KayitSetsThePrizeTotalBackToZeroEverywhere) {
 // Seven analyses in a row: each lands in the next slot, the seventh replaces slot 1 and
 // leaves 2 to 6 as they were, and only the one that fills slot 6 sends "SANS - COMPLETE".
 TEST(FinishStep, SevenResultsGoRoundTheRing) {
-    SansScreen s(9);
+    AppRun s;
+    s.seed(9);
     std::map<int, SlotValues> afterSix;
     for (int visit = 1; visit <= 7; ++visit) {
         SCOPED_TRACE("visit " + std::to_string(visit));
@@ -115,7 +117,7 @@ TEST(FinishStep, SevenResultsGoRoundTheRing) {
                   "Ada, you saw your chance for wish " + std::to_string(visit));
         EXPECT_EQ(eventCount(s, "SANS - COMPLETE") - events, visit == 6 ? 1 : 0);
         if (visit == 6) {
-            EXPECT_EQ(s.services.analytics.sent().back().value, 0.0f) << "the continue count";
+            EXPECT_EQ(s.events().back().value, 0.0f) << "the continue count";
             for (int n = 1; n <= 6; ++n) afterSix[n] = slotValues(s.store(), n);
         }
     }
@@ -126,7 +128,7 @@ TEST(FinishStep, SevenResultsGoRoundTheRing) {
 TEST(FinishStep, ADamagedCounterStartsTheRingAgain) {
     for (int counter : {-3, 7, 40}) {
         SCOPED_TRACE(counter);
-        SansScreen s;
+        AppRun s;
         s.store().setInt("tmm", counter);
         playToReading(s);
         s.click("GameControl.tamambuton");
@@ -137,11 +139,11 @@ TEST(FinishStep, ADamagedCounterStartsTheRingAgain) {
 }
 
 TEST(Cikis, LeavesWithoutStoringAndKeepsTheSpentContinue) {
-    SansScreen s;
+    AppRun s;
     s.store().setText("globalHyl", "a new job");
     s.store().setInt("devamsayi", 2);
-    s.enter();
-    s.playThreePulls();
+    enterSans(s);
+    playThreePulls(s);
     s.click("GameControl.Devam");  // the prize total is stored on continue
     const auto before = s.store().snapshot();
     s.click("GameControl.geributon");
@@ -152,31 +154,33 @@ TEST(Cikis, LeavesWithoutStoringAndKeepsTheSpentContinue) {
 
 // Two identical visits (same seed), one finished with OK and one with the back key.
 TEST(BackKey, OnTheReadingGivesTheSameResultAsOk) {
-    SansScreen ok(42), back(42);
+    AppRun ok, back;
+    ok.seed(42);
+    back.seed(42);
     playToReading(ok);
     playToReading(back);
-    back.harness.back();
+    back.back();
     ASSERT_EQ(back.store().getInt("tmm"), 1);
     ok.click("GameControl.tamambuton");
     EXPECT_EQ(back.store().snapshot(), ok.store().snapshot());
-    EXPECT_EQ(back.services.analytics.sent().size(), ok.services.analytics.sent().size());
+    EXPECT_EQ(back.events().size(), ok.events().size());
 }
 
 TEST(BackKey, DoesNothingBeforeTheReadingShows) {
-    SansScreen s;
-    s.enter();
-    s.playThreePulls();
+    AppRun s;
+    enterSans(s);
+    playThreePulls(s);
     s.click("GameControl.Devam");
     s.click("GameControl.AnalizBtn");
-    s.harness.back();
+    s.back();
     EXPECT_EQ(s.store().getInt("tmm"), 0);
     EXPECT_EQ(s.store().getText(slots::wishKey(1)), "");
 }
 
 TEST(BackKey, TogetherWithOkInOneFrameRecordsOnce) {
-    SansScreen s;
+    AppRun s;
     playToReading(s);
-    s.harness.engine().pressBack();
+    s.engine().pressBack();
     s.click("GameControl.tamambuton");
     EXPECT_EQ(s.store().getInt("tmm"), 1);
     EXPECT_EQ(s.store().getText(slots::wishKey(2)), "");

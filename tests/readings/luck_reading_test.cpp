@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "readings/SansScreen.h"
+#include "games/slots/SlotSteps.h"
 
 namespace zuvo::testing {
 namespace {
@@ -16,43 +16,43 @@ TEST(RandomYuzde, DrawsFromTheBandOfThePrizeTotal) {
     const Band bands[] = {{0, 25, 39},    {100, 40, 59},  {199, 40, 59},  {200, 60, 79},
                           {499, 60, 79},  {500, 80, 89},  {999, 80, 89},  {1000, 90, 94},
                           {2999, 90, 94}, {3000, 95, 99}, {15000, 95, 99}};
-    SansScreen s;
-    s.open();
+    AppRun s;
+    s.open("sans");
     for (auto [total, low, high] : bands) {
         SCOPED_TRACE("prize total " + std::to_string(total));
         s.store().setInt("prizeValues", total);
         int lowest = 100, highest = -1;
         for (int draw = 0; draw < 400; ++draw) {
-            s.reading().RandomYuzde();
-            lowest = std::min(lowest, s.reading().yuzdeint);
-            highest = std::max(highest, s.reading().yuzdeint);
+            luckReading(s).RandomYuzde();
+            lowest = std::min(lowest, luckReading(s).yuzdeint);
+            highest = std::max(highest, luckReading(s).yuzdeint);
         }
         EXPECT_EQ(lowest, low);
         EXPECT_EQ(highest, high);
-        EXPECT_EQ(s.reading().prizeValues, total);
+        EXPECT_EQ(luckReading(s).prizeValues, total);
     }
 }
 
 TEST(RandomYuzde, ANegativeTotalKeepsThePercentage) {
-    SansScreen s;
-    s.open();
+    AppRun s;
+    s.open("sans");
     s.store().setInt("prizeValues", 500);
-    s.reading().RandomYuzde();
-    const int before = s.reading().yuzdeint;
+    luckReading(s).RandomYuzde();
+    const int before = luckReading(s).yuzdeint;
     s.store().setInt("prizeValues", -100);
-    s.reading().RandomYuzde();
-    EXPECT_EQ(s.reading().yuzdeint, before);
+    luckReading(s).RandomYuzde();
+    EXPECT_EQ(luckReading(s).yuzdeint, before);
 }
 
 TEST(RandomA, DrawsEveryOneOfThe21Readings) {
-    SansScreen s;
-    s.open();
+    AppRun s;
+    s.open("sans");
     std::vector<int> seen(SansText::kReadingCount + 1, 0);
     for (int draw = 0; draw < 2000; ++draw) {
-        s.reading().RandomA();
-        ASSERT_GE(s.reading().message, 1);
-        ASSERT_LE(s.reading().message, SansText::kReadingCount);
-        ++seen[static_cast<std::size_t>(s.reading().message)];
+        luckReading(s).RandomA();
+        ASSERT_GE(luckReading(s).message, 1);
+        ASSERT_LE(luckReading(s).message, SansText::kReadingCount);
+        ++seen[static_cast<std::size_t>(luckReading(s).message)];
     }
     for (int n = 1; n <= SansText::kReadingCount; ++n) EXPECT_GT(seen[n], 50) << "reading " << n;
 }
@@ -78,32 +78,32 @@ TEST(LuckReading, ComposesTheReadingsAndTitleOfTheLanguage) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("language " + std::to_string(c.language) + ", name '" + c.name + "'");
-        SansScreen s;
+        AppRun s;
         s.store().setInt("_language_index", c.language);
         s.store().setText("name", c.name);
         s.store().setText("globalHyl", "a new job");
-        s.open();
-        ASSERT_EQ(s.reading().readings.size(), 21u);
-        EXPECT_EQ(s.reading().sostext, c.title);
-        const std::string& r13 = s.reading().reading(13);
+        s.open("sans");
+        ASSERT_EQ(luckReading(s).readings.size(), 21u);
+        EXPECT_EQ(luckReading(s).sostext, c.title);
+        const std::string& r13 = luckReading(s).reading(13);
         EXPECT_EQ(r13.rfind(c.reading13Start, 0), 0u) << r13;
         EXPECT_TRUE(r13.ends_with(c.reading13End)) << r13;
         EXPECT_NE(r13.find("a new job"), std::string::npos);
         for (int n = 1; n <= 21; ++n)
-            EXPECT_EQ(s.reading().reading(n).find('{'), std::string::npos) << n;
+            EXPECT_EQ(luckReading(s).reading(n).find('{'), std::string::npos) << n;
     }
 }
 
 TEST(LuckReading, AnUnknownLanguageComposesNothingAndDrawsNothing) {
-    SansScreen s;
+    AppRun s;
     s.store().setInt("_language_index", 2);
-    s.open();
+    s.open("sans");
     const std::string laidOut = s.text("SansText.askText");
-    s.reading().RandomA();
-    s.harness.frames(1);
-    EXPECT_TRUE(s.reading().readings.empty());
-    EXPECT_EQ(s.reading().message, 0);
-    EXPECT_EQ(s.reading().sostext, "");
+    luckReading(s).RandomA();
+    s.frames(1);
+    EXPECT_TRUE(luckReading(s).readings.empty());
+    EXPECT_EQ(luckReading(s).message, 0);
+    EXPECT_EQ(luckReading(s).sostext, "");
     EXPECT_EQ(s.text("SansText.askText"), laidOut);
 }
 

@@ -3,7 +3,8 @@
 
 #include "localization/Keys.h"
 #include "shell/ProfileChoosers.h"
-#include "shell/ShellRun.h"
+#include "support/AppRun.h"
+#include "support/TableText.h"
 
 namespace zuvo::testing {
 namespace {
@@ -12,12 +13,12 @@ class Choosers : public ::testing::Test {
   protected:
     void openProfile() {
         run.openMenu();
-        ASSERT_EQ(run.click("Canvas/Giris/ProfileCard"), "");
-        run.harness->frames(1);
+        run.click("Canvas/Giris/ProfileCard");
+        run.frames(1);
     }
     Dropdown& signs() { return *run.component<BurcDrop_>().burcdrop; }
     Dropdown& genders() { return *run.component<CinsDrop_>().cinsdrop; }
-    ShellRun run;
+    AppRun run;
 };
 
 TEST_F(Choosers, OpenOnTheFirstOptionsWithNothingStored) {
@@ -37,11 +38,11 @@ TEST_F(Choosers, OpenOnTheStoredSignAndStoreANewChoice) {
     openProfile();
     EXPECT_EQ(run.text("BurcDrop_.burcdrop"), tableText("en", "aslan"));
     EXPECT_EQ(run.store().getInt("burcsayi"), 6);
-    ASSERT_EQ(run.harness->select("BurcDrop_.burcdrop", 11), "");
+    run.select("BurcDrop_.burcdrop", 11);
     EXPECT_EQ(run.store().getInt("burcsayi"), 11);
-    ASSERT_EQ(run.harness->select("CinsDrop_.cinsdrop", 1), "");
+    run.select("CinsDrop_.cinsdrop", 1);
     EXPECT_EQ(run.store().getInt("cinssayi"), 1);
-    run.harness->frames(1);
+    run.frames(1);
     EXPECT_TRUE(run.object("control.cinsk").activeSelf())
         << "the profile card follows the gender on every frame";
 }
@@ -58,7 +59,7 @@ TEST_F(Choosers, RefuseIndicesThatNameNoOption) {
     }
     gender.Dropdown_IndexChangeed(2);
     EXPECT_EQ(gender.cinssayi, 1);
-    run.harness->frames(1);
+    run.frames(1);
     EXPECT_EQ(run.store().getInt("burcsayi"), 3);
     EXPECT_EQ(signs().value(), 3);
 }
@@ -66,7 +67,7 @@ TEST_F(Choosers, RefuseIndicesThatNameNoOption) {
 TEST_F(Choosers, ASelectionThatMissesTheHandlerIsUndone) {
     openProfile();
     signs().setValueWithoutNotify(5);
-    run.harness->frames(1);
+    run.frames(1);
     EXPECT_EQ(signs().value(), 0);
     EXPECT_EQ(run.store().getInt("burcsayi"), 0);
 }

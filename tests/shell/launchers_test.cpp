@@ -2,7 +2,8 @@
 // that is not there leaves the menu where it is.
 #include <gtest/gtest.h>
 
-#include "shell/ShellRun.h"
+#include "support/AppFolder.h"
+#include "support/AppRun.h"
 
 namespace zuvo::testing {
 namespace {
@@ -20,12 +21,12 @@ TEST_P(Portals, SendTheirEventAndLoadTheirGame) {
     AppFolder folder;
     for (const char* game : {"ask", "bilgi", "bulmaca", "sans", "savas"})
         folder.write(std::string("scenes/") + game + ".json", R"({"objects": [{"name": "Game"}]})");
-    ShellRun run(folder.path());
+    AppRun run(folder.path());
     run.store().setInt("elmassayi", 14);
     run.openMenu();
     std::size_t sent = run.events().size();
     run.call(std::string("control.") + p.op);
-    run.harness->frames(1);
+    run.frames(1);
     EXPECT_EQ(run.screen(), p.screen);
     if (p.event) {
         ASSERT_EQ(run.events().size(), sent + 1);
@@ -47,10 +48,10 @@ INSTANTIATE_TEST_SUITE_P(MainMenu, Portals,
 TEST(Portals, AGameThatIsNotThereLogsAndTheMenuStays) {
     AppFolder folder;
     folder.remove("scenes/bilgi.json");
-    ShellRun run(folder.path());
+    AppRun run(folder.path());
     run.openMenu();
     run.call("control.Bilgiyegit");
-    run.harness->frames(2);
+    run.frames(2);
     EXPECT_EQ(run.screen(), "baslangıc");
     EXPECT_TRUE(run.logged("Screen not found: bilgi", LogLevel::Error));
     EXPECT_TRUE(run.lastEvent("BILGI PANEL"));

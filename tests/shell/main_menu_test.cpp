@@ -6,7 +6,8 @@
 #include "platform/core/Utf8.h"
 #include "shell/BarColor.h"
 #include "shell/Control.h"
-#include "shell/ShellRun.h"
+#include "support/AppRun.h"
+#include "support/TableText.h"
 
 namespace zuvo::testing {
 namespace {
@@ -14,14 +15,14 @@ namespace {
 class MainMenu : public ::testing::Test {
   protected:
     void open() { run.openMenu(); }
-    ShellRun run;
+    AppRun run;
 };
 
 TEST_F(MainMenu, AContinueOpensTheGameListAndLeavesTheCountAlone) {
     run.store().setInt("devamsayi", 1);
     run.store().setInt("elmassayi", 7);
     open();
-    run.harness->type("control.mainInputField", "new job");
+    run.type("control.mainInputField", "new job");
     run.call("control.ScroolView");
     EXPECT_TRUE(run.object("control.Scrool").activeSelf());
     EXPECT_FALSE(run.object("control.girisobj").activeSelf());
@@ -34,7 +35,7 @@ TEST_F(MainMenu, AContinueOpensTheGameListAndLeavesTheCountAlone) {
     ASSERT_TRUE(cont && cont->value);
     EXPECT_EQ(*cont->value, 7);
     EXPECT_TRUE(run.logged("GA_CNT", LogLevel::Info));
-    run.harness->frames(1);
+    run.frames(1);
     EXPECT_EQ(run.store().getInt("devamsayi"), 1);
     EXPECT_EQ(run.text("control.devamtext"), "x1");
 }
@@ -90,24 +91,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MainMenu, TheOkAndClearButtonsNeedTwoCharacters) {
     open();
-    run.harness->type("control.mainInputField", "ş");
+    run.type("control.mainInputField", "ş");
     EXPECT_FALSE(run.shown("control.tmmbtn"));
     EXPECT_FALSE(run.component<control>().dileksil->enabled);
     EXPECT_TRUE(run.shown("control.kayitlidilek"));
 
-    run.harness->type("control.mainInputField", "ü");  // two letters, four bytes
+    run.type("control.mainInputField", "ü");  // two letters, four bytes
     EXPECT_TRUE(run.shown("control.tmmbtn"));
     EXPECT_TRUE(run.component<control>().dileksil->enabled);
-    run.harness->frames(1);
+    run.frames(1);
     EXPECT_FALSE(run.shown("control.kayitlidilek")) << "the saved wishes give way to the OK button";
     EXPECT_EQ(run.store().getText("globalHyl"), "şü");
     EXPECT_EQ(control::globalHyl, "şü");
 
-    run.harness->type("control.mainInputField2", "fear");
+    run.type("control.mainInputField2", "fear");
     EXPECT_EQ(control::globalEng, "fear");
-    EXPECT_EQ(run.click("control.dileksil"), "");
+    run.click("control.dileksil");
     EXPECT_EQ(run.text("control.mainInputField"), "");
-    run.harness->frames(1);
+    run.frames(1);
     EXPECT_FALSE(run.shown("control.tmmbtn"));
 }
 
@@ -180,7 +181,7 @@ TEST_F(MainMenu, ThePlaceholderShowsUntilAWishIsStored) {
     run.store().setText("dil1", "Dear Ali, the stars smile on your peace wish.");
     run.store().setFloat("yuzdeint1", 64);
     open();  // slot texts are read when the menu is created
-    run.harness->frames(1);
+    run.frames(1);
     EXPECT_FALSE(run.shown("control.prdilekyok"));
     EXPECT_TRUE(run.shown("control.prdilek1"));
     EXPECT_FALSE(run.shown("control.prdilek2"));
@@ -197,8 +198,8 @@ TEST_F(MainMenu, ARowOpensTheDetailViewOfItsSlot) {
         "Dear Ali, a warm door opens for your a new home wish, and behind it waits a garden.");
     run.store().setFloat("yuzdeint2", 90);
     open();
-    run.harness->frames(1);  // the rows follow the wish labels of the frame before
-    EXPECT_EQ(run.click("Canvas/Giris/Saved/Row2"), "");
+    run.frames(1);  // the rows follow the wish labels of the frame before
+    run.click("Canvas/Giris/Saved/Row2");
     EXPECT_TRUE(run.shown("control.blm"));
     EXPECT_TRUE(run.shown("Canvas/Blm/Detail2"));
     EXPECT_FALSE(run.shown("Canvas/Blm/Detail1"));
@@ -208,7 +209,7 @@ TEST_F(MainMenu, ARowOpensTheDetailViewOfItsSlot) {
     EXPECT_EQ(run.text("Canvas/Blm/Detail2/Percent"), "%90");
     EXPECT_TRUE(run.shown("control.puandetay2"));
 
-    run.harness->back();
+    run.back();
     EXPECT_FALSE(run.shown("control.blm"));
     EXPECT_TRUE(run.shown("control.giris"));
     EXPECT_TRUE(run.shown("control.ayar"));
@@ -217,7 +218,7 @@ TEST_F(MainMenu, ARowOpensTheDetailViewOfItsSlot) {
 
 TEST_F(MainMenu, TheBackKeyQuitsWhileNoSectionIsOpen) {
     open();
-    run.harness->back();
+    run.back();
     EXPECT_TRUE(run.engine().quitRequested());
     EXPECT_TRUE(run.logged("Oyundan Çıktın", LogLevel::Info));
 }
@@ -251,8 +252,8 @@ TEST_F(MainMenu, UnknownSignAndGenderLeaveTheCardAsLaidOut) {
 TEST_F(MainMenu, TheNameFieldIsStoredEveryFrame) {
     run.store().setInt("devamsayi", 4);
     open();
-    ASSERT_EQ(run.click("Canvas/Giris/ProfileCard"), "");
-    EXPECT_EQ(run.harness->type("control.isimmanual", "Can"), "");
+    run.click("Canvas/Giris/ProfileCard");
+    run.type("control.isimmanual", "Can");
     EXPECT_EQ(run.store().getText("name"), "Can");
     EXPECT_EQ(run.store().getInt("devamsayi"), 4);
 }
@@ -261,8 +262,8 @@ TEST_F(MainMenu, TheInstructionLinesFollowTheLanguageNumber) {
     run.store().setText("name", "Ali");
     run.store().setInt("_language_index", 1);
     open();
-    run.harness->type("control.mainInputField", "barış");
-    run.harness->frames(1);
+    run.type("control.mainInputField", "barış");
+    run.frames(1);
     EXPECT_EQ(run.text("control.hylblmtext"), "barış dileğin için ne gerekli ?");
     EXPECT_EQ(run.text("control.hylblmtextBilgi"),
               "Yukarıda gösterdiğim portallardan barış dileğin için en uygun olan birisini "
@@ -272,13 +273,13 @@ TEST_F(MainMenu, TheInstructionLinesFollowTheLanguageNumber) {
 TEST_F(MainMenu, TheOkButtonOpensTheWishSectionAfreshEachTime) {
     run.store().setInt("devamsayi", 1);
     open();
-    run.harness->type("control.mainInputField", "love");
-    ASSERT_EQ(run.click("control.tmmbtn"), "");
+    run.type("control.mainInputField", "love");
+    run.click("control.tmmbtn");
     EXPECT_TRUE(run.shown("control.girisobj"));
-    EXPECT_EQ(run.click("Canvas/Blm/Flow/Girisobj/Girispanel/Continue"), "");
+    run.click("Canvas/Blm/Flow/Girisobj/Girispanel/Continue");
     EXPECT_TRUE(run.shown("control.Scrool"));
-    run.harness->back();
-    ASSERT_EQ(run.click("control.tmmbtn"), "");
+    run.back();
+    run.click("control.tmmbtn");
     EXPECT_TRUE(run.shown("control.girisobj"));
     EXPECT_FALSE(run.shown("control.Scrool"));
 }
@@ -290,15 +291,15 @@ TEST_F(MainMenu, ErasingEverythingStartsOverAsOnAFreshInstall) {
     run.store().setText("_language", "tr");
     run.store().setInt("_language_index", 1);
     open();
-    run.harness->type("control.mainInputField", "travel");
+    run.type("control.mainInputField", "travel");
     run.call("control.StoreDell");
-    run.harness->frames(1);
+    run.frames(1);
     EXPECT_EQ(run.screen(), "acilis");
     for (const char* key : {"name", "globalHyl", "di1", "_language"})
         EXPECT_EQ(run.store().getText(key), "") << key;
     for (const char* key : {"altinsayi", "ilkk", "devamsayi"})
         EXPECT_EQ(run.store().getInt(key), 0) << key;
-    run.harness->wait(2.5f);
+    run.wait(2.5f);
     EXPECT_EQ(run.screen(), "masal") << "the intro counts as not completed";
     EXPECT_EQ(run.store().getInt("_language_index"), 0);
 }

@@ -3,38 +3,38 @@
 #include <gtest/gtest.h>
 
 #include "shell/Masal.h"
-#include "shell/ShellRun.h"
 #include "shell/SplashFade.h"
+#include "support/AppRun.h"
 
 namespace zuvo::testing {
 namespace {
 
 TEST(Splash, FadesInAndOutOverTwoSecondsThenLoadsItsTarget) {
-    ShellRun run;
+    AppRun run;
     run.store().setInt("ilkk", 1);
-    ASSERT_TRUE(run.harness->start());
+    run.start();
     EXPECT_EQ(run.screen(), "acilis");
-    run.harness->frames(1);
+    run.frames(1);
     Image& splash = *run.component<SplashFade>().splashImage;
     EXPECT_LT(splash.fadeAlpha(), 0.05f) << "the fade starts from nothing";
-    run.harness->wait(0.98f);
+    run.wait(0.98f);
     EXPECT_GT(splash.fadeAlpha(), 0.95f);
-    run.harness->wait(0.95f);
+    run.wait(0.95f);
     EXPECT_LT(splash.fadeAlpha(), 0.1f);
     EXPECT_EQ(run.screen(), "acilis");
-    run.harness->wait(0.1f);
+    run.wait(0.1f);
     EXPECT_EQ(run.screen(), "baslangıc");
 }
 
 // A user who finished the intro once must not be asked for the name again, nor have the
 // continues set back to 1.
 TEST(Splash, SendsAReturningUserToTheMainMenu) {
-    ShellRun run;
+    AppRun run;
     run.store().setInt("ilkk", 1);
     run.store().setText("name", "Deniz");
     run.store().setInt("devamsayi", 3);
-    ASSERT_TRUE(run.harness->start());
-    run.harness->wait(2.5f);
+    run.start();
+    run.wait(2.5f);
     EXPECT_EQ(run.screen(), "baslangıc");
     EXPECT_EQ(run.text("control.profilisim"), "Deniz");
     EXPECT_EQ(run.text("control.devamtext"), "x3");
@@ -42,9 +42,9 @@ TEST(Splash, SendsAReturningUserToTheMainMenu) {
 }
 
 TEST(EntryGuard, HandsANewUserToTheIntroBeforeTheMenuRuns) {
-    ShellRun run;
-    ASSERT_TRUE(run.harness->load("baslangıc"));
-    run.harness->frames(1);
+    AppRun run;
+    run.load("baslangıc");
+    run.frames(1);
     EXPECT_EQ(run.screen(), "masal");
     // The menu writes these on every frame it runs; it ran none.
     EXPECT_EQ(run.store().find("globalHyl"), nullptr);
@@ -53,29 +53,29 @@ TEST(EntryGuard, HandsANewUserToTheIntroBeforeTheMenuRuns) {
 
 TEST(EntryGuard, LetsAnyCompletedIntroThrough) {
     for (int ilkk : {1, 2, -1}) {
-        ShellRun run;
+        AppRun run;
         run.store().setInt("ilkk", ilkk);
         run.open("baslangıc");
-        run.harness->frames(2);
+        run.frames(2);
         EXPECT_EQ(run.screen(), "baslangıc") << ilkk;
     }
 }
 
 TEST(Intro, AFirstStartReachesTheIntroAndThenTheMenuWithTheNameAndOneContinue) {
-    ShellRun run;
-    ASSERT_TRUE(run.harness->start());
-    run.harness->wait(2.1f);
-    run.harness->frames(1);
+    AppRun run;
+    run.start();
+    run.wait(2.1f);
+    run.frames(1);
     ASSERT_EQ(run.screen(), "masal");
     EXPECT_EQ(run.store().getInt("devamsayi"), 1);
 
-    EXPECT_NE(run.harness->type("masal.mainInputField", "Ali"), "")
+    EXPECT_NE(run.harness().type("masal.mainInputField", "Ali"), "")
         << "the name box waits for the story";
 
-    run.harness->wait(4.0f);
-    ASSERT_EQ(run.harness->type("masal.mainInputField", "Ali"), "");
-    ASSERT_EQ(run.click("masal.tmmbtn"), "");
-    run.harness->frames(1);
+    run.wait(4.0f);
+    run.type("masal.mainInputField", "Ali");
+    run.click("masal.tmmbtn");
+    run.frames(1);
     ASSERT_EQ(run.screen(), "baslangıc");
     EXPECT_EQ(run.text("control.profilisim"), "Ali");
     EXPECT_EQ(run.text("control.devamtext"), "x1");
@@ -83,31 +83,31 @@ TEST(Intro, AFirstStartReachesTheIntroAndThenTheMenuWithTheNameAndOneContinue) {
 }
 
 TEST(Intro, ShowsTheNameBoxAfterFourSecondsOfStory) {
-    ShellRun run;
+    AppRun run;
     run.open("masal");
     auto& intro = run.component<masal>();
     EXPECT_TRUE(intro.animm->playing);
-    run.harness->wait(3.9f);
+    run.wait(3.9f);
     EXPECT_FALSE(run.shown("masal.bilgial"));
     EXPECT_TRUE(intro.animm->playing);
-    run.harness->wait(0.15f);
+    run.wait(0.15f);
     EXPECT_TRUE(run.shown("masal.bilgial"));
     EXPECT_FALSE(intro.animm->playing);
 }
 
 TEST(Intro, TheOkButtonNeedsTwoCharactersAndStoresTheCompletedIntro) {
-    ShellRun run;
+    AppRun run;
     run.store().setInt("devamsayi", 5);  // the intro grants exactly one, whatever was there
     run.open("masal");
-    run.harness->wait(4.1f);
-    run.harness->type("masal.mainInputField", "A");
+    run.wait(4.1f);
+    run.type("masal.mainInputField", "A");
     EXPECT_FALSE(run.shown("masal.tmmbtn"));
-    run.harness->type("masal.mainInputField", "y");
+    run.type("masal.mainInputField", "y");
     EXPECT_TRUE(run.shown("masal.tmmbtn"));
     EXPECT_EQ(run.store().getText("name"), "Ay");
     EXPECT_EQ(run.store().getInt("devamsayi"), 1);
 
-    ASSERT_EQ(run.click("masal.tmmbtn"), "");
+    run.click("masal.tmmbtn");
     EXPECT_EQ(run.store().getInt("ilkk"), 1);
     EXPECT_EQ(run.screen(), "baslangıc");
     EXPECT_EQ(run.store().getText("name"), "Ay");

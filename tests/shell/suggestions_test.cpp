@@ -2,23 +2,24 @@
 #include <gtest/gtest.h>
 
 #include "shell/RandomButton.h"
-#include "shell/ShellRun.h"
+#include "support/AppFolder.h"
+#include "support/AppRun.h"
+#include "support/TableText.h"
 
 namespace zuvo::testing {
 namespace {
 
-void openSuggestions(ShellRun& run) {
+void openSuggestions(AppRun& run) {
     run.openMenu();
-    if (auto error = run.click("Canvas/Giris/Ideas"); !error.empty())
-        throw std::runtime_error(error);
-    run.harness->frames(1);  // the panel is created in the frame after it is first shown
+    run.click("Canvas/Giris/Ideas");
+    run.frames(1);  // the panel is created in the frame after it is first shown
 }
 
 TEST(Suggestions, TheFirstAndLastButtonsFillTheWish) {
-    ShellRun run;
+    AppRun run;
     openSuggestions(run);
     run.call("RandomButton.b1");
-    run.harness->frames(1);
+    run.frames(1);
     EXPECT_EQ(run.text("RandomButton.dilekinput"), tableText("en", "ara"));
     EXPECT_EQ(run.store().getText("globalHyl"), tableText("en", "ara"))
         << "as if it had been typed";
@@ -27,13 +28,12 @@ TEST(Suggestions, TheFirstAndLastButtonsFillTheWish) {
 }
 
 TEST(Suggestions, AButtonOfTheShownListFillsTheWishAndClosesThePanel) {
-    ShellRun run;
+    AppRun run;
     openSuggestions(run);
     auto& panel = run.component<RandomButton>();
     int button = panel.Buttonsrandom == 1 ? 2 : 26;
-    ASSERT_EQ(run.click("Canvas/Blm/Suggestions/List" + std::to_string(panel.Buttonsrandom) + "/B" +
-                        std::to_string(button)),
-              "");
+    run.click("Canvas/Blm/Suggestions/List" + std::to_string(panel.Buttonsrandom) + "/B" +
+              std::to_string(button));
     EXPECT_EQ(run.text("control.mainInputField"),
               tableText("en", "ara" + std::to_string(button - 1)));
     EXPECT_TRUE(run.shown("control.giris"));
@@ -41,7 +41,7 @@ TEST(Suggestions, AButtonOfTheShownListFillsTheWishAndClosesThePanel) {
 }
 
 TEST(Suggestions, ShowOneListAndBothAboutEquallyOften) {
-    ShellRun run;
+    AppRun run;
     int shown[3] = {0, 0, 0};
     constexpr int kCreations = 200;
     for (int i = 0; i < kCreations; ++i) {
@@ -65,7 +65,7 @@ TEST(Suggestions, AMissingSuggestionEmptiesTheWish) {
     table.erase(at + 1, table.find('\n', at + 1) - at);
     folder.write("content/languages/en.txt", table);
 
-    ShellRun run(folder.path());
+    AppRun run(folder.path());
     openSuggestions(run);
     run.call("RandomButton.b1");
     ASSERT_FALSE(run.text("control.mainInputField").empty());

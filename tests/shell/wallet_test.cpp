@@ -1,8 +1,8 @@
 // The wallet on the main menu: balances, the one-time bonuses, the watch reward and the pages.
 #include <gtest/gtest.h>
 
-#include "shell/ShellRun.h"
 #include "shell/Wallet.h"
+#include "support/AppRun.h"
 
 namespace zuvo::testing {
 namespace {
@@ -11,13 +11,13 @@ class Wallet : public ::testing::Test {
   protected:
     void open() {
         run.openMenu();
-        run.harness->frames(1);
+        run.frames(1);
     }
     [[nodiscard]] const std::vector<std::string>& opened() const {
-        return run.services.urls.opened;
+        return run.services().urls.opened;
     }
     std::string page(const char* setting) { return run.engine().settings().text(setting); }
-    ShellRun run;
+    AppRun run;
 };
 
 TEST_F(Wallet, TheFollowBonusPaysOnceAndOpensThePhotoPage) {
@@ -32,12 +32,12 @@ TEST_F(Wallet, TheFollowBonusPaysOnceAndOpensThePhotoPage) {
     ASSERT_TRUE(e && e->value);
     EXPECT_EQ(*e->value, 80);
 
-    run.harness->frames(1);
+    run.frames(1);
     EXPECT_FALSE(run.object("altin_elmas.buton").activeSelf());
     EXPECT_TRUE(run.object("altin_elmas.takiptebuton").activeSelf());
     // Reopened days later, the bonus is still taken.
     open();
-    ASSERT_EQ(run.click("Canvas/TopBar/WalletChip"), "");
+    run.click("Canvas/TopBar/WalletChip");
     EXPECT_FALSE(run.shown("altin_elmas.buton"));
     EXPECT_TRUE(run.shown("altin_elmas.takiptebuton"));
 }
@@ -50,7 +50,7 @@ TEST_F(Wallet, TheRateBonusPaysOnceAndOpensTheStorePage) {
     ASSERT_EQ(opened().size(), 1u);
     EXPECT_EQ(opened()[0], page("pages.store"));
     ASSERT_TRUE(run.lastEvent("Zuvo Rate"));
-    run.harness->frames(1);
+    run.frames(1);
     EXPECT_FALSE(run.object("altin_elmas.buton2").activeSelf());
     EXPECT_TRUE(run.object("altin_elmas.degerlendirdiButon").activeSelf());
 }
@@ -59,7 +59,7 @@ TEST_F(Wallet, TheWelcomeBonusIsOfferedOnlyAfterTheIntro) {
     // Guarded screens hand a new user over at once, so the wallet is seen here on its own.
     run.store().setInt("ilkk", 0);
     run.store().setInt("elmassayi", 2);
-    ASSERT_TRUE(run.harness->load("baslangıc"));
+    run.load("baslangıc");
     // The guard's hand-over ends the menu with this frame, so look while it is drawn.
     int ilkgiris = -1;
     bool bonusShown = true;
@@ -68,16 +68,16 @@ TEST_F(Wallet, TheWelcomeBonusIsOfferedOnlyAfterTheIntro) {
         ilkgiris = wallet.ilkgiris;
         bonusShown = wallet.bonusobj->activeSelf();
     };
-    run.harness->frames(1);
+    run.frames(1);
     run.engine().draw = nullptr;
     EXPECT_EQ(ilkgiris, 0);
     EXPECT_FALSE(bonusShown) << "as laid out";
 
     open();
-    ASSERT_EQ(run.click("Canvas/TopBar/WalletChip"), "");
+    run.click("Canvas/TopBar/WalletChip");
     EXPECT_TRUE(run.shown("altin_elmas.bonusobj"));
     std::size_t sent = run.events().size();
-    ASSERT_EQ(run.click("altin_elmas.bonusobj"), "");
+    run.click("altin_elmas.bonusobj");
     EXPECT_EQ(run.store().getInt("elmassayi"), 7);
     EXPECT_EQ(run.store().getInt("bonusint"), 1);
     EXPECT_FALSE(run.shown("altin_elmas.bonusobj"));
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Wallet, Pages,
                                            PageLink{"facegit", "pages.social", "facebook"}));
 
 TEST_F(Wallet, AnAddressThatIsNotAWebPageIsNotOpened) {
-    run.services.settings.set("pages.social", "file:///etc/passwd");
+    run.services().settings.set("pages.social", "file:///etc/passwd");
     open();
     run.call("altin_elmas.facegit");
     EXPECT_TRUE(opened().empty());
@@ -132,7 +132,7 @@ TEST_F(Wallet, ABalanceChangedElsewhereShowsWithinTwoFrames) {
     open();
     run.store().setInt("altinsayi", 500);
     run.store().setInt("elmassayi", 12);
-    run.harness->frames(2);
+    run.frames(2);
     EXPECT_EQ(run.text("altin_elmas.altintext"), "500");
     EXPECT_EQ(run.text("altin_elmas.elmastext"), "12");
 }

@@ -4,19 +4,19 @@
 
 #include <algorithm>
 
-#include "readings/SansScreen.h"
+#include "games/slots/SlotSteps.h"
 
 namespace zuvo::testing {
 namespace {
 
-int pullSounds(SansScreen& s) {
-    const auto& played = s.services.audio.played;
+int pullSounds(AppRun& s) {
+    const auto& played = s.services().audio.played;
     return static_cast<int>(std::count(played.begin(), played.end(), "pull"));
 }
 
 TEST(Machine, OpensReadyWithThreePullsAndNothingWon) {
-    SansScreen s;
-    s.open();
+    AppRun s;
+    s.open("sans");
     EXPECT_EQ(s.text("GameControl.kalansans"), "x3");
     EXPECT_EQ(s.text("GameControl.prizeText"), "Prize: 0");
     EXPECT_TRUE(s.shown("GameControl.prizeText"));
@@ -26,61 +26,61 @@ TEST(Machine, OpensReadyWithThreePullsAndNothingWon) {
 }
 
 TEST(Machine, CountsDownThePullsAndRefusesClicksWhileBusyOrSpent) {
-    SansScreen s;
-    s.enter();
-    s.pull();
+    AppRun s;
+    enterSans(s);
+    pull(s);
     EXPECT_EQ(s.text("GameControl.kalansans"), "x2");
     EXPECT_EQ(pullSounds(s), 1);
 
-    s.pull();  // the lever is still going down: the reels have not started yet
+    pull(s);  // the lever is still going down: the reels have not started yet
     EXPECT_EQ(s.text("GameControl.kalansans"), "x2");
-    s.harness.wait(0.4f);
-    EXPECT_FALSE(s.row(1).rowStopped);
-    s.pull();  // the reels spin
+    s.wait(0.4f);
+    EXPECT_FALSE(reel(s, 1).rowStopped);
+    pull(s);  // the reels spin
     EXPECT_EQ(s.text("GameControl.kalansans"), "x2");
     EXPECT_FALSE(s.shown("GameControl.prizeText"));
     EXPECT_EQ(pullSounds(s), 1);
 
-    s.waitForStop();
+    waitForStop(s);
     EXPECT_TRUE(s.shown("GameControl.prizeText"));
-    s.pull();
+    pull(s);
     EXPECT_EQ(s.text("GameControl.kalansans"), "x1");
-    s.waitForStop();
-    s.pull();
+    waitForStop(s);
+    pull(s);
     EXPECT_EQ(s.text("GameControl.kalansans"), "x0");
-    s.waitForStop();
-    s.pull();  // spent
+    waitForStop(s);
+    pull(s);  // spent
     EXPECT_EQ(s.text("GameControl.kalansans"), "x0");
-    EXPECT_TRUE(s.row(1).rowStopped);
+    EXPECT_TRUE(reel(s, 1).rowStopped);
     EXPECT_EQ(pullSounds(s), 3);
 }
 
 TEST(Machine, ShowsTheContinueControl11SecondsAfterTheThirdPull) {
-    SansScreen s;
-    s.enter();
+    AppRun s;
+    enterSans(s);
     for (int i = 0; i < 2; ++i) {
-        s.pull();
-        s.waitForStop();
+        pull(s);
+        waitForStop(s);
     }
-    s.pull();  // the countdown starts in this click's frame
-    s.harness.wait(10.9f);
+    pull(s);  // the countdown starts in this click's frame
+    s.wait(10.9f);
     EXPECT_FALSE(s.shown("GameControl.Devam"));
     EXPECT_TRUE(s.shown("GameControl.Cevirr"));
-    EXPECT_TRUE(s.row(1).rowStopped && s.row(2).rowStopped && s.row(3).rowStopped)
+    EXPECT_TRUE(reel(s, 1).rowStopped && reel(s, 2).rowStopped && reel(s, 3).rowStopped)
         << "the last spin ends within the countdown";
-    s.harness.wait(0.1f);
+    s.wait(0.1f);
     EXPECT_TRUE(s.shown("GameControl.Devam"));
     EXPECT_FALSE(s.shown("GameControl.Cevirr"));
 }
 
 // Scores three stopped reels as the per-frame update does after a spin.
-int score(SansScreen& s, const char* s1, const char* s2, const char* s3) {
-    s.row(1).stoppedSlot = s1;
-    s.row(2).stoppedSlot = s2;
-    s.row(3).stoppedSlot = s3;
-    s.machine().resultsChecked = false;
-    s.harness.frames(1);
-    return s.machine().prizeValue;
+int score(AppRun& s, const char* s1, const char* s2, const char* s3) {
+    reel(s, 1).stoppedSlot = s1;
+    reel(s, 2).stoppedSlot = s2;
+    reel(s, 3).stoppedSlot = s3;
+    machine(s).resultsChecked = false;
+    s.frames(1);
+    return machine(s).prizeValue;
 }
 
 TEST(Machine, PaysThePrizeTableInItsRuleOrder) {
@@ -108,43 +108,43 @@ TEST(Machine, PaysThePrizeTableInItsRuleOrder) {
         {"", "", "Lemon", 0},             // two reels off the grid are equal but no symbol
         {"", "", "", 0},
     };
-    SansScreen s;
-    s.enter();
+    AppRun s;
+    enterSans(s);
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.s1) + " " + c.s2 + " " + c.s3);
-        const int before = s.machine().prizeValues;
-        s.machine().prizeValue = 0;
+        const int before = machine(s).prizeValues;
+        machine(s).prizeValue = 0;
         EXPECT_EQ(score(s, c.s1, c.s2, c.s3), c.prize);
-        EXPECT_EQ(s.machine().prizeValues, before + c.prize);
+        EXPECT_EQ(machine(s).prizeValues, before + c.prize);
         EXPECT_EQ(s.text("GameControl.prizeText"), "Prize: " + std::to_string(c.prize));
         EXPECT_EQ(s.text("GameControl.toplamsans"), "Total : " + std::to_string(before + c.prize));
     }
 }
 
 TEST(Machine, ANonWinningStopLeavesTheLastPrizeAndTheTotal) {
-    SansScreen s;
-    s.enter();
+    AppRun s;
+    enterSans(s);
     score(s, "Seven", "Seven", "Bar");
     EXPECT_EQ(score(s, "Lemon", "Cherry", "Seven"), 1000);
-    EXPECT_EQ(s.machine().prizeValues, 1000);
+    EXPECT_EQ(machine(s).prizeValues, 1000);
 }
 
 TEST(Machine, AddsThreePullsAndHandsTheTotalToTheReading) {
-    SansScreen s;
-    s.enter();
+    AppRun s;
+    enterSans(s);
     score(s, "Diamond", "Seven", "Diamond");
     score(s, "Lemon", "Cherry", "Seven");
     score(s, "Cherry", "Cherry", "Cherry");
     EXPECT_EQ(s.text("GameControl.toplamsans"), "Total : 3100");
     EXPECT_EQ(s.store().getInt("prizeValues"), 0) << "stored only on continue";
-    s.machine().devamke();
+    machine(s).devamke();
     EXPECT_EQ(s.store().getInt("prizeValues"), 3100);
 }
 
 TEST(Machine, EnteringSpendsOneContinueWithoutALowerBound) {
-    SansScreen s;
+    AppRun s;
     s.store().setInt("devamsayi", 0);  // entered on a paid continue
-    s.enter();
+    enterSans(s);
     EXPECT_EQ(s.store().getInt("devamsayi"), -1);
 }
 
