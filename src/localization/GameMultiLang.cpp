@@ -1,11 +1,16 @@
 #include "localization/GameMultiLang.h"
 
 #include "platform/core/Log.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/resources/Resources.h"
 #include "platform/store/PreferenceStore.h"
 
 namespace zuvo {
+
+void GameMultiLang::describe(ClassBuilder<GameMultiLang>& c) {
+    c.field("defaultLang", &GameMultiLang::defaultLang);
+}
 
 void GameMultiLang::awake() {
     if (!Instance) {

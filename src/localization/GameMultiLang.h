@@ -6,7 +6,6 @@
 
 #include "localization/LanguageTable.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/ComponentRegistry.h"
 
 namespace zuvo {
 
@@ -28,9 +27,7 @@ class GameMultiLang : public Component {
     // table has no such key.
     static std::string GetTraduction(const std::string& key);
 
-    static void describe(ClassBuilder<GameMultiLang>& c) {
-        c.field("defaultLang", &GameMultiLang::defaultLang);
-    }
+    static void describe(ClassBuilder<GameMultiLang>& c);
 };
 
 }  // namespace zuvo

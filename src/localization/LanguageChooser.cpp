@@ -1,11 +1,27 @@
 #include "localization/LanguageChooser.h"
 
 #include "platform/core/Log.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/store/PreferenceStore.h"
 
 namespace zuvo {
+
+void LanguageChooser::describe(ClassBuilder<LanguageChooser>& c) {
+    c.field("myLangs", &LanguageChooser::myLangs)
+        .field("index", &LanguageChooser::index)
+        .op("ApplyLanguageChanges", &LanguageChooser::ApplyLanguageChanges);
+}
+void LangDropDown_giris::describe(ClassBuilder<LangDropDown_giris>& c) {
+    c.base<LanguageChooser>();
+}
+void LangDropDown::describe(ClassBuilder<LangDropDown>& c) {
+    c.base<LanguageChooser>();
+}
+void RichTextLangDropDown::describe(ClassBuilder<RichTextLangDropDown>& c) {
+    c.base<LanguageChooser>();
+}
 
 void LanguageChooser::awake() {
     drp = gameObject().widgetAs<Dropdown>();

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/ComponentRegistry.h"
 #include "platform/widgets/Widgets.h"
 
 namespace zuvo {
@@ -23,15 +22,10 @@ class LanguageChooser : public Component {
     void onDestroy() override;
     void ApplyLanguageChanges();
 
+    static void describe(ClassBuilder<LanguageChooser>& c);
+
   protected:
     explicit LanguageChooser(int reloadPosition) : reloadPosition_(reloadPosition) {}
-
-    template <class T>
-    static void describeChooser(ClassBuilder<T>& c) {
-        c.field("myLangs", static_cast<std::vector<std::string> T::*>(&LanguageChooser::myLangs))
-            .field("index", static_cast<int T::*>(&LanguageChooser::index))
-            .op("ApplyLanguageChanges", &T::ApplyLanguageChanges);
-    }
 
   private:
     void changed();
@@ -43,21 +37,21 @@ class LanguageChooser : public Component {
 class LangDropDown_giris : public LanguageChooser {
   public:
     LangDropDown_giris() : LanguageChooser(1) {}
-    static void describe(ClassBuilder<LangDropDown_giris>& c) { describeChooser(c); }
+    static void describe(ClassBuilder<LangDropDown_giris>& c);
 };
 
 // Reloads the start screen.
 class LangDropDown : public LanguageChooser {
   public:
     LangDropDown() : LanguageChooser(0) {}
-    static void describe(ClassBuilder<LangDropDown>& c) { describeChooser(c); }
+    static void describe(ClassBuilder<LangDropDown>& c);
 };
 
 // The rich-text dropdown's chooser; reloads the start screen.
 class RichTextLangDropDown : public LanguageChooser {
   public:
     RichTextLangDropDown() : LanguageChooser(0) {}
-    static void describe(ClassBuilder<RichTextLangDropDown>& c) { describeChooser(c); }
+    static void describe(ClassBuilder<RichTextLangDropDown>& c);
 };
 
 }  // namespace zuvo

@@ -2,6 +2,7 @@
 
 #include "localization/GameMultiLang.h"
 #include "platform/core/Log.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 
 namespace zuvo {
@@ -21,6 +22,14 @@ void translate(GameObject& object, const std::string& key, const char* className
 }
 
 }  // namespace
+
+void TextTranslator::describe(ClassBuilder<TextTranslator>& c) {
+    c.field("key", &TextTranslator::key);
+}
+
+void RichTextTranslator::describe(ClassBuilder<RichTextTranslator>& c) {
+    c.field("key", &RichTextTranslator::key);
+}
 
 void TextTranslator::start() {
     translate(gameObject(), key, "TextTranslator");

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/ComponentRegistry.h"
 
 namespace zuvo {
 
@@ -13,7 +12,7 @@ class TextTranslator : public Component {
   public:
     std::string key;
     void start() override;
-    static void describe(ClassBuilder<TextTranslator>& c) { c.field("key", &TextTranslator::key); }
+    static void describe(ClassBuilder<TextTranslator>& c);
 };
 
 // The same for rich-text labels, whose translations may carry markup.
@@ -21,9 +20,7 @@ class RichTextTranslator : public Component {
   public:
     std::string key;
     void start() override;
-    static void describe(ClassBuilder<RichTextTranslator>& c) {
-        c.field("key", &RichTextTranslator::key);
-    }
+    static void describe(ClassBuilder<RichTextTranslator>& c);
 };
 
 }  // namespace zuvo

@@ -1,5 +1,6 @@
 #include "readings/GameController.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/services/Analytics.h"
@@ -10,6 +11,27 @@ namespace zuvo {
 
 namespace {
 const std::string kMainMenu = "baslangıc";
+}
+
+void GameController::describe(ClassBuilder<GameController>& c) {
+    c.field("devamsayi", &GameController::devamsayi)
+        .field("tamamint", &GameController::tamamint)
+        .field("globalHyl", &GameController::globalHyl)
+        .field("sure", &GameController::sure)
+        .field("AnalizBtn", &GameController::AnalizBtn)
+        .field("loadingObj", &GameController::loadingObj)
+        .field("metinObj", &GameController::metinObj)
+        .field("tamambuton", &GameController::tamambuton)
+        .field("geributon", &GameController::geributon)
+        .op("Analizz", &GameController::Analizz)
+        .op("devam_oyunagirdi", &GameController::devam_oyunagirdi)
+        .op("Anasayfagit", &GameController::Anasayfagit)
+        .op("Cikis", &GameController::Cikis);
+}
+
+void GameController::awake() {
+    tamambuton->setActive(false);
+    awakeGame();
 }
 
 void GameController::Analizz() {

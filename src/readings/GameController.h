@@ -2,11 +2,11 @@
 // The game-controller half of the finish that every analysed game shares: spending the continue
 // on entry, the analyse button, the 10-second loading pause, leaving without a result, and the
 // controller's part of the finish step. Each game derives from it and adds only its own play.
+// Only the games that end in a reading derive from it: a reading finds its controller by this
+// role, wherever it sits on the screen and whatever other components the screen carries.
 #include <string>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/ComponentRegistry.h"
-#include "readings/Inherited.h"
 
 namespace zuvo {
 
@@ -38,24 +38,16 @@ class GameController : public Component {
     // The design event this game sends when it finishes into `slot`, or nullptr for none.
     [[nodiscard]] virtual const char* finishEvent(int slot) const = 0;
 
-    template <class T>
-    static void describeController(ClassBuilder<T>& c) {
-        c.field("devamsayi", inherited<T>(&GameController::devamsayi))
-            .field("tamamint", inherited<T>(&GameController::tamamint))
-            .field("globalHyl", inherited<T>(&GameController::globalHyl))
-            .field("sure", inherited<T>(&GameController::sure))
-            .field("AnalizBtn", inherited<T>(&GameController::AnalizBtn))
-            .field("loadingObj", inherited<T>(&GameController::loadingObj))
-            .field("metinObj", inherited<T>(&GameController::metinObj))
-            .field("tamambuton", inherited<T>(&GameController::tamambuton))
-            .field("geributon", inherited<T>(&GameController::geributon))
-            .op("Analizz", &T::Analizz)
-            .op("devam_oyunagirdi", &T::devam_oyunagirdi)
-            .op("Anasayfagit", &T::Anasayfagit)
-            .op("Cikis", &T::Cikis);
-    }
+    // Hides the OK button, which only the end of the loading pause shows, then runs the
+    // game's own creation work.
+    void awake() final;
+
+    static void describe(ClassBuilder<GameController>& c);
 
   protected:
+    // The game's creation hook.
+    virtual void awakeGame() {}
+
     // The part of every controller's per-frame update that belongs to the finish: the copies
     // of the keys, then the loading pause.
     void updateFinish();

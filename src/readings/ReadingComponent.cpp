@@ -1,5 +1,6 @@
 #include "readings/ReadingComponent.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/store/PreferenceStore.h"
@@ -7,6 +8,19 @@
 #include "readings/WishSlots.h"
 
 namespace zuvo {
+
+void ReadingComponent::describe(ClassBuilder<ReadingComponent>& c) {
+    c.field("message", &ReadingComponent::message)
+        .field("readings", &ReadingComponent::readings)
+        .field("sostext", &ReadingComponent::sostext)
+        .field("yuzdeint", &ReadingComponent::yuzdeint)
+        .field("tamamintask", &ReadingComponent::tamamintask)
+        .field("askText", &ReadingComponent::askText)
+        .field("yuzde", &ReadingComponent::yuzde)
+        .field("loadingobj", &ReadingComponent::loadingobj)
+        .field("tamambuton", &ReadingComponent::tamambuton)
+        .op("kayit", &ReadingComponent::kayit);
+}
 
 const std::string& ReadingComponent::reading(int number) const {
     static const std::string none;

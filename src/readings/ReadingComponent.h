@@ -7,9 +7,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/ComponentRegistry.h"
 #include "platform/widgets/Widgets.h"
-#include "readings/Inherited.h"
 
 namespace zuvo {
 
@@ -36,19 +34,7 @@ class ReadingComponent : public Component {
         return number >= 1 && number <= static_cast<int>(readings.size());
     }
 
-    template <class T>
-    static void describeReading(ClassBuilder<T>& c) {
-        c.field("message", inherited<T>(&ReadingComponent::message))
-            .field("readings", inherited<T>(&ReadingComponent::readings))
-            .field("sostext", inherited<T>(&ReadingComponent::sostext))
-            .field("yuzdeint", inherited<T>(&ReadingComponent::yuzdeint))
-            .field("tamamintask", inherited<T>(&ReadingComponent::tamamintask))
-            .field("askText", inherited<T>(&ReadingComponent::askText))
-            .field("yuzde", inherited<T>(&ReadingComponent::yuzde))
-            .field("loadingobj", inherited<T>(&ReadingComponent::loadingobj))
-            .field("tamambuton", inherited<T>(&ReadingComponent::tamambuton))
-            .op("kayit", &T::kayit);
-    }
+    static void describe(ClassBuilder<ReadingComponent>& c);
 
   protected:
     // Work of one reading that comes before the common recording (the luck reading clears

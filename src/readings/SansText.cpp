@@ -3,6 +3,7 @@
 #include "platform/content/ContentTable.h"
 #include "platform/content/Template.h"
 #include "platform/core/Random.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/store/PreferenceStore.h"
@@ -10,6 +11,15 @@
 #include "readings/PrizeTotal.h"
 
 namespace zuvo {
+
+void SansText::describe(ClassBuilder<SansText>& c) {
+    c.base<ReadingComponent>()
+        .field("isim", &SansText::isim)
+        .field("globalHyl", &SansText::globalHyl)
+        .field("prizeValues", &SansText::prizeValues)
+        .op("RandomA", &SansText::RandomA)
+        .op("RandomYuzde", &SansText::RandomYuzde);
+}
 
 namespace {
 constexpr const char* kPrizeKey = "prizeValues";

@@ -23,14 +23,7 @@ class SansText : public ReadingComponent {
     // Draws the percentage from the band of the stored prize total.
     void RandomYuzde();
 
-    static void describe(ClassBuilder<SansText>& c) {
-        describeReading(c);
-        c.field("isim", &SansText::isim)
-            .field("globalHyl", &SansText::globalHyl)
-            .field("prizeValues", &SansText::prizeValues)
-            .op("RandomA", &SansText::RandomA)
-            .op("RandomYuzde", &SansText::RandomYuzde);
-    }
+    static void describe(ClassBuilder<SansText>& c);
 
   protected:
     void beforeRecord() override;

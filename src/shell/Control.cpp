@@ -4,6 +4,7 @@
 #include "localization/Keys.h"
 #include "platform/core/Log.h"
 #include "platform/core/Utf8.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/services/Analytics.h"

@@ -1,10 +1,15 @@
 #include "shell/EntryGuard.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/store/PreferenceStore.h"
 
 namespace zuvo {
+
+void ilk_giris::describe(ClassBuilder<ilk_giris>& c) {
+    c.field("ilkgiris", &ilk_giris::ilkgiris);
+}
 
 void ilk_giris::awake() {
     ilkgiris = prefs().getInt("ilkk");

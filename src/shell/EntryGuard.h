@@ -2,7 +2,6 @@
 // The entry guard of the main menu: a user who has not finished the intro ("ilkk" = 0) is
 // handed over to the intro "masal" before the guarded screen shows anything.
 #include "platform/engine/Component.h"
-#include "platform/engine/ComponentRegistry.h"
 
 namespace zuvo {
 
@@ -12,7 +11,7 @@ class ilk_giris : public Component {
 
     void awake() override;
 
-    static void describe(ClassBuilder<ilk_giris>& c) { c.field("ilkgiris", &ilk_giris::ilkgiris); }
+    static void describe(ClassBuilder<ilk_giris>& c);
 };
 
 }  // namespace zuvo

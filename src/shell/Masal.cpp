@@ -1,11 +1,24 @@
 #include "shell/Masal.h"
 
 #include "platform/core/Utf8.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/store/PreferenceStore.h"
 
 namespace zuvo {
+
+void masal::describe(ClassBuilder<masal>& c) {
+    c.field("mainInputField", &masal::mainInputField)
+        .field("tmmbtn", &masal::tmmbtn)
+        .field("isimmanual", &masal::isimmanual)
+        .field("ilkgiris", &masal::ilkgiris)
+        .field("bilgial", &masal::bilgial)
+        .field("zaman", &masal::zaman)
+        .field("devamsayi", &masal::devamsayi)
+        .field("animm", &masal::animm)
+        .op("baslangıc", &masal::baslangıc);
+}
 
 void masal::awake() {
     zaman = kStorySeconds;

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/ComponentRegistry.h"
 #include "platform/widgets/Widgets.h"
 
 namespace zuvo {
@@ -27,17 +26,7 @@ class masal : public Component {
     void update() override;
     void baslangıc();
 
-    static void describe(ClassBuilder<masal>& c) {
-        c.field("mainInputField", &masal::mainInputField)
-            .field("tmmbtn", &masal::tmmbtn)
-            .field("isimmanual", &masal::isimmanual)
-            .field("ilkgiris", &masal::ilkgiris)
-            .field("bilgial", &masal::bilgial)
-            .field("zaman", &masal::zaman)
-            .field("devamsayi", &masal::devamsayi)
-            .field("animm", &masal::animm)
-            .op("baslangıc", &masal::baslangıc);
-    }
+    static void describe(ClassBuilder<masal>& c);
 };
 
 }  // namespace zuvo

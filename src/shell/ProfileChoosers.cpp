@@ -2,6 +2,7 @@
 
 #include "localization/GameMultiLang.h"
 #include "localization/Keys.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/store/PreferenceStore.h"
 
 namespace zuvo {
@@ -14,6 +15,14 @@ void appendTranslated(Dropdown& dropdown, const std::array<const char*, N>& keys
 }
 
 }  // namespace
+
+void BurcDrop_::describe(ClassBuilder<BurcDrop_>& c) {
+    c.field("burcdrop", &BurcDrop_::burcdrop).field("burcsayi", &BurcDrop_::burcsayi);
+}
+
+void CinsDrop_::describe(ClassBuilder<CinsDrop_>& c) {
+    c.field("cinsdrop", &CinsDrop_::cinsdrop).field("cinssayi", &CinsDrop_::cinssayi);
+}
 
 void BurcDrop_::awake() {
     burcsayi = prefs().getInt("burcsayi");

@@ -4,7 +4,6 @@
 // it shows. A selection reaches the index only through Dropdown_IndexChangeed, which refuses
 // indices that name no option; the next frame sets the dropdown back to the index.
 #include "platform/engine/Component.h"
-#include "platform/engine/ComponentRegistry.h"
 #include "platform/widgets/Widgets.h"
 
 namespace zuvo {
@@ -20,9 +19,7 @@ class BurcDrop_ : public Component {
     void onDestroy() override;
     void Dropdown_IndexChangeed(int index);
 
-    static void describe(ClassBuilder<BurcDrop_>& c) {
-        c.field("burcdrop", &BurcDrop_::burcdrop).field("burcsayi", &BurcDrop_::burcsayi);
-    }
+    static void describe(ClassBuilder<BurcDrop_>& c);
 
   private:
     int listener_ = 0;
@@ -39,9 +36,7 @@ class CinsDrop_ : public Component {
     void onDestroy() override;
     void Dropdown_IndexChangeed(int index);
 
-    static void describe(ClassBuilder<CinsDrop_>& c) {
-        c.field("cinsdrop", &CinsDrop_::cinsdrop).field("cinssayi", &CinsDrop_::cinssayi);
-    }
+    static void describe(ClassBuilder<CinsDrop_>& c);
 
   private:
     int listener_ = 0;

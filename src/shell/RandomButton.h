@@ -2,10 +2,8 @@
 // The wish suggestions: one of two lists of 24 buttons, picked at random when the panel is
 // created; button N puts the translation of its suggestion key into the wish field.
 #include <string>
-#include <utility>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/ComponentRegistry.h"
 #include "platform/widgets/Widgets.h"
 
 namespace zuvo {
@@ -27,19 +25,7 @@ class RandomButton : public Component {
         suggest(N);
     }
 
-    static void describe(ClassBuilder<RandomButton>& c) {
-        c.field("dilekinput", &RandomButton::dilekinput)
-            .field("Buttonsrandom", &RandomButton::Buttonsrandom)
-            .field("buttonlist1", &RandomButton::buttonlist1)
-            .field("buttonlist2", &RandomButton::buttonlist2);
-        describeButtons(c, std::make_integer_sequence<int, kButtons>{});
-    }
-
-  private:
-    template <int... I>
-    static void describeButtons(ClassBuilder<RandomButton>& c, std::integer_sequence<int, I...>) {
-        (c.op(("b" + std::to_string(I + 1)).c_str(), &RandomButton::b<I + 1>), ...);
-    }
+    static void describe(ClassBuilder<RandomButton>& c);
 };
 
 }  // namespace zuvo

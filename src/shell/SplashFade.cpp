@@ -1,9 +1,18 @@
 #include "shell/SplashFade.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/store/PreferenceStore.h"
 
 namespace zuvo {
+
+void SplashFade::describe(ClassBuilder<SplashFade>& c) {
+    c.field("splashImage", &SplashFade::splashImage)
+        .field("loadLevel", &SplashFade::loadLevel)
+        .field("ilkgiris", &SplashFade::ilkgiris)
+        .op("FadeIn", &SplashFade::FadeIn)
+        .op("FadeOut", &SplashFade::FadeOut);
+}
 
 void SplashFade::start() {
     startRoutine(run());

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Routine.h"
 #include "platform/widgets/Widgets.h"
 
@@ -25,13 +24,7 @@ class SplashFade : public Component {
     void FadeIn();
     void FadeOut();
 
-    static void describe(ClassBuilder<SplashFade>& c) {
-        c.field("splashImage", &SplashFade::splashImage)
-            .field("loadLevel", &SplashFade::loadLevel)
-            .field("ilkgiris", &SplashFade::ilkgiris)
-            .op("FadeIn", &SplashFade::FadeIn)
-            .op("FadeOut", &SplashFade::FadeOut);
-    }
+    static void describe(ClassBuilder<SplashFade>& c);
 
   private:
     Routine run();

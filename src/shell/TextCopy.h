@@ -4,7 +4,6 @@
 // already shows its texts in the frame it appears.
 
 #include "platform/engine/Component.h"
-#include "platform/engine/ComponentRegistry.h"
 #include "platform/widgets/Widgets.h"
 
 namespace zuvo {
@@ -16,9 +15,7 @@ class TextCopy : public Component {
 
     void update() override;
 
-    static void describe(ClassBuilder<TextCopy>& c) {
-        c.field("source", &TextCopy::source).field("target", &TextCopy::target);
-    }
+    static void describe(ClassBuilder<TextCopy>& c);
 };
 
 }  // namespace zuvo

@@ -1,6 +1,7 @@
 #include "shell/Wallet.h"
 
 #include "platform/core/Settings.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/services/Analytics.h"

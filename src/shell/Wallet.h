@@ -5,7 +5,6 @@
 #include <string>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/ComponentRegistry.h"
 #include "platform/widgets/Widgets.h"
 
 namespace zuvo {

@@ -2,17 +2,35 @@
 
 #include "games/slots/Row.h"
 #include "games/slots/SlotRules.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/store/PreferenceStore.h"
 
 namespace zuvo {
 
-void GameControl::awake() {
+void GameControl::describe(ClassBuilder<GameControl>& c) {
+    c.base<GameController>()
+        .field("prizeText", &GameControl::prizeText)
+        .numbered("rows", &GameControl::rows)
+        .field("handle", &GameControl::handle)
+        .field("prizeValue", &GameControl::prizeValue)
+        .field("resultsChecked", &GameControl::resultsChecked)
+        .field("kalansans", &GameControl::kalansans)
+        .field("bittisuresi", &GameControl::bittisuresi)
+        .field("Devam", &GameControl::Devam)
+        .field("Cevirr", &GameControl::Cevirr)
+        .field("toplamsans", &GameControl::toplamsans)
+        .field("prizeValues", &GameControl::prizeValues)
+        .field("altinsayi", &GameControl::altinsayi)
+        .op("CheckResults", &GameControl::CheckResults)
+        .op("devamke", &GameControl::devamke);
+}
+
+void GameControl::awakeGame() {
     kalansans->text = "x3";
     prizeValues = 0;
     Devam->setActive(false);
-    tamambuton->setActive(false);
     bittisuresi = kEndSeconds;
     altinsayi = prefs().getInt("altinsayi");
 }

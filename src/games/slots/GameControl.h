@@ -35,7 +35,6 @@ class GameControl : public GameController, public PrizeTotal {
     AudioSource* audioData = nullptr;
     int altinsayi = 0;
 
-    void awake() override;
     void update() override;
     // A click on the machine's pull area.
     void onPointerClick() override;
@@ -50,25 +49,10 @@ class GameControl : public GameController, public PrizeTotal {
     [[nodiscard]] bool allStopped() const;
     [[nodiscard]] bool leverMoving() const { return leverMoving_; }
 
-    static void describe(ClassBuilder<GameControl>& c) {
-        c.field("prizeText", &GameControl::prizeText)
-            .numbered("rows", &GameControl::rows)
-            .field("handle", &GameControl::handle)
-            .field("prizeValue", &GameControl::prizeValue)
-            .field("resultsChecked", &GameControl::resultsChecked)
-            .field("kalansans", &GameControl::kalansans)
-            .field("bittisuresi", &GameControl::bittisuresi)
-            .field("Devam", &GameControl::Devam)
-            .field("Cevirr", &GameControl::Cevirr)
-            .field("toplamsans", &GameControl::toplamsans)
-            .field("prizeValues", &GameControl::prizeValues)
-            .field("altinsayi", &GameControl::altinsayi)
-            .op("CheckResults", &GameControl::CheckResults)
-            .op("devamke", &GameControl::devamke);
-        describeController(c);
-    }
+    static void describe(ClassBuilder<GameControl>& c);
 
   private:
+    void awakeGame() override;
     void stepCounter();
     bool leverMoving_ = false;
 };

@@ -2,9 +2,14 @@
 
 #include <cmath>
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 
 namespace zuvo {
+
+void ReelWindow::describe(ClassBuilder<ReelWindow>& c) {
+    c.field("reach", &ReelWindow::reach);
+}
 
 void ReelWindow::lateUpdate() {
     // The reel's parent stands at the window's centre; its children are the strip's cells.

@@ -3,7 +3,6 @@
 // than the machine and the engine has no clipping, so the cells that have scrolled away would
 // otherwise hang out above and below the machine; the machine's body hides the rest.
 #include "platform/engine/Component.h"
-#include "platform/engine/ComponentRegistry.h"
 
 namespace zuvo {
 
@@ -14,7 +13,7 @@ class ReelWindow : public Component {
 
     void lateUpdate() override;
 
-    static void describe(ClassBuilder<ReelWindow>& c) { c.field("reach", &ReelWindow::reach); }
+    static void describe(ClassBuilder<ReelWindow>& c);
 };
 
 }  // namespace zuvo

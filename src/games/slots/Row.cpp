@@ -5,9 +5,18 @@
 #include "games/slots/GameControl.h"
 #include "games/slots/SlotRules.h"
 #include "platform/core/Random.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 
 namespace zuvo {
+
+void Row::describe(ClassBuilder<Row>& c) {
+    c.field("randomValue", &Row::randomValue)
+        .field("timeInterval", &Row::timeInterval)
+        .field("rowStopped", &Row::rowStopped)
+        .field("stoppedSlot", &Row::stoppedSlot)
+        .op("StartRotating", &Row::StartRotating);
+}
 
 void Row::awake() {
     rowStopped = true;

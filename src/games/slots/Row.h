@@ -4,7 +4,6 @@
 #include <string>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/ComponentRegistry.h"
 
 namespace zuvo {
 
@@ -22,13 +21,7 @@ class Row : public Component {
     // The strip position in quarter units.
     [[nodiscard]] int quarters() const { return quarters_; }
 
-    static void describe(ClassBuilder<Row>& c) {
-        c.field("randomValue", &Row::randomValue)
-            .field("timeInterval", &Row::timeInterval)
-            .field("rowStopped", &Row::rowStopped)
-            .field("stoppedSlot", &Row::stoppedSlot)
-            .op("StartRotating", &Row::StartRotating);
-    }
+    static void describe(ClassBuilder<Row>& c);
 
   private:
     Routine Rotate();

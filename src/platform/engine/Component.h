@@ -15,6 +15,10 @@ class PreferenceStore;
 class Random;
 class Analytics;
 struct ComponentClass;
+// Declared here so that a component's header can name its describe() without pulling in the
+// registry (and the JSON library behind it); the .cpp that defines describe() includes it.
+template <class T>
+class ClassBuilder;
 
 class Component {
   public:

@@ -10,6 +10,10 @@
 //          .op("ScroolView", &control::ScroolView);
 //     }
 //
+// The body lives in the class's .cpp file; its header needs only Component.h, which declares
+// the builder. A class that derives from another describable class starts with
+// c.base<GameController>(), which adds the base's fields and operations.
+//
 // Loading a screen binds fields by name; a reference field must be given unless it was
 // declared with optionalField(). Value fields can be read back (scripts, dumps).
 #include <array>
@@ -201,6 +205,16 @@ class ClassBuilder {
     }
     ClassBuilder& op(const char* name, void (T::*fn)()) {
         c_.operations[name] = [fn](Component& c) { (static_cast<T&>(c).*fn)(); };
+        return *this;
+    }
+    // The fields and operations of a base class, as its own describe() gives them. They reach
+    // the base part of the object, so a virtual operation still runs the derived version.
+    template <class B>
+    ClassBuilder& base() {
+        static_assert(std::is_base_of_v<B, T> && !std::is_same_v<B, T>, "not a base class");
+        static_assert(std::is_base_of_v<Component, B>, "a base must be a component");
+        ClassBuilder<B> builder(c_);
+        B::describe(builder);
         return *this;
     }
 
