@@ -45,7 +45,7 @@ void Frame200Objects50Components(benchmark::State& state) {
     ComponentRegistry registry;
     registry.add<Busy>("Busy");
     LocalServices local(dir.path());
-    Harness harness(registry, local.services());
+    Harness harness(registry, local);
     if (!harness.start()) state.SkipWithError("screen did not load");
     harness.frames(2);
     for (auto _ : state) harness.engine().frame(1.0f / 60.0f);
@@ -62,7 +62,7 @@ void FrameOfTheMainMenu(benchmark::State& state) {
         local.store.setText("di" + std::to_string(slot), "wish " + std::to_string(slot));
         local.store.setFloat("yuzdeint" + std::to_string(slot), 15.0f * slot);
     }
-    Harness harness(registry, local.services());
+    Harness harness(registry, local);
     if (!harness.load("baslangıc")) state.SkipWithError("the main menu did not load");
     harness.frames(2);
     for (auto _ : state) harness.engine().frame(1.0f / 60.0f);

@@ -24,6 +24,17 @@ std::optional<std::string> readFile(const std::string& path) {
     s << in.rdbuf();
     return s.str();
 }
+
+// The folders and the log file, so that everything after can report.
+Paths startLog(const AppOptions& options) {
+    Paths paths = Paths::resolve(options.dataDir);
+    paths.create();
+    log().openFile(paths.state + "/zuvo.log");
+    if (!options.resourcesDir.empty() && !std::filesystem::is_directory(options.resourcesDir))
+        log().error("resources folder not found: " + options.resourcesDir +
+                    " (using the built-in data)");
+    return paths;
+}
 }  // namespace
 
 bool stopRequested() {
@@ -36,31 +47,19 @@ void installStopSignals() {
 }
 
 App::App(const AppOptions& options)
-    : paths_(Paths::resolve(options.dataDir)), resources_(options.resourcesDir) {
-    paths_.create();
-    log().openFile(paths_.state + "/zuvo.log");
-    if (!options.resourcesDir.empty() && !std::filesystem::is_directory(options.resourcesDir))
-        log().error("resources folder not found: " + options.resourcesDir +
-                    " (using the built-in data)");
-    if (auto defaults = resources_.read("config/settings.json"))
-        settings_.overlay(*defaults, "built-in settings");
+    : paths_(startLog(options)), local_(options.resourcesDir, paths_.data + "/analytics.jsonl") {
     std::string userSettings =
         options.settingsFile.empty() ? paths_.config + "/settings.json" : options.settingsFile;
     if (auto text = readFile(userSettings))
-        settings_.overlay(*text, userSettings);
+        local_.settings.overlay(*text, userSettings);
     else if (!options.settingsFile.empty())
         log().error("settings file cannot be read: " + userSettings);
     registerComponents(registry_);
-    analytics_ = LocalAnalytics(paths_.data + "/analytics.jsonl");
     storeFile_.open(paths_.data + "/prefs.db");
 }
 
 App::~App() {
     closeStore();
-}
-
-RunServices App::services() {
-    return {Services{&store_, &analytics_, audio_, urls_, &resources_, &settings_}, &analytics_};
 }
 
 void App::flushStore() {

@@ -1,18 +1,15 @@
 #pragma once
-// The app's wiring: folders, log file, settings, resources, the persisted store, analytics,
-// sound and the browser, and the registry of every component class.
+// The app's wiring: folders, log file, settings, the services (the local set over the data
+// folder, with the store persisted), and the registry of every component class.
 #include <memory>
 #include <string>
 
 #include "app/Paths.h"
 #include "platform/core/Settings.h"
 #include "platform/engine/ComponentRegistry.h"
-#include "platform/resources/Resources.h"
-#include "platform/services/Analytics.h"
-#include "platform/services/Platform.h"
-#include "platform/store/PreferenceStore.h"
+#include "platform/services/LocalServices.h"
+#include "platform/services/Services.h"
 #include "platform/store/StoreFile.h"
-#include "script/Harness.h"
 
 namespace zuvo {
 
@@ -28,14 +25,14 @@ class App {
     ~App();
 
     [[nodiscard]] const Paths& paths() const { return paths_; }
-    [[nodiscard]] const Settings& settings() const { return settings_; }
+    [[nodiscard]] const Settings& settings() const { return local_.settings; }
     [[nodiscard]] const ComponentRegistry& registry() const { return registry_; }
-    [[nodiscard]] PreferenceStore& store() { return store_; }
-    [[nodiscard]] RunServices services();
-
-    // The window build hands in its own sound and browser.
-    void useAudio(AudioOutput* audio) { audio_ = audio; }
-    void useUrls(UrlOpener* urls) { urls_ = urls; }
+    [[nodiscard]] PreferenceStore& store() { return local_.store; }
+    // The local set over the data folder: what scripted runs read back.
+    [[nodiscard]] LocalServices& local() { return local_; }
+    // What the engine is given: the local set, in which the window swaps the pieces it has
+    // for real (`services().audio = &sound`).
+    [[nodiscard]] Services& services() { return services_; }
 
     // Writes what changed (losing focus, minimising, a signal, the periodic flush).
     void flushStore();
@@ -45,17 +42,11 @@ class App {
     void closeStore();
 
   private:
-    Paths paths_;
-    Settings settings_;
-    Resources resources_;
+    Paths paths_;  // first: the folders and the log exist before anything can report
+    LocalServices local_;
+    Services services_ = local_.services();
+    StoreFile storeFile_{local_.store};
     ComponentRegistry registry_;
-    PreferenceStore store_;
-    StoreFile storeFile_{store_};
-    LocalAnalytics analytics_;
-    SilentAudio silentAudio_;
-    RecordingUrlOpener recordingUrls_;
-    AudioOutput* audio_ = &silentAudio_;
-    UrlOpener* urls_ = &recordingUrls_;
     bool closed_ = false;
 };
 

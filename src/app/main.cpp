@@ -45,12 +45,12 @@ std::unique_ptr<Window> openWindow(const App& app, bool vsync) {
 int runWindow(App& app) {
     auto window = openWindow(app, true);
     if (!window) return 1;
-    const Resources& resources = *app.services().engine.resources;
+    const Resources& resources = *app.services().resources;
     auto audio = SdlAudio::open(resources);
-    if (audio) app.useAudio(audio.get());
+    if (audio) app.services().audio = audio.get();
     SdlUrlOpener urls;
-    app.useUrls(&urls);
-    Engine engine(app.registry(), app.services().engine);
+    app.services().urls = &urls;
+    Engine engine(app.registry(), app.services());
     engine.setScreenList(readScreenList(resources));
     Desktop desktop(*window, engine, resources);
     desktop.onFocusLost = [&] { app.flushStore(); };
@@ -89,11 +89,11 @@ int runScriptInWindow(App& app, const std::string& file) {
     // Scripted frames run as fast as they are drawn; their time is the script's fixed step.
     auto window = openWindow(app, false);
     if (!window) return 2;
-    const Resources& resources = *app.services().engine.resources;
+    const Resources& resources = *app.services().resources;
     auto audio = SdlAudio::open(resources);
-    if (audio) app.useAudio(audio.get());
+    if (audio) app.services().audio = audio.get();
     // Links are recorded, not opened: a scripted run never starts a browser.
-    Harness harness(app.registry(), app.services());
+    Harness harness(app.registry(), app.local(), app.services());
     Desktop desktop(*window, harness.engine(), resources);
     desktop.onFocusLost = [&] { app.flushStore(); };
     harness.runFrame = [&](float dt) {
@@ -117,7 +117,7 @@ int runScript(App& app, const std::string& file, bool window) {
         return 2;
 #endif
     }
-    Harness harness(app.registry(), app.services());
+    Harness harness(app.registry(), app.local(), app.services());
     return runScenario(app, harness, {}, file);
 }
 

@@ -18,19 +18,12 @@ std::string hidden(const GameObject& o, const char* what) {
 }
 }  // namespace
 
-LocalServices::LocalServices(std::string resourceFolder, std::string analyticsFile)
-    : analytics(std::move(analyticsFile)), resources(std::move(resourceFolder)) {
-    if (auto defaults = resources.read("config/settings.json"))
-        settings.overlay(*defaults, "config/settings.json");
-}
+Harness::Harness(const ComponentRegistry& registry, LocalServices& local)
+    : Harness(registry, local, local.services()) {}
 
-RunServices LocalServices::services() {
-    return {Services{&store, &analytics, &audio, &urls, &resources, &settings}, &analytics};
-}
-
-Harness::Harness(const ComponentRegistry& registry, RunServices s)
-    : services_(s), engine_(registry, s.engine) {
-    engine_.setScreenList(readScreenList(*s.engine.resources));
+Harness::Harness(const ComponentRegistry& registry, LocalServices& local, Services services)
+    : local_(local), engine_(registry, services) {
+    engine_.setScreenList(readScreenList(engine_.resources()));
     runFrame = [this](float frameTime) { engine_.frame(frameTime); };
 }
 

@@ -5,25 +5,15 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
-#include "platform/core/Settings.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
-#include "platform/resources/Resources.h"
-#include "platform/services/Analytics.h"
-#include "platform/services/Platform.h"
-#include "platform/store/PreferenceStore.h"
+#include "platform/services/LocalServices.h"
 
 namespace zuvo {
-
-// The services a run uses (the app fills them with real ones, tests with local ones), and
-// the analytics record that scripts read: the same object as engine.analytics.
-struct RunServices {
-    Services engine;
-    LocalAnalytics* analytics = nullptr;
-};
 
 // What a script or test names: an object, and the widget it addresses if any.
 struct Target {
@@ -34,11 +24,16 @@ struct Target {
 
 class Harness {
   public:
-    Harness(const ComponentRegistry& registry, RunServices services);
+    // A run on the local set as it is.
+    Harness(const ComponentRegistry& registry, LocalServices& local);
+    // A run on the local set with some pieces swapped for real ones (the window's sound);
+    // what scripts read back (the analytics record) stays the local set's.
+    Harness(const ComponentRegistry& registry, LocalServices& local, Services services);
 
     [[nodiscard]] Engine& engine() { return engine_; }
-    [[nodiscard]] PreferenceStore& store() { return *services_.engine.store; }
-    [[nodiscard]] LocalAnalytics& analytics() { return *services_.analytics; }
+    [[nodiscard]] PreferenceStore& store() { return engine_.store(); }
+    [[nodiscard]] LocalServices& local() { return local_; }
+    [[nodiscard]] LocalAnalytics& analytics() { return local_.analytics; }
 
     // The fixed frame time (1/60 s unless set).
     float dt = 1.0f / 60.0f;
@@ -80,20 +75,8 @@ class Harness {
   private:
     std::string act(const std::string& target, const std::function<std::string(Target&)>& action);
 
-    RunServices services_;
+    LocalServices& local_;
     Engine engine_;
-};
-
-// Services whose pieces live in memory: for tests and for scripted runs without a data folder.
-struct LocalServices {
-    explicit LocalServices(std::string resourceFolder = {}, std::string analyticsFile = {});
-    PreferenceStore store;
-    LocalAnalytics analytics;
-    SilentAudio audio;
-    RecordingUrlOpener urls;
-    Resources resources;
-    Settings settings;
-    [[nodiscard]] RunServices services();
 };
 
 }  // namespace zuvo

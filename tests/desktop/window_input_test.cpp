@@ -82,7 +82,7 @@ class WindowInput : public ::testing::Test {
 
     LocalServices services;  // the resources built into the program: fonts, pictures, screens
     ComponentRegistry registry;
-    Harness harness{registry, services.services()};
+    Harness harness{registry, services};
     std::unique_ptr<Window> window;
     std::unique_ptr<Desktop> desktop;
     int focusLost = 0;

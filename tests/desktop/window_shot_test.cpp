@@ -52,7 +52,7 @@ class WindowShot : public ::testing::TestWithParam<Size> {
 
     LocalServices services{ZUVO_SOURCE_DIR};
     ComponentRegistry registry;
-    Harness harness{registry, services.services()};
+    Harness harness{registry, services};
     std::unique_ptr<Png> png;
     SceneLayout layout;
     CanvasView view;

@@ -53,7 +53,7 @@ class Script : public ::testing::Test {
     }
     int run(const std::string& text) {
         LocalServices local(dir.path());
-        Harness harness(registry, local.services());
+        Harness harness(registry, local);
         ScriptHooks hooks;
         hooks.onQuit = [this] { ++quits; };
         out.str("");
@@ -150,7 +150,7 @@ TEST_F(Script, ExpectLogKeepsItsPlaceWhenALongRunLetsOldLinesGo) {
 
 TEST_F(Script, AMissingFileIsAnUnreadableScript) {
     LocalServices local(dir.path());
-    Harness harness(registry, local.services());
+    Harness harness(registry, local);
     EXPECT_EQ(ScriptRunner(harness, {}, out, err).runFile(dir.file("none.zuvo")), 2);
 }
 

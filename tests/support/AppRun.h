@@ -32,7 +32,7 @@ class AppRun {
   public:
     explicit AppRun(const std::string& folder = ZUVO_SOURCE_DIR) : services_(folder) {
         registerComponents(registry_);
-        harness_ = std::make_unique<Harness>(registry_, services_.services());
+        harness_ = std::make_unique<Harness>(registry_, services_);
         seed(1);
         logStart_ = log().dropped() + log().lines().size();
     }

@@ -5,7 +5,7 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
-#include "script/Harness.h"
+#include "platform/services/LocalServices.h"
 #include "support/TempDir.h"
 
 namespace zuvo::testing {
@@ -19,7 +19,7 @@ class EngineFixture {
     }
     Engine& engine() {
         if (!engine_) {
-            engine_ = std::make_unique<Engine>(registry, services_.services().engine);
+            engine_ = std::make_unique<Engine>(registry, services_.services());
         }
         return *engine_;
     }

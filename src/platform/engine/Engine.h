@@ -27,26 +27,11 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Scene.h"
+#include "platform/services/Services.h"
 
 namespace zuvo {
 
-class PreferenceStore;
-class Analytics;
-class AudioOutput;
-class UrlOpener;
-class Resources;
-class Settings;
 class ComponentRegistry;
-
-// The outside world as the components see it. Every pointer must be set.
-struct Services {
-    PreferenceStore* store = nullptr;
-    Analytics* analytics = nullptr;
-    AudioOutput* audio = nullptr;
-    UrlOpener* urls = nullptr;
-    const Resources* resources = nullptr;
-    const Settings* settings = nullptr;
-};
 
 class Engine {
   public:
