@@ -7,12 +7,15 @@
 
 #include <bit>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <limits>
+#include <thread>
 
 #include "platform/core/Log.h"
+#include "platform/store/RowChecksum.h"
 
 // The journal: SQLite's default rollback journal (journal_mode=DELETE) with synchronous=FULL.
 // A commit is on the disk when it returns, and a process killed in the middle of a flush
@@ -29,11 +32,15 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kAppId = 0x5A75766F;  // "Zuvo" in the file header: tells our files from others
-constexpr int kLayoutVersion = 1;
+// 2 added a checksum to every row: bit flips inside a row pass SQLite's own checks, and
+// would otherwise load as silently changed values. Files of layout 1 gain it at their open.
+constexpr int kLayoutVersion = 2;
+constexpr int kUncheckedLayout = 1;
 
-// What a failure says about the file: damage (move it aside) or a passing condition (busy,
-// out of memory, a full disk, an I/O error, no permission) that must not cost a good file.
-enum class Fault { None, Damaged, Unavailable };
+// What a failure says about the file: damage (move it aside), another program holding it
+// locked (wait), or a passing condition (out of memory, a full disk, an I/O error, no
+// permission). Only damage may cost the file.
+enum class Fault { None, Damaged, Busy, Unavailable };
 
 struct Failure {
     Fault fault = Fault::None;
@@ -61,6 +68,9 @@ Fault faultOf(int code) {
         case SQLITE_MISMATCH:
         case SQLITE_CONSTRAINT:
             return Fault::Damaged;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return Fault::Busy;
         default:
             return Fault::Unavailable;
     }
@@ -106,29 +116,46 @@ std::string columnText(sqlite3_stmt* s, int column) {
 // Rows as flush() writes them: ints as integers, texts as UTF-8 text, floats as the integer
 // of their 32 bits, so that every float (negative zero, NaN payloads, subnormals) reads back
 // bit for bit; SQLite's REAL would turn NaN into NULL.
-Failure decodeRow(sqlite3_stmt* s, std::map<std::string, PrefValue>& out) {
+std::optional<PrefValue> decodeValue(sqlite3_stmt* s, const std::string& type) {
+    int stored = sqlite3_column_type(s, 2);
+    if (type == "text" && stored == SQLITE_TEXT) return columnText(s, 2);
+    if (stored != SQLITE_INTEGER) return std::nullopt;
+    std::int64_t n = sqlite3_column_int64(s, 2);
+    if (type == "int" && n >= std::numeric_limits<std::int32_t>::min() &&
+        n <= std::numeric_limits<std::int32_t>::max())
+        return static_cast<std::int32_t>(n);
+    if (type == "float" && n >= 0 && n <= std::numeric_limits<std::uint32_t>::max())
+        return std::bit_cast<float>(static_cast<std::uint32_t>(n));
+    return std::nullopt;
+}
+
+// Columns key, type, value and (when `checked`) checksum.
+Failure decodeRow(sqlite3_stmt* s, bool checked, std::map<std::string, PrefValue>& out) {
     if (sqlite3_column_type(s, 0) != SQLITE_TEXT || sqlite3_column_type(s, 1) != SQLITE_TEXT)
         return damaged("a row without a text key and type");
     std::string key = columnText(s, 0);
     std::string type = columnText(s, 1);
-    int stored = sqlite3_column_type(s, 2);
-    if (type == "text" && stored == SQLITE_TEXT) {
-        out.emplace(std::move(key), columnText(s, 2));
-        return {};
+    std::optional<PrefValue> value = decodeValue(s, type);
+    if (!value) return damaged("the value of \"" + key + "\" does not read as " + type);
+    if (checked && (sqlite3_column_type(s, 3) != SQLITE_INTEGER ||
+                    sqlite3_column_int64(s, 3) != rowChecksum(key, *value)))
+        return damaged("the checksum of \"" + key + "\" does not match its value");
+    out.emplace(std::move(key), std::move(*value));
+    return {};
+}
+
+void bindValue(sqlite3_stmt* s, const PrefValue& value) {
+    if (auto i = std::get_if<std::int32_t>(&value)) {
+        sqlite3_bind_text(s, 2, "int", 3, SQLITE_STATIC);
+        sqlite3_bind_int64(s, 3, *i);
+    } else if (auto f = std::get_if<float>(&value)) {
+        sqlite3_bind_text(s, 2, "float", 5, SQLITE_STATIC);
+        sqlite3_bind_int64(s, 3, std::bit_cast<std::uint32_t>(*f));
+    } else {
+        const auto& text = std::get<std::string>(value);
+        sqlite3_bind_text(s, 2, "text", 4, SQLITE_STATIC);
+        sqlite3_bind_text64(s, 3, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
     }
-    if (stored == SQLITE_INTEGER) {
-        std::int64_t n = sqlite3_column_int64(s, 2);
-        if (type == "int" && n >= std::numeric_limits<std::int32_t>::min() &&
-            n <= std::numeric_limits<std::int32_t>::max()) {
-            out.emplace(std::move(key), static_cast<std::int32_t>(n));
-            return {};
-        }
-        if (type == "float" && n >= 0 && n <= std::numeric_limits<std::uint32_t>::max()) {
-            out.emplace(std::move(key), std::bit_cast<float>(static_cast<std::uint32_t>(n)));
-            return {};
-        }
-    }
-    return damaged("the value of \"" + key + "\" does not read as " + type);
 }
 
 struct Opening {
@@ -142,8 +169,8 @@ struct Opening {
 Failure createLayout(sqlite3* db) {
     const std::string sql =
         "BEGIN IMMEDIATE;"
-        "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value ANY)"
-        " STRICT, WITHOUT ROWID;"
+        "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value ANY,"
+        " checksum INTEGER) STRICT, WITHOUT ROWID;"
         "PRAGMA application_id=" +
         std::to_string(kAppId) + ";PRAGMA user_version=" + std::to_string(kLayoutVersion) +
         ";COMMIT;";
@@ -152,6 +179,35 @@ Failure createLayout(sqlite3* db) {
     Failure f = sqlFailure(db, rc);
     if (!sqlite3_get_autocommit(db)) exec(db, "ROLLBACK");
     return f;
+}
+
+// A file of the first layout gains its checksums, in one transaction. Its rows were read
+// with SQLite's checks alone and are taken as they are.
+Failure addChecksums(sqlite3* db, const std::map<std::string, PrefValue>& values) {
+    int rc = exec(db, "BEGIN IMMEDIATE");
+    if (rc != SQLITE_OK) return sqlFailure(db, rc);
+    auto fail = [&](int code) {
+        Failure f = sqlFailure(db, code);
+        if (!sqlite3_get_autocommit(db)) exec(db, "ROLLBACK");
+        return f;
+    };
+    if ((rc = exec(db, "ALTER TABLE prefs ADD COLUMN checksum INTEGER")) != SQLITE_OK)
+        return fail(rc);
+    sqlite3_stmt* raw = nullptr;
+    rc = sqlite3_prepare_v2(db, "UPDATE prefs SET checksum = ?2 WHERE key = ?1", -1, &raw, nullptr);
+    Stmt update(raw);
+    if (rc != SQLITE_OK) return fail(rc);
+    for (const auto& [key, value] : values) {
+        sqlite3_bind_text64(raw, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+        sqlite3_bind_int64(raw, 2, rowChecksum(key, value));
+        if ((rc = sqlite3_step(raw)) != SQLITE_DONE) return fail(rc);
+        sqlite3_reset(raw);
+    }
+    update.reset();
+    const std::string version = "PRAGMA user_version=" + std::to_string(kLayoutVersion);
+    if ((rc = exec(db, version.c_str())) != SQLITE_OK) return fail(rc);
+    if ((rc = exec(db, "COMMIT")) != SQLITE_OK) return fail(rc);
+    return {};
 }
 
 // Opens a store file and reads every value. Writable: the main file, created when absent and
@@ -181,8 +237,9 @@ Failure openFile(const std::string& path, bool writable, Opening& out) {
     // lost its contents, and the backup is worth more than a fresh start.
     if (fresh && existed) return damaged("the file holds no preferences");
     if (!fresh && appId != kAppId) return damaged("not a preference file of this app");
-    if (!fresh && version != kLayoutVersion)
+    if (!fresh && version != kLayoutVersion && version != kUncheckedLayout)
         return damaged("unknown layout version " + std::to_string(version));
+    const bool checked = !fresh && version == kLayoutVersion;
 
     if (writable) {
         if ((rc = exec(raw, "PRAGMA journal_mode=DELETE")) != SQLITE_OK) return sqlFailure(raw, rc);
@@ -205,9 +262,13 @@ Failure openFile(const std::string& path, bool writable, Opening& out) {
     if (f) return f;
     if (!intact) return damaged("the integrity check failed");
     std::map<std::string, PrefValue> values;
-    f = query(raw, "SELECT key, type, value FROM prefs",
-              [&](sqlite3_stmt* s) { return decodeRow(s, values); });
+    f = query(raw,
+              checked || fresh ? "SELECT key, type, value, checksum FROM prefs"
+                               : "SELECT key, type, value FROM prefs",
+              [&](sqlite3_stmt* s) { return decodeRow(s, checked, values); });
     if (f) return f;
+    if (writable && !fresh && !checked)
+        if (Failure upgrade = addChecksums(raw, values)) return upgrade;
 
     if (::stat(path.c_str(), &info) == 0) {
         out.device = info.st_dev;
@@ -216,6 +277,19 @@ Failure openFile(const std::string& path, bool writable, Opening& out) {
     out.db = std::move(db);
     out.values = std::move(values);
     return {};
+}
+
+Failure openWaiting(const std::string& path, double seconds, Opening& out) {
+    // SQLite's busy handler waits within one statement; a file locked by another program
+    // for longer than that is tried again until the deadline.
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::duration<double>(std::max(0.0, seconds));
+    for (;;) {
+        Failure failure = openFile(path, true, out);
+        if (failure.fault != Fault::Busy || std::chrono::steady_clock::now() >= deadline)
+            return failure;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
 }
 
 // Renames a file that cannot be read (and its journal, which belongs to it) to
@@ -286,7 +360,8 @@ Failure StoreFile::Db::write(const PreferenceStore::Changes& changes) {
     if (!upsert && !changes.writes.empty()) {
         sqlite3_stmt* raw = nullptr;
         rc = sqlite3_prepare_v3(db,
-                                "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)",
+                                "INSERT OR REPLACE INTO prefs(key, type, value, checksum)"
+                                " VALUES(?1, ?2, ?3, ?4)",
                                 -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
         upsert.reset(raw);
         if (rc != SQLITE_OK) return fail(rc);
@@ -294,17 +369,8 @@ Failure StoreFile::Db::write(const PreferenceStore::Changes& changes) {
     for (const auto& [key, value] : changes.writes) {
         sqlite3_stmt* s = upsert.get();
         sqlite3_bind_text64(s, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-        if (auto i = std::get_if<std::int32_t>(&value)) {
-            sqlite3_bind_text(s, 2, "int", 3, SQLITE_STATIC);
-            sqlite3_bind_int64(s, 3, *i);
-        } else if (auto f = std::get_if<float>(&value)) {
-            sqlite3_bind_text(s, 2, "float", 5, SQLITE_STATIC);
-            sqlite3_bind_int64(s, 3, std::bit_cast<std::uint32_t>(*f));
-        } else {
-            const auto& text = std::get<std::string>(value);
-            sqlite3_bind_text(s, 2, "text", 4, SQLITE_STATIC);
-            sqlite3_bind_text64(s, 3, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
-        }
+        bindValue(s, value);
+        sqlite3_bind_int64(s, 4, rowChecksum(key, value));
         rc = sqlite3_step(s);
         if (rc != SQLITE_DONE) {
             Failure f = fail(rc);
@@ -335,10 +401,22 @@ StoreFile::Opened StoreFile::open(const std::string& path) {
     close();
     path_ = path;
     fullWrite_ = false;
+    leaveFileAlone_ = false;
     dirtySince_.reset();
 
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 && errno == ENOENT) {
+        // A file that was there before (deleted, or set aside by a run that could not make
+        // the next one): the copy of the last clean quit is worth more than a fresh start.
+        if (auto restored = readBackup()) {
+            log().error("preference store: file " + path +
+                        " is missing; values restored from the backup copy");
+            return startFrom(std::move(*restored), Opened::FromBackup);
+        }
+    }
+
     Opening opening;
-    Failure failure = openFile(path, true, opening);
+    Failure failure = openWaiting(path, busyWaitSeconds, opening);
     if (!failure) {
         db_ = std::make_unique<Db>();
         db_->handle = std::move(opening.db);
@@ -348,14 +426,27 @@ StoreFile::Opened StoreFile::open(const std::string& path) {
         return opening.created ? Opened::Created : Opened::Loaded;
     }
 
-    if (failure.fault == Fault::Damaged)
+    if (failure.fault == Fault::Damaged) {
         setAside(path, failure, "file");
-    else
+    } else if (::lstat(path.c_str(), &info) == 0) {
+        // Not proven damaged: it may hold newer values than any copy, so it is never written
+        // over, and this run's changes are not saved.
+        leaveFileAlone_ = true;
+        log().error("preference store: file " + path + " is in use or cannot be read (" +
+                    failure.why + "); it is left as it is and this run's changes are not saved");
+    } else {
         log().error("preference store: file " + path + " cannot be opened (" + failure.why + ")");
+    }
     auto restored = readBackup();
     if (!restored) log().error("preference store: no usable backup copy; starting from defaults");
-    Opened result = restored ? Opened::FromBackup : Opened::Defaults;
-    store_.replaceAll(restored ? std::move(*restored) : std::map<std::string, PrefValue>{});
+    Opened result = leaveFileAlone_ ? Opened::InUse
+                    : restored      ? Opened::FromBackup
+                                    : Opened::Defaults;
+    return startFrom(restored ? std::move(*restored) : std::map<std::string, PrefValue>{}, result);
+}
+
+StoreFile::Opened StoreFile::startFrom(std::map<std::string, PrefValue> values, Opened result) {
+    store_.replaceAll(std::move(values));
     // Into a fresh file now, rather than at the first change; when that fails, the next flush
     // tries again.
     fullWrite_ = true;
@@ -409,6 +500,7 @@ bool StoreFile::flush() {
         return false;
     };
     if (path_.empty()) return failed("no file was opened");
+    if (leaveFileAlone_) return false;  // said once, at the open
     if (db_) {
         // A file deleted or replaced behind the app's back would take every later flush into
         // an inode nobody can reach.

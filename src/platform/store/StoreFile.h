@@ -7,7 +7,9 @@
 //
 // A file that cannot be read is renamed aside (never deleted) and the values come back from
 // the copy that every clean quit leaves beside it ("<file>.bak"); without a usable copy the app
-// starts from a fresh install's state. Every such step is an error line in the log.
+// starts from a fresh install's state. A missing file also comes back from that copy. A file
+// that is only busy or unreadable (locked by another program, no permission) is never written
+// over. Every such step is an error line in the log.
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,7 +28,12 @@ class StoreFile {
         Created,     // there was no file: a first start, with an empty store
         FromBackup,  // the file was unusable; the values are those of the last clean quit
         Defaults,    // the file was unusable and there was no usable backup: empty store
+        InUse,       // the file is there but stayed busy or unreadable: the run plays on with the
+                     // backup's values (or none) and never writes over the file
     };
+
+    // How long open() waits for a file that another program holds locked.
+    double busyWaitSeconds = 5.0;
 
     // Borrows the store, which must outlive this object.
     explicit StoreFile(PreferenceStore& store);
@@ -62,6 +69,7 @@ class StoreFile {
   private:
     struct Db;
 
+    Opened startFrom(std::map<std::string, PrefValue> values, Opened result);
     bool connect(std::string& why);
     std::optional<std::map<std::string, PrefValue>> readBackup();
     bool writeBackup();
@@ -73,6 +81,8 @@ class StoreFile {
     // After the file was unusable, the next successful flush writes the whole store, since
     // the file on disk holds none of what memory holds.
     bool fullWrite_ = false;
+    // The file could not be read but was not proven damaged either: it is never written.
+    bool leaveFileAlone_ = false;
     std::optional<double> dirtySince_;
 };
 

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <bit>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -15,12 +16,15 @@
 #include <iostream>
 #include <limits>
 #include <map>
+#include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/store/PreferenceStore.h"
+#include "platform/store/RowChecksum.h"
 #include "platform/store/StoreFile.h"
 #include "support/TempDir.h"
 
@@ -56,6 +60,12 @@ void sqlExec(const std::string& path, const std::string& sql) {
     sqlite3_free(message);
     sqlite3_close(db);
     ASSERT_EQ(rc, SQLITE_OK) << text;
+}
+
+// Rewrites one int row as a program that knows the format would: value and checksum.
+void editRow(const std::string& path, const std::string& key, std::int32_t value) {
+    sqlExec(path, "UPDATE prefs SET value = " + std::to_string(value) + ", checksum = " +
+                      std::to_string(zuvo::rowChecksum(key, value)) + " WHERE key = '" + key + "'");
 }
 
 std::vector<std::string> errorLines() {
@@ -254,12 +264,12 @@ TEST_F(StoreFileTest, FlushWritesOnlyWhatChanged) {
 
     // Rows that the store did not change must not be written again: edits made to them
     // behind its back survive its flushes.
-    sqlExec(path_, "UPDATE prefs SET value = 99 WHERE key = 'b'");
+    editRow(path_, "b", 99);
     store.setInt("a", 5);
     ASSERT_TRUE(file.flush());
     EXPECT_EQ(reread(), (std::map<std::string, PrefValue>{{"a", 5}, {"b", 99}}));
 
-    sqlExec(path_, "UPDATE prefs SET value = 77 WHERE key = 'a'");
+    editRow(path_, "a", 77);
     store.setInt("a", 5);  // the per-frame rewrite of an unchanged value
     EXPECT_FALSE(store.dirty());
     ASSERT_TRUE(file.flush());
@@ -435,6 +445,159 @@ TEST_F(StoreFileTest, AFileRemovedWhileOpenIsWrittenAnewInFull) {
     EXPECT_EQ(reread(), (std::map<std::string, PrefValue>{{"a", 1}, {"b", 2}}));
 }
 
+// A store with the given values, quit cleanly, so that file and backup copy both hold them.
+void quitWith(const std::string& path, const std::map<std::string, PrefValue>& values) {
+    PreferenceStore store;
+    StoreFile file(store);
+    file.open(path);
+    for (const auto& [key, value] : values) {
+        if (auto i = std::get_if<std::int32_t>(&value)) store.setInt(key, *i);
+        if (auto f = std::get_if<float>(&value)) store.setFloat(key, *f);
+        if (auto t = std::get_if<std::string>(&value)) store.setText(key, *t);
+    }
+    ASSERT_TRUE(file.closeClean());
+}
+
+TEST_F(StoreFileTest, AMissingFileComesBackFromTheBackupCopy) {
+    const std::map<std::string, PrefValue> quit = {{"gold", 1234}, {"name", std::string("Ece")}};
+    quitWith(path_, quit);
+    fs::remove(path_);
+
+    PreferenceStore store;
+    StoreFile file(store);
+    EXPECT_EQ(file.open(path_), Opened::FromBackup);
+    EXPECT_EQ(store.snapshot(), quit);
+    EXPECT_TRUE(anyLineHas(errorLines(), "is missing; values restored from the backup copy"));
+    // The next clean quit writes the restored values, not an empty store, over the copy.
+    ASSERT_TRUE(file.closeClean());
+    EXPECT_EQ(reread(), quit);
+    fs::remove(path_);
+    EXPECT_EQ(reread(Opened::FromBackup), quit);
+}
+
+// Holds SQLite's exclusive lock on a file, as another program in the middle of a write does.
+class LockHolder {
+  public:
+    explicit LockHolder(const std::string& path) {
+        sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+        EXPECT_EQ(sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    ~LockHolder() { release(); }
+    void release() {
+        if (!db_) return;
+        sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(db_);
+        db_ = nullptr;
+    }
+
+  private:
+    sqlite3* db_ = nullptr;
+};
+
+TEST_F(StoreFileTest, AFileBusyForAMomentAtStartIsWaitedFor) {
+    quitWith(path_, {{"gold", 300}});
+    {
+        PreferenceStore store;
+        StoreFile file(store);
+        file.open(path_);
+        store.setInt("gold", 1234);
+        ASSERT_TRUE(file.flush());
+    }
+    LockHolder lock(path_);
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        lock.release();
+    });
+    PreferenceStore store;
+    StoreFile file(store);
+    Opened opened = file.open(path_);
+    release.join();
+    EXPECT_EQ(opened, Opened::Loaded);
+    EXPECT_EQ(store.getInt("gold"), 1234);
+}
+
+TEST_F(StoreFileTest, AFileThatStaysBusyIsNeverReplacedByTheBackup) {
+    quitWith(path_, {{"gold", 300}});
+    {
+        PreferenceStore store;
+        StoreFile file(store);
+        file.open(path_);
+        store.setInt("gold", 1234);
+        ASSERT_TRUE(file.flush());
+    }
+    const std::string backupBytes = readBytes(StoreFile::backupPath(path_));
+    LockHolder lock(path_);
+    PreferenceStore store;
+    StoreFile file(store);
+    file.busyWaitSeconds = 0.3;
+    EXPECT_EQ(file.open(path_), Opened::InUse);
+    EXPECT_TRUE(anyLineHas(errorLines(), "in use"));
+    EXPECT_EQ(store.getInt("gold"), 300);  // the run plays on with the last clean quit's values
+    lock.release();
+
+    store.setInt("gold", 250);
+    EXPECT_FALSE(file.flush());
+    EXPECT_FALSE(file.tick(1000.0));
+    EXPECT_FALSE(file.closeClean());
+    EXPECT_EQ(reread()["gold"], PrefValue(1234));
+    EXPECT_EQ(readBytes(StoreFile::backupPath(path_)), backupBytes);
+}
+
+TEST_F(StoreFileTest, NoMutationOfTheFileChangesAValueSilently) {
+    std::map<std::string, PrefValue> values;
+    for (int i = 0; i < 40; ++i) {
+        values["int" + std::to_string(i)] = 1000 + i;
+        values["float" + std::to_string(i)] = 0.25f * static_cast<float>(i);
+        values["text" + std::to_string(i)] = "wish number " + std::to_string(i) + " ğüşiöç";
+    }
+    quitWith(path_, values);
+    const std::string good = readBytes(path_);
+    const std::string backup = StoreFile::backupPath(path_);
+    const std::string goodBackup = readBytes(backup);
+
+    std::mt19937 random(20261224);
+    int silent = 0, loaded = 0, restored = 0;
+    for (int round = 0; round < 400; ++round) {
+        std::string bytes = good;
+        int flips = 1 + static_cast<int>(random() % 4);
+        for (int f = 0; f < flips; ++f) {
+            // Half of the flips land in the last pages, where the rows are.
+            std::size_t from = random() % 2 ? bytes.size() / 2 : 0;
+            std::size_t at = from + random() % (bytes.size() - from);
+            bytes[at] = static_cast<char>(bytes[at] ^ (1u << (random() % 8)));
+        }
+        for (const auto& entry : fs::directory_iterator(dir_.path()))
+            if (entry.path().filename() != "prefs.db") fs::remove_all(entry.path());
+        writeBytes(path_, bytes);
+        writeBytes(backup, goodBackup);
+
+        PreferenceStore store;
+        StoreFile file(store);
+        Opened opened = file.open(path_);
+        if (store.snapshot() != values) ++silent;
+        if (opened == Opened::Loaded) ++loaded;
+        if (opened == Opened::FromBackup) ++restored;
+    }
+    EXPECT_EQ(silent, 0) << loaded << " loaded, " << restored << " restored from the backup";
+    std::cout << "[   INFO   ] of 400 mutated files " << loaded << " loaded unchanged, " << restored
+              << " restored from the backup\n";
+}
+
+TEST_F(StoreFileTest, AFileOfTheLayoutWithoutChecksumsIsReadAndGainsThem) {
+    writeBytes(path_, "");
+    sqlExec(path_,
+            "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value ANY)"
+            " STRICT, WITHOUT ROWID;"
+            "INSERT INTO prefs VALUES('gold', 'int', 40), ('name', 'text', 'Can');"
+            "PRAGMA application_id = 1517647471; PRAGMA user_version = 1;");
+    const std::map<std::string, PrefValue> values = {{"gold", 40}, {"name", std::string("Can")}};
+    EXPECT_EQ(reread(), values);
+    // From then on the rows are checked: a changed value is damage.
+    sqlExec(path_, "UPDATE prefs SET value = 41 WHERE key = 'gold'");
+    reread(Opened::Defaults);
+    EXPECT_TRUE(anyLineHas(errorLines(), "checksum of \"gold\" does not match"));
+}
+
 // Damage done to the file between two runs, and which backup copy the clean quit left.
 struct Damage {
     const char* name;
@@ -465,7 +628,7 @@ const Damage kDamages[] = {
          writeBytes(path, "");
          sqlExec(path, "CREATE TABLE notes(body TEXT); INSERT INTO notes VALUES('hello');");
      }},
-    {"newer_layout", [](const std::string& path) { sqlExec(path, "PRAGMA user_version = 2"); }},
+    {"newer_layout", [](const std::string& path) { sqlExec(path, "PRAGMA user_version = 3"); }},
     {"bad_value",
      [](const std::string& path) {
          sqlExec(path, "UPDATE prefs SET value = 'lots' WHERE key = 'gold'");
