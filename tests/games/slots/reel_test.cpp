@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "games/slots/SlotRules.h"
+#include "games/reels/Strip.h"
 #include "games/slots/SlotSteps.h"
 
 namespace zuvo::testing {
@@ -54,7 +54,7 @@ TEST(Reel, SpinsByTheStepRuleAndStopsOnItsPosition) {
         for (int frame = 0; frame < 4000 && !(middle.rowStopped && !waits.empty()); ++frame) {
             s.frames(1);
             if (middle.quarters() != position) {
-                EXPECT_EQ(middle.quarters(), slotrules::stepDown(position));
+                EXPECT_EQ(middle.quarters(), reels::stepDown(position));
                 position = middle.quarters();
                 waits.push_back(middle.timeInterval);
             }
@@ -62,15 +62,15 @@ TEST(Reel, SpinsByTheStepRuleAndStopsOnItsPosition) {
         ASSERT_TRUE(middle.rowStopped);
         const int stops = middle.randomValue;
         EXPECT_TRUE(stops >= 60 && stops <= 99 && stops % 3 == 0) << stops;
-        ASSERT_EQ(waits.size(), static_cast<std::size_t>(slotrules::kWindUpTicks + stops));
-        for (int i = 0; i < slotrules::kWindUpTicks; ++i)
+        ASSERT_EQ(waits.size(), static_cast<std::size_t>(reels::kWindUpTicks + stops));
+        for (int i = 0; i < reels::kWindUpTicks; ++i)
             EXPECT_EQ(waits[i], 0.025f) << "wind-up " << i;
         for (int i = 0; i < stops; ++i)
-            EXPECT_EQ(waits[slotrules::kWindUpTicks + i], slotrules::stepWait(stops, i))
+            EXPECT_EQ(waits[reels::kWindUpTicks + i], reels::stepWait(stops, i))
                 << "run step " << i;
-        EXPECT_EQ(middle.stoppedSlot, slotrules::symbolAt(position));
+        EXPECT_EQ(middle.stoppedSlot, reels::symbolAt(position));
         EXPECT_FALSE(middle.stoppedSlot.empty()) << "a reel that starts on a symbol stops on one";
-        EXPECT_EQ(middle.gameObject().transform.position.y, slotrules::toWorld(position));
+        EXPECT_EQ(middle.gameObject().transform.position.y, reels::toWorld(position));
     }
 }
 

@@ -1,12 +1,12 @@
-// The machine's fixed rules against the figures the game is built on: the draw of a spin's
+// The strip against the figures the machines are built on: the draw of a spin's
 // length, where the reel slows down and how long a run lasts.
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "games/slots/SlotRules.h"
+#include "games/reels/Strip.h"
 
-namespace zuvo::slotrules {
+namespace zuvo::reels {
 namespace {
 
 TEST(StopCount, RoundsUpToAMultipleOfThree) {
@@ -82,4 +82,4 @@ TEST(Strip, StepsWrapTheBottomDiamondToTheTop) {
 }
 
 }  // namespace
-}  // namespace zuvo::slotrules
+}  // namespace zuvo::reels
