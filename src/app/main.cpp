@@ -1,11 +1,10 @@
 // zuvo: the window (default), or a scripted run of the real screens.
-#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <chrono>
 #include <iostream>
 
 #include "app/App.h"
-#include "app/Version.h"
+#include "app/CommandLine.h"
 #include "platform/core/Log.h"
 #include "platform/scene/ScreenList.h"
 #include "script/ScriptRunner.h"
@@ -124,25 +123,12 @@ int runScript(App& app, const std::string& file, bool window) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App cli{"Zuvo: type a wish, play a little game, and let the wizard read your fate."};
-    cli.set_version_flag("--version", std::string("zuvo ") + kVersion);
-    AppOptions options;
-    cli.add_option("--data-dir", options.dataDir, "Keep the store, settings and log in DIR");
-    cli.add_option("--settings", options.settingsFile, "Read settings from FILE");
-    cli.add_option("--resources", options.resourcesDir,
-                   "Read content, screens and assets from DIR");
-    auto* script = cli.add_subcommand("script", "Run a scenario against the real screens");
-    std::string scriptFile;
-    bool window = false;
-    script->add_option("FILE", scriptFile, "The scenario")->required();
-    script->add_flag("--window", window, "Run it in a real window (allows 'screenshot PATH')");
-    // Options may come before or after the subcommand.
-    script->fallthrough();
-    CLI11_PARSE(cli, argc, argv);
+    CommandLine line;
+    CLI11_PARSE(line.cli, argc, argv);
 
     installStopSignals();
-    App app(options);
-    if (*script) return runScript(app, scriptFile, window);
+    App app(line.options);
+    if (*line.script) return runScript(app, line.scriptFile, line.window);
 #ifdef ZUVO_HAVE_WINDOW
     return runWindow(app);
 #else

@@ -1,0 +1,23 @@
+#include "app/CommandLine.h"
+
+#include "app/Version.h"
+
+namespace zuvo {
+
+CommandLine::CommandLine()
+    : cli("Zuvo: type a wish, play a little game, and let the wizard read your fate.", "zuvo") {
+    cli.set_version_flag("--version", std::string("zuvo ") + kVersion);
+    cli.add_option("--data-dir", options.dataDir, "Keep the store, settings and log in DIR")
+        ->type_name("DIR");
+    cli.add_option("--settings", options.settingsFile, "Read settings from FILE")
+        ->type_name("FILE");
+    cli.add_option("--resources", options.resourcesDir, "Read content, screens and assets from DIR")
+        ->type_name("DIR");
+    script = cli.add_subcommand("script", "Run a scenario against the real screens");
+    script->add_option("FILE", scriptFile, "The scenario")->required()->type_name("");
+    script->add_flag("--window", window, "Run it in a real window (allows 'screenshot PATH')");
+    // Options may come before or after the subcommand.
+    script->fallthrough();
+}
+
+}  // namespace zuvo
