@@ -10,6 +10,12 @@
 namespace zuvo {
 namespace {
 
+// Parts are checked where the screens that place them load.
+bool isScreenFile(const std::string& file) {
+    return file.ends_with(".json") && file != "scenes/screens.json" &&
+           !file.starts_with("scenes/parts/");
+}
+
 // Every screen file binds against the app's real components, and the screen list names only
 // screens that exist (the game screens are added as they are built).
 TEST(Scenes, EveryScreenFileLoads) {
@@ -19,7 +25,7 @@ TEST(Scenes, EveryScreenFileLoads) {
     auto files = resources.list("scenes/");
     int screens = 0;
     for (const auto& file : files) {
-        if (file == "scenes/screens.json" || !file.ends_with(".json")) continue;
+        if (!isScreenFile(file)) continue;
         std::string name = file.substr(7, file.size() - 7 - 5);
         auto loaded = SceneLoader::load(resources, registry, name);
         EXPECT_TRUE(loaded.scene) << loaded.error;
@@ -60,7 +66,7 @@ TEST(Scenes, CanvasObjectsStayInsideTheCanvas) {
     registerComponents(registry);
     Resources resources(ZUVO_SOURCE_DIR);
     for (const auto& file : resources.list("scenes/")) {
-        if (file == "scenes/screens.json" || !file.ends_with(".json")) continue;
+        if (!isScreenFile(file)) continue;
         auto loaded = SceneLoader::load(resources, registry, file.substr(7, file.size() - 7 - 5));
         ASSERT_TRUE(loaded.scene) << loaded.error;
         for (auto& root : loaded.scene->roots)

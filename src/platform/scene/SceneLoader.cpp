@@ -1,11 +1,14 @@
 #include "platform/scene/SceneLoader.h"
 
+#include <algorithm>
+#include <deque>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/ScenePieces.h"
+#include "platform/scene/ScreenParts.h"
 
 namespace zuvo {
 
@@ -16,11 +19,13 @@ namespace {
 struct Pending {
     GameObject* object;
     const json* spec;
+    std::string part;  // the part file the object comes from, if any
 };
 
 class Builder : public BindContext {
   public:
-    Builder(const ComponentRegistry& registry, Scene& scene) : registry_(registry), scene_(scene) {}
+    Builder(const ComponentRegistry& registry, const Resources& resources, Scene& scene)
+        : registry_(registry), resources_(resources), scene_(scene) {}
 
     GameObject* object(const std::string& path) const override {
         auto slash = path.find('/');
@@ -29,17 +34,25 @@ class Builder : public BindContext {
         return root->find(std::string_view(path).substr(slash + 1));
     }
 
-    std::unique_ptr<GameObject> build(const json& spec) {
-        if (!spec.is_object()) throw LoadError("", "an object must be a JSON object");
-        auto o = std::make_unique<GameObject>(spec.value("name", std::string{}));
-        if (o->name.empty()) throw LoadError("", "an object has no name");
-        if (o->name.find('/') != std::string::npos)
-            throw LoadError(o->name, "a name may not contain '/'");
-        readObject(spec, *o);
-        pending_.push_back({o.get(), &spec});
+    std::unique_ptr<GameObject> build(const json& spec, const std::string& parent = {}) {
+        std::string name = spec.is_object() ? spec.value("name", std::string{}) : std::string{};
+        currentPath_ = parent.empty() || name.empty() ? parent + name : parent + "/" + name;
+        currentPart_ = parts_.empty() ? std::string{} : parts_.back();
+        if (!spec.is_object()) fail("", "an object must be a JSON object");
+        if (placesPart(spec)) return place(spec, parent);
+        if (name.empty()) fail("", "an object has no name");
+        if (name.find('/') != std::string::npos) fail("", "a name may not contain '/'");
+        auto o = std::make_unique<GameObject>(name);
+        try {
+            readObject(spec, *o);
+        } catch (const LoadError& e) {
+            fail("", e.what());
+        }
+        pending_.push_back({o.get(), &spec, currentPart_});
+        std::string path = currentPath_;
         if (auto it = spec.find("children"); it != spec.end()) {
-            if (!it->is_array()) throw LoadError(o->name, "children must be a list");
-            for (auto& c : *it) o->addChild(build(c));
+            if (!it->is_array()) fail("", "children must be a list");
+            for (auto& c : *it) o->addChild(build(c, path));
         }
         return o;
     }
@@ -47,27 +60,59 @@ class Builder : public BindContext {
     // Components first, then their fields, then handlers, so that a field or handler can
     // name any object or component of the screen, wherever it sits in the file.
     void bindAll() {
-        std::vector<std::pair<Component*, const json*>> created;
+        struct Created {
+            Component* component;
+            const json* spec;
+            const Pending* on;
+        };
+        std::vector<Created> created;
         for (auto& p : pending_) {
-            currentPath_ = p.object->path();
+            enter(p);
             auto it = p.spec->find("components");
             if (it == p.spec->end()) continue;
             if (!it->is_array()) fail("", "components must be a list");
-            for (auto& c : *it) created.emplace_back(&createComponent(*p.object, c), &c);
+            for (auto& c : *it) created.push_back({&createComponent(*p.object, c), &c, &p});
         }
-        for (auto& [component, spec] : created) {
-            currentPath_ = component->gameObject().path();
-            bindFields(*component, *spec);
+        for (auto& c : created) {
+            enter(*c.on);
+            bindFields(*c.component, *c.spec);
         }
         for (auto& p : pending_) {
-            currentPath_ = p.object->path();
+            enter(p);
             bindHandlers(*p.object, *p.spec);
         }
     }
 
   private:
     [[noreturn]] void fail(const std::string& field, const std::string& what) const {
-        throw LoadError(currentPath_, (field.empty() ? "" : "field '" + field + "': ") + what);
+        throw LoadError(currentPath_, (field.empty() ? "" : "field '" + field + "': ") + what,
+                        currentPart_);
+    }
+
+    void enter(const Pending& p) {
+        currentPath_ = p.object->path();
+        currentPart_ = p.part;
+    }
+
+    // The placed object is built like one written in place; the chain of parts being placed
+    // is what catches a part that places itself, directly or through others.
+    std::unique_ptr<GameObject> place(const json& use, const std::string& parent) {
+        std::string file;
+        try {
+            file = partFile(use);
+            if (std::find(parts_.begin(), parts_.end(), file) != parts_.end()) {
+                std::string chain;
+                for (auto& p : parts_) chain += p + " -> ";
+                throw std::runtime_error("part " + file + " places itself (" + chain + file + ")");
+            }
+            placed_.push_back(placePart(use, resources_));
+        } catch (const std::runtime_error& e) {
+            fail("", e.what());
+        }
+        parts_.push_back(file);
+        auto o = build(placed_.back(), parent);
+        parts_.pop_back();
+        return o;
     }
 
     Component& createComponent(GameObject& o, const json& spec) {
@@ -163,9 +208,13 @@ class Builder : public BindContext {
     }
 
     const ComponentRegistry& registry_;
+    const Resources& resources_;
     Scene& scene_;
     std::vector<Pending> pending_;
+    std::deque<json> placed_;         // the placed objects, which pending_ points into
+    std::vector<std::string> parts_;  // the parts being placed, outermost first
     std::string currentPath_;
+    std::string currentPart_;
 };
 
 }  // namespace
@@ -179,11 +228,12 @@ LoadedScene SceneLoader::load(const Resources& resources, const ComponentRegistr
     std::string file = fileOf(name);
     auto text = exists(resources, name) ? resources.read(file) : std::nullopt;
     if (!text) return {nullptr, file + ": screen not found"};
-    return parse(*text, registry, name, file);
+    return parse(*text, registry, name, file, resources);
 }
 
 LoadedScene SceneLoader::parse(const std::string& text, const ComponentRegistry& registry,
-                               const std::string& name, const std::string& file) {
+                               const std::string& name, const std::string& file,
+                               const Resources& resources) {
     json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object())
         return {nullptr, file + ": not a valid screen file (JSON)"};
@@ -192,15 +242,17 @@ LoadedScene SceneLoader::parse(const std::string& text, const ComponentRegistry&
     scene->file = file;
     try {
         if (doc.contains("camera")) readCamera(doc["camera"], scene->camera);
-        Builder builder(registry, *scene);
+        Builder builder(registry, resources, *scene);
         auto objects = doc.find("objects");
         if (objects == doc.end() || !objects->is_array())
             throw LoadError("", "\"objects\" must be a list");
         for (auto& spec : *objects) scene->roots.push_back(builder.build(spec));
         builder.bindAll();
     } catch (const LoadError& e) {
-        return {nullptr,
-                file + ": " + (e.object.empty() ? "" : "object '" + e.object + "': ") + e.what()};
+        std::string where;
+        if (!e.object.empty()) where = "object '" + e.object + "'";
+        if (!e.part.empty()) where += (where.empty() ? "(from " : " (from ") + e.part + ")";
+        return {nullptr, file + ": " + (where.empty() ? "" : where + ": ") + e.what()};
     } catch (const std::exception& e) {
         return {nullptr, file + ": " + e.what()};
     }

@@ -2,15 +2,16 @@
 // Builds a screen from its file "scenes/<name>.json": objects, layout, widgets, components
 // with their fields, and the handlers each control calls. Anything that does not match (an
 // unknown component, field, operation or path) fails the load with the file, the object and
-// the field in the message.
+// the field in the message. A screen may place parts written once in "scenes/parts/" (see
+// ScreenParts.h).
 #include <memory>
 #include <string>
 
 #include "platform/engine/Scene.h"
+#include "platform/resources/Resources.h"
 
 namespace zuvo {
 
-class Resources;
 class ComponentRegistry;
 
 struct LoadedScene {
@@ -24,9 +25,10 @@ class SceneLoader {
     static bool exists(const Resources& resources, const std::string& name);
     static LoadedScene load(const Resources& resources, const ComponentRegistry& registry,
                             const std::string& name);
-    // The same, from the text of a screen file (tests).
+    // The same, from the text of a screen file (tests); parts are read from `resources`.
     static LoadedScene parse(const std::string& text, const ComponentRegistry& registry,
-                             const std::string& name, const std::string& file);
+                             const std::string& name, const std::string& file,
+                             const Resources& resources = Resources{});
 };
 
 }  // namespace zuvo

@@ -10,9 +10,10 @@
 namespace zuvo {
 
 struct LoadError : std::runtime_error {
-    LoadError(std::string objectPath, const std::string& what)
-        : std::runtime_error(what), object(std::move(objectPath)) {}
+    LoadError(std::string objectPath, const std::string& what, std::string partFile = {})
+        : std::runtime_error(what), object(std::move(objectPath)), part(std::move(partFile)) {}
     std::string object;
+    std::string part;  // set when the object was placed from a part
 };
 
 // "#rrggbb", "#rrggbbaa" or [r, g, b] / [r, g, b, a] with 0..255 channels.

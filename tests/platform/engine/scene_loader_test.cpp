@@ -2,6 +2,7 @@
 
 #include "TestComponents.h"
 #include "platform/scene/SceneLoader.h"
+#include "support/TempDir.h"
 
 namespace zuvo::testing {
 namespace {
@@ -135,6 +136,108 @@ TEST(SceneLoader, ReportsFileObjectAndFieldOfEveryMismatch) {
     auto r = registry();
     for (const auto& c : cases) {
         auto loaded = SceneLoader::parse(c.text, r, "t", "scenes/t.json");
+        EXPECT_EQ(loaded.scene, nullptr) << c.what;
+        EXPECT_NE(loaded.error.find(c.message), std::string::npos)
+            << c.what << ": " << loaded.error;
+    }
+}
+
+// A wish-row-like part: a button that opens its own detail, with a label and a badge that is
+// itself a part.
+class PartsTest : public ::testing::Test {
+  protected:
+    PartsTest() {
+        part("row", R"({"name": "Row", "active": false,
+            "rect": {"anchor": [0, 0], "pivot": [0, 0], "pos": [0, 0], "size": [600, 80]},
+            "widget": {"type": "button", "onClick": [{"show": "Canvas/Detail{n}"}]},
+            "children": [
+              {"name": "Wish", "widget": {"type": "label", "text": "Dear {name}, wish {n}"}},
+              {"use": "parts/badge", "vars": {"n": "{n}"}}]})");
+        part("badge", R"({"name": "Badge{n}", "widget": {"type": "label", "text": "#{n}"}})");
+    }
+    void part(const std::string& name, const std::string& text) {
+        dir.write("scenes/parts/" + name + ".json", text);
+    }
+    LoadedScene load(const std::string& canvasChildren, const std::string& wiredFields = "") {
+        std::string logic =
+            wiredFields.empty()
+                ? ""
+                : R"(, {"name": "Logic", "components": [{"type": "Wired", "fields": {)" +
+                      wiredFields + "}}]}";
+        return SceneLoader::parse(R"({"objects": [{"name": "Canvas", "children": [)" +
+                                      canvasChildren + "]}" + logic + "]}",
+                                  components, "t", "scenes/t.json", Resources(dir.path()));
+    }
+
+    TempDir dir;
+    ComponentRegistry components = registry();
+};
+
+TEST_F(PartsTest, APlacedPartTakesItsVarsAndTheKeysOfThePlaceOfUse) {
+    auto loaded = load(
+        R"({"name": "Detail1", "active": false}, {"name": "Detail2", "active": false},
+           {"use": "parts/row", "name": "Row1", "vars": {"n": 1}},
+           {"use": "parts/row", "name": "Row2", "vars": {"n": 2}, "active": true,
+            "rect": {"pos": [20, 134]}})",
+        R"("panel": "Canvas/Row2", "title": "Canvas/Row2/Wish", "slot1": "Canvas/Row1/Badge1",
+           "slot2": "Canvas/Row2/Badge2", "rows": [])");
+    ASSERT_TRUE(loaded.scene) << loaded.error;
+    GameObject* canvas = loaded.scene->root("Canvas");
+    GameObject* row2 = canvas->find("Row2");
+    ASSERT_NE(row2, nullptr);
+    EXPECT_TRUE(row2->activeSelf());
+    EXPECT_FALSE(canvas->find("Row1")->activeSelf());
+    // The place of use changes the position only; the rest of the part's layout stays.
+    EXPECT_EQ(row2->rect->position, (Vec2{20, 134}));
+    EXPECT_EQ(row2->rect->size, (Vec2{600, 80}));
+    // Only the part's own vars are filled in, so a text keeps the placeholders of its own.
+    EXPECT_EQ(canvas->find("Row2/Wish")->widgetAs<Label>()->text, "Dear {name}, wish 2");
+    EXPECT_EQ(canvas->find("Row1/Badge1")->widgetAs<Label>()->text, "#1");
+    runAll(row2->widgetAs<Button>()->onClick);
+    EXPECT_TRUE(canvas->find("Detail2")->activeSelf());
+    EXPECT_FALSE(canvas->find("Detail1")->activeSelf());
+}
+
+TEST_F(PartsTest, ABrokenPartOrPlaceOfUseFailsTheLoadWithTheFileAndThePath) {
+    part("bad_key", R"({"name": "Row", "children": [
+        {"name": "Wish", "widget": {"type": "label", "colour": "#fff"}}]})");
+    part("loop", R"({"name": "Loop", "children": [{"use": "parts/loop"}]})");
+    part("ping", R"({"name": "Ping", "children": [{"use": "parts/pong"}]})");
+    part("pong", R"({"use": "parts/ping"})");
+    part("not_json", R"({"name": )");
+    part("bad_field", R"({"name": "Logic{n}", "components": [
+        {"type": "Recorder", "fields": {"other": "Canvas/Gone{n}"}}]})");
+    const BadCase cases[] = {
+        {"unknown key in the part", R"({"use": "parts/bad_key", "name": "Row1"})",
+         "scenes/t.json: object 'Canvas/Row1/Wish' (from scenes/parts/bad_key.json): label: "
+         "unknown property 'colour'"},
+        {"unknown key at the place of use", R"({"use": "parts/row", "name": "Row1", "colour": 1})",
+         "object 'Canvas/Row1' (from scenes/parts/row.json): unknown property 'colour'"},
+        {"unknown key under a merged key",
+         R"({"use": "parts/row", "name": "Row1", "vars": {"n": 1}, "widget": {"colour": 1}})",
+         "object 'Canvas/Row1' (from scenes/parts/row.json): button: unknown property 'colour'"},
+        {"missing part file", R"({"use": "parts/nope", "name": "Row1"})",
+         "scenes/t.json: object 'Canvas/Row1': part not found: scenes/parts/nope.json"},
+        {"part that places itself", R"({"use": "parts/loop"})",
+         "object 'Canvas/Loop' (from scenes/parts/loop.json): part scenes/parts/loop.json places "
+         "itself (scenes/parts/loop.json -> scenes/parts/loop.json)"},
+        {"part that places itself through another", R"({"use": "parts/ping"})",
+         "part scenes/parts/ping.json places itself (scenes/parts/ping.json -> "
+         "scenes/parts/pong.json -> scenes/parts/ping.json)"},
+        {"not a part name", R"({"use": "row", "name": "Row1"})",
+         "object 'Canvas/Row1': use: expected \"parts/<name>\", not \"row\""},
+        {"part not JSON", R"({"use": "parts/not_json"})",
+         "scenes/parts/not_json.json: not a valid part file (JSON)"},
+        {"var the part never uses", R"({"use": "parts/badge", "vars": {"n": 1, "m": 2}})",
+         "vars: scenes/parts/badge.json has no {m}"},
+        {"var that is not a text or number", R"({"use": "parts/badge", "vars": {"n": [1]}})",
+         "vars: 'n' must be a text or a number"},
+        {"bad field inside a part", R"({"use": "parts/bad_field", "vars": {"n": 7}})",
+         "object 'Canvas/Logic7' (from scenes/parts/bad_field.json): field 'Recorder.other': no "
+         "object at path 'Canvas/Gone7'"},
+    };
+    for (const auto& c : cases) {
+        auto loaded = load(c.text);
         EXPECT_EQ(loaded.scene, nullptr) << c.what;
         EXPECT_NE(loaded.error.find(c.message), std::string::npos)
             << c.what << ": " << loaded.error;
