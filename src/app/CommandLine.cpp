@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/Version.h"
+#include "script/ScriptCommands.h"
 
 namespace zuvo {
 
@@ -16,6 +17,7 @@ CommandLine::CommandLine()
     script = cli.add_subcommand("script", "Run a scenario against the real screens");
     script->add_option("FILE", scriptFile, "The scenario")->required()->type_name("");
     script->add_flag("--window", window, "Run it in a real window (allows 'screenshot PATH')");
+    script->footer("Commands of a scenario, one a line:\n" + scriptUsage("  "));
     // Options may come before or after the subcommand.
     script->fallthrough();
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "platform/core/Log.h"
@@ -114,11 +115,15 @@ TEST_F(Script, UnmetExpectationsAndBadScriptsNameTheLine) {
          "line 2: expected log line \"never-written\" since the previous expect-log"},
         {"start\nframes 1\nclick Canvas/Add\nexpect-log \"added 1\"\nexpect-log \"added 1\"", 1,
          "line 5: expected log line"},
-        {"start\nframes 1\nclick Canvas/Quit\nframes 3", 1, "line 4: the app has quit"},
+        {"start\nframes 1\nclick Canvas/Quit\nframes 3", 1,
+         "line 4: the app has quit; only expect-pref, expect-log, expect-quit and dump may follow"},
+        {"start\nframes 1\nclick Canvas/Quit\nfly", 1, "line 4: the app has quit"},
         {"start\nclick Canvas/Nowhere", 1, "line 2: no object at path 'Canvas/Nowhere'"},
         {"start\nframes 1\nselect Canvas/Lang 1", 1,
          "line 3: not selectable: 'Canvas/Lang' is not active in the hierarchy"},
-        {"start\nfly away", 2, "line 2: unknown command 'fly'"},
+        {"start\nfly away", 2, "line 2: unknown command 'fly'; the commands are seed, dt, pref,"},
+        {"start\nclick", 2, "line 2: usage: click TARGET"},
+        {"expect-event a 1 2", 2, "line 1: usage: expect-event NAME [VALUE]"},
         {"frames many", 2, "line 1: not a whole number: many"},
         {"type \"open quote", 2, "line 1: unterminated quote"},
     };
@@ -152,6 +157,25 @@ TEST_F(Script, AMissingFileIsAnUnreadableScript) {
     LocalServices local(dir.path());
     Harness harness(registry, local);
     EXPECT_EQ(ScriptRunner(harness, {}, out, err).runFile(dir.file("none.zuvo")), 2);
+}
+
+// The README's list of commands is the runner's own usage text, line for line.
+TEST(ScriptUsage, IsTheListInTheReadme) {
+    std::ifstream in(std::string(ZUVO_SOURCE_DIR) + "/README.md");
+    ASSERT_TRUE(in);
+    std::string line, block;
+    bool inSection = false;
+    while (std::getline(in, line)) {
+        if (line.starts_with("## ")) {
+            if (!block.empty()) break;
+            inSection = line == "## Scripted runs";
+        } else if (inSection && line.starts_with("    ")) {
+            block += line + "\n";
+        } else if (!block.empty()) {
+            break;
+        }
+    }
+    EXPECT_EQ(block, scriptUsage("    "));
 }
 
 TEST(ScriptWords, QuotedTextsKeepTheirSpaces) {

@@ -1,0 +1,310 @@
+#include "script/ScriptCommands.h"
+
+#include <algorithm>
+#include <charconv>
+#include <ostream>
+#include <string_view>
+
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
+
+namespace zuvo {
+
+using nlohmann::json;
+using Group = ScriptCommand::Group;
+
+namespace {
+
+double number(const std::string& s) {
+    double v = 0;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || p != s.data() + s.size()) throw ScriptSyntax("not a number: " + s);
+    return v;
+}
+
+long integer(const std::string& s) {
+    long v = 0;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || p != s.data() + s.size())
+        throw ScriptSyntax("not a whole number: " + s);
+    return v;
+}
+
+bool boolean(const std::string& s, const char* yes, const char* no) {
+    if (s == yes) return true;
+    if (s == no) return false;
+    throw ScriptSyntax(std::string("expected ") + yes + " or " + no + ", got " + s);
+}
+
+// A JSON value in the form scripts compare against.
+std::string textOf(const json& v) {
+    if (v.is_string()) return v.get<std::string>();
+    if (v.is_boolean()) return v.get<bool>() ? "true" : "false";
+    if (v.is_number_integer()) return std::to_string(v.get<long long>());
+    if (v.is_number_float()) return formatNumber(v.get<float>());
+    return v.dump();
+}
+
+std::string inQuotes(const std::string& s) {
+    return "\"" + s + "\"";
+}
+
+// "a, b and c"
+std::string listed(const std::vector<std::string>& names, const char* last) {
+    std::string out;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) out += i + 1 == names.size() ? last : ", ";
+        out += names[i];
+    }
+    return out;
+}
+
+std::string setPref(ScriptState& s, const ScriptWords& w) {
+    PreferenceStore& store = s.harness.store();
+    if (w[2] == "int")
+        store.setInt(w[1], static_cast<std::int32_t>(integer(w[3])));
+    else if (w[2] == "float")
+        store.setFloat(w[1], static_cast<float>(number(w[3])));
+    else if (w[2] == "text")
+        store.setText(w[1], w[3]);
+    else
+        throw ScriptSyntax("pref type must be int, float or text");
+    return {};
+}
+
+std::string expectPref(ScriptState& s, const ScriptWords& w) {
+    const PrefValue* v = s.harness.store().find(w[1]);
+    if (w[2] == "absent") {
+        if (v) return "expected pref " + w[1] + " absent, found " + inQuotes(prefText(*v));
+    } else if (!v) {
+        return "expected pref " + w[1] + " = " + inQuotes(w[2]) + ", found it absent";
+    } else if (prefText(*v) != w[2]) {
+        return "expected pref " + w[1] + " = " + inQuotes(w[2]) + ", found " +
+               inQuotes(prefText(*v));
+    }
+    return {};
+}
+
+std::string expectText(ScriptState& s, const ScriptWords& w) {
+    std::string error;
+    auto t = s.harness.text(w[1], &error);
+    if (!t) return error;
+    if (*t != w[2])
+        return "expected text of " + w[1] + " = " + inQuotes(w[2]) + ", found " + inQuotes(*t);
+    return {};
+}
+
+std::string expectActive(ScriptState& s, const ScriptWords& w) {
+    bool want = boolean(w[2], "true", "false");
+    Target t = s.harness.resolve(w[1]);
+    if (!t.object) return t.error;
+    if (t.object->activeInHierarchy() != want)
+        return "expected " + w[1] + " active " + w[2] + ", found " + (want ? "false" : "true");
+    return {};
+}
+
+std::string expectField(ScriptState& s, const ScriptWords& w) {
+    std::string error;
+    auto v = s.harness.field(w[1], &error);
+    if (!v) return error;
+    if (textOf(*v) != w[2])
+        return "expected " + w[1] + " = " + inQuotes(w[2]) + ", found " + inQuotes(textOf(*v));
+    return {};
+}
+
+std::string expectLog(ScriptState& s, const ScriptWords& w) {
+    // The cursor counts lines of the whole run, so that lines let go of keep it right.
+    const auto& lines = log().lines();
+    const std::size_t first = log().dropped();
+    for (std::size_t n = std::max(s.logCursor, first); n < first + lines.size(); ++n) {
+        if (lines[n - first].text == w[1]) {
+            s.logCursor = n + 1;
+            return {};
+        }
+    }
+    return "expected log line " + inQuotes(w[1]) + " since the previous expect-log, found none";
+}
+
+std::string expectEvent(ScriptState& s, const ScriptWords& w) {
+    const auto& sent = s.harness.analytics().sent();
+    for (std::size_t i = s.eventCursor; i < sent.size(); ++i) {
+        if (sent[i].name != w[1]) continue;
+        if (w.size() == 3 && (!sent[i].value || formatNumber(*sent[i].value) != w[2])) continue;
+        s.eventCursor = i + 1;
+        return {};
+    }
+    return "expected event " + inQuotes(w[1]) + (w.size() == 3 ? " with value " + w[2] : "") +
+           " since the previous expect-event, found none";
+}
+
+std::string dump(ScriptState& s, const ScriptWords& w) {
+    json out;
+    if (w[1] == "prefs") {
+        out = json::object();
+        for (auto& [k, v] : s.harness.store().snapshot()) out[k] = prefText(v);
+    } else if (w[1] == "screen") {
+        out = s.harness.screenDump();
+    } else if (w[1] == "log") {
+        out = json::array();
+        for (auto& l : log().lines())
+            out.push_back(
+                {{"level", l.level == LogLevel::Error ? "error" : "info"}, {"text", l.text}});
+    } else if (w[1] == "events") {
+        out = json::array();
+        for (auto& e : s.harness.analytics().sent()) {
+            json j = {{"name", e.name}};
+            if (e.value) j["value"] = *e.value;
+            out.push_back(j);
+        }
+    } else {
+        auto f = s.harness.fields(w[1]);
+        if (!f) return "no component '" + w[1] + "' in the screen";
+        out = *f;
+    }
+    s.out << out.dump(2, ' ', false, json::error_handler_t::replace) << "\n";
+    return {};
+}
+
+using W = const ScriptWords&;
+
+const std::vector<ScriptCommand>& table() {
+    static const std::vector<ScriptCommand> commands = {
+        {"seed", 1, 1, "seed N", Group::Setup,
+         [](ScriptState& s, W w) {
+             s.harness.engine().random().seed(static_cast<std::uint64_t>(integer(w[1])));
+             return std::string{};
+         }},
+        {"dt", 1, 1, "dt SECONDS", Group::Setup,
+         [](ScriptState& s, W w) {
+             double v = number(w[1]);
+             if (v <= 0) throw ScriptSyntax("dt must be above 0");
+             s.harness.dt = static_cast<float>(v);
+             return std::string{};
+         }},
+        {"pref", 3, 3, "pref KEY int|float|text VALUE", Group::Setup, setPref},
+        {"start", 0, 0, "start", Group::Setup,
+         [](ScriptState& s, W) {
+             return s.harness.start() ? std::string{} : "the start screen cannot be loaded";
+         }},
+        {"load", 1, 1, "load NAME", Group::Setup,
+         [](ScriptState& s, W w) {
+             return s.harness.load(w[1]) ? std::string{} : "screen '" + w[1] + "' cannot be loaded";
+         }},
+        {"frames", 1, 1, "frames N", Group::Time,
+         [](ScriptState& s, W w) {
+             s.harness.frames(static_cast<int>(integer(w[1])));
+             return std::string{};
+         }},
+        {"wait", 1, 1, "wait SECONDS", Group::Time,
+         [](ScriptState& s, W w) {
+             s.harness.wait(static_cast<float>(number(w[1])));
+             return std::string{};
+         }},
+        {"type", 2, 2, "type TARGET TEXT", Group::Actions,
+         [](ScriptState& s, W w) { return s.harness.type(w[1], w[2]); }},
+        {"click", 1, 1, "click TARGET", Group::Actions,
+         [](ScriptState& s, W w) { return s.harness.click(w[1]); }},
+        {"select", 2, 2, "select TARGET INDEX", Group::Actions,
+         [](ScriptState& s, W w) {
+             return s.harness.select(w[1], static_cast<int>(integer(w[2])));
+         }},
+        {"toggle", 2, 2, "toggle TARGET on|off", Group::Actions,
+         [](ScriptState& s, W w) { return s.harness.toggle(w[1], boolean(w[2], "on", "off")); }},
+        {"slide", 2, 2, "slide TARGET VALUE", Group::Actions,
+         [](ScriptState& s, W w) {
+             return s.harness.slide(w[1], static_cast<float>(number(w[2])));
+         }},
+        {"back", 0, 0, "back", Group::Actions,
+         [](ScriptState& s, W) {
+             s.harness.back();
+             return std::string{};
+         }},
+        {"call", 1, 1, "call Component.operation", Group::Actions,
+         [](ScriptState& s, W w) { return s.harness.call(w[1]); }},
+        {"screenshot", 1, 1, "screenshot PATH", Group::Actions,
+         [](ScriptState& s, W w) {
+             if (!s.hooks.screenshot)
+                 return std::string("screenshot needs a window (zuvo script --window)");
+             return s.hooks.screenshot(w[1]);
+         },
+         ScriptCommand::kNeedsWindow},
+        {"expect-screen", 1, 1, "expect-screen NAME", Group::Expectations,
+         [](ScriptState& s, W w) {
+             const std::string& shown = s.harness.engine().activeScreenName();
+             if (shown == w[1]) return std::string{};
+             return "expected screen " + inQuotes(w[1]) + ", found " + inQuotes(shown);
+         }},
+        {"expect-pref", 2, 2, "expect-pref KEY VALUE|absent", Group::Expectations, expectPref,
+         ScriptCommand::kMayFollowQuit},
+        {"expect-text", 2, 2, "expect-text TARGET TEXT", Group::Expectations, expectText},
+        {"expect-active", 2, 2, "expect-active TARGET true|false", Group::Expectations,
+         expectActive},
+        {"expect-field", 2, 2, "expect-field Component.field VALUE", Group::Expectations,
+         expectField},
+        {"expect-log", 1, 1, "expect-log TEXT", Group::Expectations, expectLog,
+         ScriptCommand::kMayFollowQuit},
+        {"expect-event", 1, 2, "expect-event NAME [VALUE]", Group::Expectations, expectEvent},
+        {"expect-quit", 0, 0, "expect-quit", Group::Expectations,
+         [](ScriptState& s, W) {
+             if (s.harness.engine().quitRequested()) return std::string{};
+             return std::string("expected the app to quit, it did not");
+         },
+         ScriptCommand::kMayFollowQuit},
+        {"dump", 1, 1, "dump prefs|screen|log|events|Component", Group::Dumps, dump,
+         ScriptCommand::kMayFollowQuit},
+    };
+    return commands;
+}
+
+const ScriptCommand* find(std::string_view name) {
+    const auto& commands = table();
+    auto it = std::find_if(commands.begin(), commands.end(),
+                           [&](const ScriptCommand& c) { return c.name == name; });
+    return it == commands.end() ? nullptr : &*it;
+}
+
+std::vector<std::string> names(bool onlyAfterQuit) {
+    std::vector<std::string> out;
+    for (const auto& c : table())
+        if (!onlyAfterQuit || (c.flags & ScriptCommand::kMayFollowQuit)) out.emplace_back(c.name);
+    return out;
+}
+
+}  // namespace
+
+const std::vector<ScriptCommand>& scriptCommands() {
+    return table();
+}
+
+std::string scriptUsage(const std::string& indent) {
+    constexpr std::size_t kWidth = 84;
+    std::string text, line;
+    const ScriptCommand* previous = nullptr;
+    for (const auto& c : table()) {
+        std::string entry =
+            std::string(c.usage) + (c.flags & ScriptCommand::kNeedsWindow ? " (--window)" : "");
+        if (previous && previous->group == c.group && line.size() + 3 + entry.size() <= kWidth) {
+            line += " | " + entry;
+        } else {
+            if (!line.empty()) text += indent + line + "\n";
+            line = entry;
+        }
+        previous = &c;
+    }
+    return text + indent + line + "\n";
+}
+
+std::string runScriptLine(ScriptState& state, const ScriptWords& words) {
+    const ScriptCommand* command = find(words[0]);
+    if (state.quit && !(command && (command->flags & ScriptCommand::kMayFollowQuit)))
+        return "the app has quit; only " + listed(names(true), " and ") + " may follow";
+    if (!command)
+        throw ScriptSyntax("unknown command '" + words[0] + "'; the commands are " +
+                           listed(names(false), " and "));
+    const std::size_t args = words.size() - 1;
+    if (args < command->minArgs || args > command->maxArgs)
+        throw ScriptSyntax(std::string("usage: ") + command->usage);
+    return command->action(state, words);
+}
+
+}  // namespace zuvo
