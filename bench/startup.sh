@@ -1,0 +1,69 @@
+#!/bin/sh
+# Start-up and idle cost of the app against a baseline window, measured side by side: each
+# figure is the median of N runs of each command, run alternately.
+#
+#   bench/startup.sh BASELINE [N] [ZUVO]
+#
+# BASELINE is a bare window program that takes "--frames K" (draw K frames, then exit);
+# N defaults to 15, ZUVO to build/zuvo; the runner is ZUVO_RUNS, or bench/zuvo_runs beside ZUVO.
+# The video driver is SDL_VIDEODRIVER (offscreen unless set); run it under xvfb-run for X11.
+#
+#   first frame     start, the splash's first frame, exit
+#   main menu       the same, then the main menu's first frame (its screen file, art and text)
+#   idle main menu  420 more frames on the main menu with nothing touched, CPU only, against
+#                   420 more frames of the baseline (the difference of two medians each)
+#   idle, real time the app's own loop (60 frames a second) on the main menu, CPU per second
+set -e
+baseline=${1:?usage: bench/startup.sh BASELINE [N] [ZUVO]}
+n=${2:-15}
+zuvo=${3:-build/zuvo}
+runs=${ZUVO_RUNS:-$(dirname "$zuvo")/bench/zuvo_runs}
+export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-offscreen}"
+[ -x "$runs" ] || { echo "no $runs: build the project first" >&2; exit 2; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# A returning user, so that start-up ends on the main menu rather than the intro.
+printf 'pref ilkk int 1\n' >"$work/user.zuvo"
+"$zuvo" --data-dir "$work/data" script "$work/user.zuvo" >/dev/null
+printf 'start\nframes 1\n' >"$work/first.zuvo"
+printf 'start\nframes 1\nload baslangıc\nframes 2\n' >"$work/menu.zuvo"
+printf 'start\nframes 1\nload baslangıc\nframes 2\nframes 420\n' >"$work/idle.zuvo"
+
+app() { echo "$zuvo --data-dir $work/data script --window $work/$1.zuvo"; }
+measure() {  # LABEL COMMAND -- BASELINE: prints the table, keeps the medians line
+    label=$1
+    shift
+    echo "== $label"
+    "$runs" -n "$n" "$@" | tee "$work/out" | grep -v '^medians'
+    grep '^medians' "$work/out" >"$work/$label.medians"
+}
+
+echo "driver: $SDL_VIDEODRIVER; $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2-)"
+# shellcheck disable=SC2046
+measure first $(app first) -- "$baseline" --frames 1
+# shellcheck disable=SC2046
+measure menu $(app menu) -- "$baseline" --frames 1
+# shellcheck disable=SC2046
+measure idle $(app idle) -- "$baseline" --frames 421
+
+echo "== idle main menu: 420 frames, CPU seconds"
+awk -v menu="$(cat "$work/menu.medians")" -v idle="$(cat "$work/idle.medians")" \
+    -v first="$(cat "$work/first.medians")" 'BEGIN {
+    split(menu, m); split(idle, i); split(first, f)
+    app = i[3] - m[3]; base = i[6] - f[6]
+    printf "app %.3f  baseline %.3f  ratio %.2fx\n", app, base, (base > 0 ? app / base : 0)
+}'
+
+echo "== idle main menu in the app's own loop"
+"$zuvo" --data-dir "$work/data" >/dev/null 2>&1 &
+pid=$!
+ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
+sleep 3
+t0=$(ticks)
+sleep 5
+t1=$(ticks)
+kill -TERM "$pid"
+wait "$pid" || true
+awk -v t0="$t0" -v t1="$t1" -v hz="$(getconf CLK_TCK)" \
+    'BEGIN { printf "%.3f CPU seconds per second (%.0f %% of a core)\n", (t1 - t0) / hz / 5, (t1 - t0) / hz / 5 * 100 }'
