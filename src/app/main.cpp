@@ -45,8 +45,8 @@ int runWindow(App& app) {
     auto window = openWindow(app, true);
     if (!window) return 1;
     const Resources& resources = *app.services().resources;
-    auto audio = SdlAudio::open(resources);
-    if (audio) app.services().audio = audio.get();
+    SdlAudio audio(resources);
+    app.services().audio = &audio;
     SdlUrlOpener urls;
     app.services().urls = &urls;
     Engine engine(app.registry(), app.services());
@@ -67,6 +67,7 @@ int runWindow(App& app) {
             auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                 std::chrono::steady_clock::now() - kStarted);
             log().line("first frame shown " + std::to_string(ms.count()) + " ms after start");
+            audio.start();
         }
         app.tickStore(engine.time());
         pacer.afterSwap(desktop.minimised());
@@ -89,14 +90,15 @@ int runScriptInWindow(App& app, const std::string& file) {
     auto window = openWindow(app, false);
     if (!window) return 2;
     const Resources& resources = *app.services().resources;
-    auto audio = SdlAudio::open(resources);
-    if (audio) app.services().audio = audio.get();
+    SdlAudio audio(resources);
+    app.services().audio = &audio;
     // Links are recorded, not opened: a scripted run never starts a browser.
     Harness harness(app.registry(), app.local(), app.services());
     Desktop desktop(*window, harness.engine(), resources);
     desktop.onFocusLost = [&] { app.flushStore(); };
     harness.runFrame = [&](float dt) {
         desktop.frame(dt);
+        audio.start();  // the first frame is shown
         if (desktop.closeRequested()) harness.engine().quit();
     };
     ScriptHooks hooks;
