@@ -1,5 +1,6 @@
 #include "localization/GameMultiLang.h"
 
+#include "names/StoreKeys.h"
 #include "platform/core/Log.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
@@ -28,8 +29,8 @@ void GameMultiLang::onDestroy() {
 
 void GameMultiLang::LoadLanguage() {
     Fields.clear();
-    std::string table = prefs().getText("_language", defaultLang);
-    if (prefs().getInt("_language_index", -1) == -1) prefs().setInt("_language_index", 0);
+    std::string table = prefs().get(pref::language, defaultLang);
+    if (prefs().get(pref::languageIndex, -1) == -1) prefs().set(pref::languageIndex, 0);
 
     const std::string name = languageResourceName(table);
     // A table name comes from the store; one that reaches outside the language folder is

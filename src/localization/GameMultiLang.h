@@ -5,6 +5,7 @@
 #include <string>
 
 #include "localization/LanguageTable.h"
+#include "names/StoreKeys.h"
 #include "platform/engine/Component.h"
 
 namespace zuvo {
@@ -17,7 +18,7 @@ class GameMultiLang : public Component {
     static inline LanguageFields Fields;
 
     // The table loaded while "_language" is absent.
-    std::string defaultLang = "en";
+    std::string defaultLang{pref::language.absent};
 
     void awake() override;
     void onDestroy() override;

@@ -1,5 +1,6 @@
 #include "localization/LanguageChooser.h"
 
+#include "names/StoreKeys.h"
 #include "platform/core/Log.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
@@ -30,7 +31,7 @@ void LanguageChooser::awake() {
         return;
     }
     // Restoring the stored choice is not a change: the listener comes after it.
-    drp->setValueWithoutNotify(prefs().getInt("_language_index", 0));
+    drp->setValueWithoutNotify(prefs().get(pref::languageIndex, 0));
     listener_ = drp->listeners.add([this](int) { changed(); });
 }
 
@@ -45,8 +46,8 @@ void LanguageChooser::changed() {
         log().error("language option " + std::to_string(index) + " has no table");
         return;
     }
-    prefs().setInt("_language_index", index);
-    prefs().setText("_language", myLangs[index]);
+    prefs().set(pref::languageIndex, index);
+    prefs().set(pref::language, myLangs[index]);
     log().line("language changed to " + myLangs[index]);
     ApplyLanguageChanges();
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "names/Screens.h"
 #include "platform/engine/Component.h"
 #include "platform/widgets/Widgets.h"
 
@@ -36,21 +37,21 @@ class LanguageChooser : public Component {
 // On the main menu: reloads the main menu.
 class LangDropDown_giris : public LanguageChooser {
   public:
-    LangDropDown_giris() : LanguageChooser(1) {}
+    LangDropDown_giris() : LanguageChooser(screens::kMainMenuPosition) {}
     static void describe(ClassBuilder<LangDropDown_giris>& c);
 };
 
 // Reloads the start screen.
 class LangDropDown : public LanguageChooser {
   public:
-    LangDropDown() : LanguageChooser(0) {}
+    LangDropDown() : LanguageChooser(screens::kStartPosition) {}
     static void describe(ClassBuilder<LangDropDown>& c);
 };
 
 // The rich-text dropdown's chooser; reloads the start screen.
 class RichTextLangDropDown : public LanguageChooser {
   public:
-    RichTextLangDropDown() : LanguageChooser(0) {}
+    RichTextLangDropDown() : LanguageChooser(screens::kStartPosition) {}
     static void describe(ClassBuilder<RichTextLangDropDown>& c);
 };
 

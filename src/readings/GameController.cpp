@@ -1,5 +1,7 @@
 #include "readings/GameController.h"
 
+#include "names/Screens.h"
+#include "names/StoreKeys.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -8,10 +10,6 @@
 #include "readings/WishSlots.h"
 
 namespace zuvo {
-
-namespace {
-const std::string kMainMenu = "baslangıc";
-}
 
 void GameController::describe(ClassBuilder<GameController>& c) {
     c.field("devamsayi", &GameController::devamsayi)
@@ -41,7 +39,7 @@ void GameController::Analizz() {
 
 void GameController::devam_oyunagirdi() {
     devamsayi -= 1;
-    prefs().setInt("devamsayi", devamsayi);
+    prefs().set(pref::devamsayi, devamsayi);
 }
 
 void GameController::Anasayfagit() {
@@ -49,23 +47,23 @@ void GameController::Anasayfagit() {
     // slots with one result.
     if (finished_) return;
     finished_ = true;
-    int slot = slots::next(prefs().getInt(slots::kCounterKey));
-    prefs().setInt(slots::kCounterKey, slot);
-    prefs().setText(slots::wishKey(slot), globalHyl);
+    int slot = slots::next(prefs().get(pref::tmm));
+    prefs().set(pref::tmm, slot);
+    prefs().setText(slots::kWish.key(slot), globalHyl);
     if (const char* event = finishEvent(slot))
         analytics().designEvent(event, static_cast<float>(devamsayi));
     // Takes effect at the end of the frame, after the reading has recorded its half.
-    engine().loadScreen(kMainMenu);
+    engine().loadScreen(screens::kMainMenu);
 }
 
 void GameController::Cikis() {
-    engine().loadScreen(kMainMenu);
+    engine().loadScreen(screens::kMainMenu);
 }
 
 void GameController::updateFinish() {
-    devamsayi = prefs().getInt("devamsayi");
-    tamamint = prefs().getInt(slots::kCounterKey);
-    globalHyl = prefs().getText("globalHyl");
+    devamsayi = prefs().get(pref::devamsayi);
+    tamamint = prefs().get(pref::tmm);
+    globalHyl = prefs().get(pref::globalHyl);
 
     if (loadingObj->activeSelf()) sure += deltaTime();
     if (sure >= kLoadingSeconds) {

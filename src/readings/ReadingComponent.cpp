@@ -1,5 +1,6 @@
 #include "readings/ReadingComponent.h"
 
+#include "names/StoreKeys.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -32,16 +33,16 @@ void ReadingComponent::kayit() {
     recorded_ = true;
     beforeRecord();
     // Read back, so that the result lands in the slot the controller has just advanced to.
-    int slot = prefs().getInt(slots::kCounterKey);
+    int slot = prefs().get(pref::tmm);
     tamamintask = slot;
     if (!slots::valid(slot)) return;
-    prefs().setText(slots::titleKey(slot), sostext);
-    prefs().setFloat(slots::percentageKey(slot), static_cast<float>(yuzdeint));
-    if (validReading(message)) prefs().setText(slots::readingKey(slot), reading(message));
+    prefs().setText(slots::kTitle.key(slot), sostext);
+    prefs().setFloat(slots::kPercentage.key(slot), static_cast<float>(yuzdeint));
+    if (validReading(message)) prefs().setText(slots::kReading.key(slot), reading(message));
 }
 
 void ReadingComponent::updateReadingCommon() {
-    tamamintask = prefs().getInt(slots::kCounterKey);
+    tamamintask = prefs().get(pref::tmm);
     if (tamambuton->activeSelf()) yuzde->text = "%" + std::to_string(yuzdeint);
     finishOnBackKey();
     if (validReading(message)) askText->text = reading(message);

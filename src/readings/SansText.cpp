@@ -1,5 +1,6 @@
 #include "readings/SansText.h"
 
+#include "names/StoreKeys.h"
 #include "platform/content/ContentTable.h"
 #include "platform/content/Template.h"
 #include "platform/core/Random.h"
@@ -21,17 +22,13 @@ void SansText::describe(ClassBuilder<SansText>& c) {
         .op("RandomYuzde", &SansText::RandomYuzde);
 }
 
-namespace {
-constexpr const char* kPrizeKey = "prizeValues";
-}
-
 int SansText::language() const {
-    return prefs().getInt("_language_index");
+    return prefs().get(pref::languageIndex);
 }
 
 void SansText::awake() {
-    globalHyl = prefs().getText("globalHyl");
-    isim = prefs().getText("name");
+    globalHyl = prefs().get(pref::globalHyl);
+    isim = prefs().get(pref::name);
     int lang = language();
     if (lang != 0 && lang != 1) return;
     auto table = ContentTable::load(engine().resources(), "content/luck/readings.json");
@@ -57,14 +54,14 @@ void SansText::RandomA() {
 }
 
 void SansText::RandomYuzde() {
-    int total = prefs().getInt(kPrizeKey);
+    int total = prefs().get(pref::prizeValues);
     prizeValues = total;
     if (auto band = luckBand(total)) yuzdeint = random().rangeInclusive(band->low, band->high);
 }
 
 void SansText::beforeRecord() {
     prizeValues = 0;
-    prefs().setInt(kPrizeKey, 0);
+    prefs().set(pref::prizeValues, 0);
     if (auto* machine = engine().findComponent<PrizeTotal>()) machine->clearPrizeTotal();
 }
 

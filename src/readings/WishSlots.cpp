@@ -8,17 +8,4 @@ int next(int counter) {
     return counter >= 1 && counter < kSlotCount ? counter + 1 : 1;
 }
 
-std::string wishKey(int slot) {
-    return "di" + std::to_string(slot);
-}
-std::string titleKey(int slot) {
-    return "dilsos" + std::to_string(slot);
-}
-std::string percentageKey(int slot) {
-    return "yuzdeint" + std::to_string(slot);
-}
-std::string readingKey(int slot) {
-    return "dil" + std::to_string(slot);
-}
-
 }  // namespace zuvo::slots

@@ -2,6 +2,9 @@
 
 #include "localization/GameMultiLang.h"
 #include "localization/Keys.h"
+#include "names/Screens.h"
+#include "names/SlotKeys.h"
+#include "names/StoreKeys.h"
 #include "platform/core/Log.h"
 #include "platform/core/Utf8.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -9,7 +12,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/services/Analytics.h"
 #include "platform/store/PreferenceStore.h"
-#include "shell/SlotKeys.h"
 
 namespace zuvo {
 
@@ -76,17 +78,17 @@ void control::awake() {
     auto limit = static_cast<int>(utf8::length(playerName));
     mainInputField->setCharacterLimit(limit);
     mainInputField2->setCharacterLimit(limit);
-    tamamint = prefs().getInt("tmm");
+    tamamint = prefs().get(pref::tmm);
     fillProfile();
     analytics().designEvent("BURCLAR", static_cast<float>(burcsayi));
 }
 
 void control::fillProfile() {
-    std::string name = prefs().getText("name");
+    std::string name = prefs().get(pref::name);
     isimmanual->setText(name);
     profilisim->text = name;
     dileginne->text = GameMultiLang::GetTraduction("dilekne") + isimmanual->text() + "?";
-    burcsayi = prefs().getInt("burcsayi");
+    burcsayi = prefs().get(pref::burcsayi);
     if (burcsayi >= 0 && burcsayi < static_cast<int>(keys::kSigns.size()))
         burclar->text = GameMultiLang::GetTraduction(keys::kSigns[burcsayi]);
     burclarg->text = burclar->text;
@@ -98,17 +100,17 @@ void control::update() {
     ImageColor();
     PrDilekler();
 
-    devamsayi = prefs().getInt("devamsayi");
+    devamsayi = prefs().get(pref::devamsayi);
     // An analysis entered on a paid continue leaves -1 behind.
     if (devamsayi < 0) {
         devamsayi = 0;
-        prefs().setInt("devamsayi", 0);
+        prefs().set(pref::devamsayi, 0);
     }
     devamtext->text = "x" + std::to_string(devamsayi);
 
     globalHyl = mainInputField->text();
     globalEng = mainInputField2->text();
-    prefs().setText("globalHyl", globalHyl);
+    prefs().set(pref::globalHyl, globalHyl);
 
     std::size_t wishLength = utf8::length(globalHyl);
     if (wishLength < 2) {
@@ -122,20 +124,20 @@ void control::update() {
     if (engine().backPressed()) backKey();
     buildInstructions();
 
-    for (int n = 0; n < kSlots; ++n) di[n]->text = prefs().getText(slotkeys::wish(n + 1));
+    for (int n = 0; n < kSlots; ++n) di[n]->text = prefs().getText(slots::kWish.key(n + 1));
 
     isimmanualtext = isimmanual->text();
-    prefs().setText("name", isimmanualtext);
-    prefs().setInt("devamsayi", devamsayi);
+    prefs().set(pref::name, isimmanualtext);
+    prefs().set(pref::devamsayi, devamsayi);
 
-    cinssayi = prefs().getInt("cinssayi");
+    cinssayi = prefs().get(pref::cinssayi);
     if (cinssayi == 0 || cinssayi == 1) {
         cinse->setActive(cinssayi == 0);
         cinsk->setActive(cinssayi == 1);
     }
 
-    altinsayi = prefs().getInt("altinsayi");
-    elmassayi = prefs().getInt("elmassayi");
+    altinsayi = prefs().get(pref::altinsayi);
+    elmassayi = prefs().get(pref::elmassayi);
 }
 
 void control::backKey() {
@@ -152,7 +154,7 @@ void control::backKey() {
 // The instruction lines are composed in code for both languages; `isimmanualtext` is still
 // the copy of the previous frame here.
 void control::buildInstructions() {
-    switch (prefs().getInt("_language_index")) {
+    switch (prefs().get(pref::languageIndex)) {
         case 0:
             hylblmtext->text = "What is required for your " + globalHyl + " wish?";
             hylblmtextBilgi->text = "You should choose the most suitable one for your " +
@@ -182,7 +184,7 @@ void control::StoreDell() {
     mainInputField->setText("");
     mainInputField2->setText("");
     isimmanual->setText("");
-    engine().loadScreen(0);
+    engine().loadScreen(screens::kStartPosition);
 }
 
 void control::DilekSill() {

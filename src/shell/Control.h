@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "names/SlotKeys.h"
 #include "platform/engine/Component.h"
 #include "platform/widgets/Widgets.h"
 
@@ -12,7 +13,7 @@ namespace zuvo {
 
 class control : public Component {
   public:
-    static constexpr int kSlots = 6;
+    static constexpr int kSlots = slots::kSlotCount;
     static constexpr int kContinueGold = 100;
     static constexpr int kContinueDiamonds = 10;
 

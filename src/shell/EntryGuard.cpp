@@ -1,5 +1,7 @@
 #include "shell/EntryGuard.h"
 
+#include "names/Screens.h"
+#include "names/StoreKeys.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -12,11 +14,11 @@ void ilk_giris::describe(ClassBuilder<ilk_giris>& c) {
 }
 
 void ilk_giris::awake() {
-    ilkgiris = prefs().getInt("ilkk");
+    ilkgiris = prefs().get(pref::ilkk);
     if (ilkgiris != 0) return;
     // The switch happens at the end of the frame; hiding the guarded object keeps that one
     // frame from being drawn and from running the screen's per-frame updates.
-    if (engine().loadScreen("masal")) gameObject().setActive(false);
+    if (engine().loadScreen(screens::kIntro)) gameObject().setActive(false);
 }
 
 }  // namespace zuvo

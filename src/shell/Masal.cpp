@@ -1,5 +1,7 @@
 #include "shell/Masal.h"
 
+#include "names/Screens.h"
+#include "names/StoreKeys.h"
 #include "platform/core/Utf8.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
@@ -33,14 +35,14 @@ void masal::update() {
     }
     isimmanual = mainInputField->text();
     tmmbtn->setActive(utf8::length(isimmanual) >= 2);
-    prefs().setText("name", isimmanual);
-    prefs().setInt("devamsayi", devamsayi);
+    prefs().set(pref::name, isimmanual);
+    prefs().set(pref::devamsayi, devamsayi);
 }
 
 void masal::baslangıc() {
     ilkgiris = 1;
-    prefs().setInt("ilkk", 1);
-    engine().loadScreen("baslangıc");
+    prefs().set(pref::ilkk, 1);
+    engine().loadScreen(screens::kMainMenu);
 }
 
 }  // namespace zuvo

@@ -1,6 +1,8 @@
 // The main menu's way to the games: continuing against a continue or a payment opens the game
 // list, and each portal of the list starts its game. The continue itself is spent by the game
 // when the user enters its analysis, not here.
+#include "names/Screens.h"
+#include "names/StoreKeys.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -36,7 +38,7 @@ void control::openGameList() {
 void control::DevamAltin() {
     if (altinsayi >= kContinueGold) {
         altinsayi -= kContinueGold;
-        prefs().setInt("altinsayi", altinsayi);
+        prefs().set(pref::altinsayi, altinsayi);
         openGameList();
         analytics().designEvent("Click Continue Gold", static_cast<float>(altinsayi));
     } else {
@@ -48,7 +50,7 @@ void control::DevamAltin() {
 void control::DevamElmas() {
     if (elmassayi >= kContinueDiamonds) {
         elmassayi -= kContinueDiamonds;
-        prefs().setInt("elmassayi", elmassayi);
+        prefs().set(pref::elmassayi, elmassayi);
         openGameList();
         analytics().designEvent("Click Continue DT", static_cast<float>(elmassayi));
     } else {
@@ -64,19 +66,19 @@ void control::launch(const char* event, const char* screen) {
 }
 
 void control::Askagit() {
-    launch("ASK PANEL", "ask");
+    launch("ASK PANEL", screens::kLove);
 }
 void control::Bilgiyegit() {
-    launch("BILGI PANEL", "bilgi");
+    launch("BILGI PANEL", screens::kQuiz);
 }
 void control::Bulmacayagit() {
-    launch("COZUM PANEL", "bulmaca");
+    launch("COZUM PANEL", screens::kPuzzle);
 }
 void control::Sansagit() {
-    launch("SANS PANEL", "sans");
+    launch("SANS PANEL", screens::kSlots);
 }
 void control::Savasagit() {
-    launch(nullptr, "savas");
+    launch(nullptr, screens::kBattle);
 }
 
 }  // namespace zuvo

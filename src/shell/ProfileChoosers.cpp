@@ -2,6 +2,7 @@
 
 #include "localization/GameMultiLang.h"
 #include "localization/Keys.h"
+#include "names/StoreKeys.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/store/PreferenceStore.h"
 
@@ -25,7 +26,7 @@ void CinsDrop_::describe(ClassBuilder<CinsDrop_>& c) {
 }
 
 void BurcDrop_::awake() {
-    burcsayi = prefs().getInt("burcsayi");
+    burcsayi = prefs().get(pref::burcsayi);
     listener_ = burcdrop->listeners.add([this](int index) { Dropdown_IndexChangeed(index); });
 }
 
@@ -35,7 +36,7 @@ void BurcDrop_::start() {
 
 void BurcDrop_::update() {
     burcdrop->setValueWithoutNotify(burcsayi);
-    prefs().setInt("burcsayi", burcsayi);
+    prefs().set(pref::burcsayi, burcsayi);
 }
 
 void BurcDrop_::onDestroy() {
@@ -47,7 +48,7 @@ void BurcDrop_::Dropdown_IndexChangeed(int index) {
 }
 
 void CinsDrop_::awake() {
-    cinssayi = prefs().getInt("cinssayi");
+    cinssayi = prefs().get(pref::cinssayi);
     listener_ = cinsdrop->listeners.add([this](int index) { Dropdown_IndexChangeed(index); });
 }
 
@@ -56,7 +57,7 @@ void CinsDrop_::start() {
 }
 
 void CinsDrop_::update() {
-    prefs().setInt("cinssayi", cinssayi);
+    prefs().set(pref::cinssayi, cinssayi);
     cinsdrop->setValueWithoutNotify(cinssayi);
 }
 

@@ -1,5 +1,6 @@
 #include "shell/SplashFade.h"
 
+#include "names/StoreKeys.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/store/PreferenceStore.h"
@@ -30,7 +31,7 @@ Routine SplashFade::run() {
 // The target does not depend on it: sending a returning user to the intro would ask for the
 // name again and set the continues back to 1.
 void SplashFade::update() {
-    ilkgiris = prefs().getInt("ilkk");
+    ilkgiris = prefs().get(pref::ilkk);
 }
 
 void SplashFade::FadeIn() {

@@ -1,5 +1,6 @@
 #include "shell/Wallet.h"
 
+#include "names/StoreKeys.h"
 #include "platform/core/Settings.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
@@ -42,18 +43,18 @@ void altin_elmas::describe(ClassBuilder<altin_elmas>& c) {
 }
 
 void altin_elmas::awake() {
-    ilkgiris = prefs().getInt("ilkk");
-    takipte = prefs().getInt("takipte");
-    bonusint = prefs().getInt("bonusint");
-    degerlendirdi = prefs().getInt("degerlendirdi");
+    ilkgiris = prefs().get(pref::ilkk);
+    takipte = prefs().get(pref::takipte);
+    bonusint = prefs().get(pref::bonusint);
+    degerlendirdi = prefs().get(pref::degerlendirdi);
 }
 
 void altin_elmas::update() {
     // The labels show what was read on the previous frame.
     altintext->text = std::to_string(altinsayi);
     elmastext->text = std::to_string(elmassayi);
-    altinsayi = prefs().getInt("altinsayi");
-    elmassayi = prefs().getInt("elmassayi");
+    altinsayi = prefs().get(pref::altinsayi);
+    elmassayi = prefs().get(pref::elmassayi);
     if (takipte == 1) {
         buton->setActive(false);
         takiptebuton->setActive(true);
@@ -69,7 +70,7 @@ void altin_elmas::update() {
 }
 
 void altin_elmas::storeGold() const {
-    prefs().setInt("altinsayi", altinsayi);
+    prefs().set(pref::altinsayi, altinsayi);
 }
 
 void altin_elmas::openPage(const char* setting) {
@@ -83,7 +84,7 @@ void altin_elmas::TakiEtKazan() {
     storeGold();
     openPage(kFollowPage);
     takipte = 1;
-    prefs().setInt("takipte", 1);
+    prefs().set(pref::takipte, 1);
     analytics().designEvent("Takip Et Kazan", static_cast<float>(altinsayi));
 }
 
@@ -92,15 +93,15 @@ void altin_elmas::DegerlendirKazan() {
     storeGold();
     openPage(kRatePage);
     degerlendirdi = 1;
-    prefs().setInt("degerlendirdi", 1);
+    prefs().set(pref::degerlendirdi, 1);
     analytics().designEvent("Zuvo Rate", static_cast<float>(altinsayi));
 }
 
 void altin_elmas::BonusAlındı() {
     bonusint = 1;
-    prefs().setInt("bonusint", 1);
+    prefs().set(pref::bonusint, 1);
     elmassayi += kWelcomeDiamonds;
-    prefs().setInt("elmassayi", elmassayi);
+    prefs().set(pref::elmassayi, elmassayi);
 }
 
 void altin_elmas::izleKazan() {

@@ -1,27 +1,27 @@
 // The wish-slot half of the main menu: the slots' texts and bars at creation, the bar colours
 // and which rows show on every frame.
+#include "names/SlotKeys.h"
 #include "platform/core/Format.h"
 #include "platform/engine/GameObject.h"
 #include "platform/store/PreferenceStore.h"
 #include "shell/BarColor.h"
 #include "shell/Control.h"
-#include "shell/SlotKeys.h"
 
 namespace zuvo {
 
 void control::fillSlots() {
     for (int n = 1; n <= kSlots; ++n) {
-        float percentage = prefs().getFloat(slotkeys::percentage(n));
+        float percentage = prefs().getFloat(slots::kPercentage.key(n));
         yuzdetext[n - 1]->text = "%" + formatNumber(percentage);
     }
     for (int n = 1; n <= kSlots; ++n) {
-        puanfloat[n - 1] = barWidth(prefs().getFloat(slotkeys::percentage(n)));
+        puanfloat[n - 1] = barWidth(prefs().getFloat(slots::kPercentage.key(n)));
         for (Image* bar : {puan[n - 1], puandetay[n - 1]})
             if (bar->owner->rect) bar->owner->rect->size = {puanfloat[n - 1], kBarHeight};
     }
     for (int n = 1; n <= kSlots; ++n) {
-        dilsos[n - 1]->text = prefs().getText(slotkeys::title(n));
-        sos[n - 1]->text = prefs().getText(slotkeys::reading(n));
+        dilsos[n - 1]->text = prefs().getText(slots::kTitle.key(n));
+        sos[n - 1]->text = prefs().getText(slots::kReading.key(n));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "games/slots/Row.h"
 #include "games/slots/SlotRules.h"
+#include "names/StoreKeys.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -32,7 +33,7 @@ void GameControl::awakeGame() {
     prizeValues = 0;
     Devam->setActive(false);
     bittisuresi = kEndSeconds;
-    altinsayi = prefs().getInt("altinsayi");
+    altinsayi = prefs().get(pref::altinsayi);
 }
 
 bool GameControl::allStopped() const {
@@ -85,7 +86,7 @@ void GameControl::CheckResults() {
 }
 
 void GameControl::devamke() {
-    prefs().setInt("prizeValues", prizeValues);
+    prefs().set(pref::prizeValues, prizeValues);
 }
 
 const char* GameControl::finishEvent(int slot) const {

@@ -11,6 +11,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/store/StoreKey.h"
+
 namespace zuvo {
 
 using PrefValue = std::variant<std::int32_t, float, std::string>;
@@ -29,6 +31,23 @@ class PreferenceStore {
     void setInt(std::string_view key, std::int32_t value) { set(key, value); }
     void setFloat(std::string_view key, float value) { set(key, value); }
     void setText(std::string_view key, std::string_view value) { set(key, std::string(value)); }
+
+    // The same through a key of the app's table: its type and its absent value come with it;
+    // a reader that needs another absent value passes it.
+    [[nodiscard]] std::int32_t get(const IntKey& key) const { return getInt(key.name, key.absent); }
+    [[nodiscard]] std::int32_t get(const IntKey& key, std::int32_t absent) const {
+        return getInt(key.name, absent);
+    }
+    [[nodiscard]] float get(const FloatKey& key) const { return getFloat(key.name, key.absent); }
+    [[nodiscard]] std::string get(const TextKey& key) const {
+        return getText(key.name, key.absent);
+    }
+    [[nodiscard]] std::string get(const TextKey& key, std::string_view absent) const {
+        return getText(key.name, absent);
+    }
+    void set(const IntKey& key, std::int32_t value) { setInt(key.name, value); }
+    void set(const FloatKey& key, float value) { setFloat(key.name, value); }
+    void set(const TextKey& key, std::string_view value) { setText(key.name, value); }
 
     // Back to the state of a fresh install.
     void eraseAll();
