@@ -6,6 +6,7 @@
 #include "app/App.h"
 #include "app/CommandLine.h"
 #include "platform/core/Log.h"
+#include "platform/scene/ScreenFiles.h"
 #include "platform/scene/ScreenList.h"
 #include "script/ScriptRunner.h"
 #ifdef ZUVO_HAVE_WINDOW
@@ -49,7 +50,8 @@ int runWindow(App& app) {
     app.services().audio = &audio;
     SdlUrlOpener urls;
     app.services().urls = &urls;
-    Engine engine(app.registry(), app.services());
+    ScreenFiles screens(resources, app.registry());
+    Engine engine(app.registry(), app.services(), screens);
     engine.setScreenList(readScreenList(resources));
     Desktop desktop(*window, engine, resources);
     desktop.onFocusLost = [&] { app.flushStore(); };

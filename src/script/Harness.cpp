@@ -22,7 +22,9 @@ Harness::Harness(const ComponentRegistry& registry, LocalServices& local)
     : Harness(registry, local, local.services()) {}
 
 Harness::Harness(const ComponentRegistry& registry, LocalServices& local, Services services)
-    : local_(local), engine_(registry, services) {
+    : local_(local),
+      screens_(*services.resources, registry),
+      engine_(registry, services, screens_) {
     engine_.setScreenList(readScreenList(engine_.resources()));
     runFrame = [this](float frameTime) { engine_.frame(frameTime); };
 }

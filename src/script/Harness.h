@@ -11,6 +11,7 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
+#include "platform/scene/ScreenFiles.h"
 #include "platform/services/LocalServices.h"
 
 namespace zuvo {
@@ -76,6 +77,7 @@ class Harness {
     std::string act(const std::string& target, const std::function<std::string(Target&)>& action);
 
     LocalServices& local_;
+    ScreenFiles screens_;
     Engine engine_;
 };
 

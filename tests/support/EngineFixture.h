@@ -5,6 +5,7 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
+#include "platform/scene/ScreenFiles.h"
 #include "platform/services/LocalServices.h"
 #include "support/TempDir.h"
 
@@ -19,7 +20,7 @@ class EngineFixture {
     }
     Engine& engine() {
         if (!engine_) {
-            engine_ = std::make_unique<Engine>(registry, services_.services());
+            engine_ = std::make_unique<Engine>(registry, services_.services(), screens_);
         }
         return *engine_;
     }
@@ -33,6 +34,7 @@ class EngineFixture {
   private:
     TempDir dir_;
     LocalServices services_;
+    ScreenFiles screens_{services_.resources, registry};
     std::unique_ptr<Engine> engine_;
 };
 

@@ -4,13 +4,12 @@
 
 #include "platform/core/Log.h"
 #include "platform/engine/ComponentRegistry.h"
-#include "platform/scene/SceneLoader.h"
 #include "platform/services/Platform.h"
 
 namespace zuvo {
 
-Engine::Engine(const ComponentRegistry& registry, Services services)
-    : registry_(registry), services_(services) {}
+Engine::Engine(const ComponentRegistry& registry, Services services, const ScreenSource& screens)
+    : registry_(registry), services_(services), screenSource_(screens) {}
 
 Engine::~Engine() {
     // Components end as on a screen load: kept objects too, so that process-wide instances
@@ -33,7 +32,7 @@ bool Engine::loadScreen(int position) {
 }
 
 bool Engine::loadScreen(const std::string& name) {
-    if (!SceneLoader::exists(resources(), name)) {
+    if (!screenSource_.exists(name)) {
         log().error("Screen not found: " + name);
         return false;
     }
@@ -283,7 +282,7 @@ void Engine::applyPendingLoad() {
     if (!pendingLoad_) return;
     std::string name = std::move(*pendingLoad_);
     pendingLoad_.reset();
-    auto loaded = SceneLoader::load(resources(), registry_, name);
+    auto loaded = screenSource_.load(name);
     if (!loaded.scene) {
         log().error(loaded.error);
         return;  // the current screen stays

@@ -27,6 +27,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/ScreenSource.h"
 #include "platform/services/Services.h"
 
 namespace zuvo {
@@ -35,7 +36,7 @@ class ComponentRegistry;
 
 class Engine {
   public:
-    Engine(const ComponentRegistry& registry, Services services);
+    Engine(const ComponentRegistry& registry, Services services, const ScreenSource& screens);
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -135,6 +136,7 @@ class Engine {
 
     const ComponentRegistry& registry_;
     Services services_;
+    const ScreenSource& screenSource_;
     std::vector<std::string> screens_;
     std::unique_ptr<Scene> scene_;
     std::vector<std::unique_ptr<GameObject>> persistent_;

@@ -31,4 +31,9 @@ struct Scene {
     }
 };
 
+struct LoadedScene {
+    std::unique_ptr<Scene> scene;
+    std::string error;  // set when scene is null
+};
+
 }  // namespace zuvo

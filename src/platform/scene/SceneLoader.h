@@ -14,11 +14,6 @@ namespace zuvo {
 
 class ComponentRegistry;
 
-struct LoadedScene {
-    std::unique_ptr<Scene> scene;
-    std::string error;  // set when scene is null
-};
-
 class SceneLoader {
   public:
     static std::string fileOf(const std::string& name) { return "scenes/" + name + ".json"; }
