@@ -14,6 +14,9 @@ namespace zuvo {
 class ScriptRunner {
   public:
     ScriptRunner(Harness& harness, ScriptHooks hooks, std::ostream& out, std::ostream& err);
+    // The state refers to the runner's own hooks.
+    ScriptRunner(const ScriptRunner&) = delete;
+    ScriptRunner& operator=(const ScriptRunner&) = delete;
     int runFile(const std::string& path);
     int run(const std::string& text);
 
