@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "script/ScriptCommands.h"
+
 namespace zuvo {
 
 namespace {
@@ -108,6 +110,41 @@ std::string options(const CLI::App& cli) {
     return out;
 }
 
+const char* groupHeading(ScriptCommand::Group group) {
+    switch (group) {
+        case ScriptCommand::Group::Setup:
+            return "Setting up";
+        case ScriptCommand::Group::Time:
+            return "Time";
+        case ScriptCommand::Group::Actions:
+            return "What a user does";
+        case ScriptCommand::Group::Expectations:
+            return "Expectations";
+        case ScriptCommand::Group::Dumps:
+            return "Looking inside";
+    }
+    return "";
+}
+
+// The script runner's own table, a paragraph per group and a line per command.
+std::string scenarioCommands() {
+    std::string out;
+    const ScriptCommand* previous = nullptr;
+    for (const auto& command : scriptCommands()) {
+        out += previous && previous->group == command.group
+                   ? ".br\n"
+                   : std::string(".TP\n") + groupHeading(command.group) + "\n";
+        std::string usage = command.usage;
+        auto space = usage.find(' ');
+        out += "\\fB" + roff(usage.substr(0, space)) + "\\fR";
+        if (space != std::string::npos) out += roff(usage.substr(space));
+        if (command.flags & ScriptCommand::kNeedsWindow) out += " (with \\fB\\-\\-window\\fR)";
+        out += "\n";
+        previous = &command;
+    }
+    return out;
+}
+
 void replaceAll(std::string& text, const std::string& from, const std::string& to) {
     for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
         text.replace(at, from.size(), to);
@@ -119,6 +156,7 @@ void replaceAll(std::string& text, const std::string& from, const std::string& t
 std::string fillManPage(std::string page, const CLI::App& cli, const std::string& version) {
     replaceAll(page, "@SYNOPSIS@\n", synopsis(cli));
     replaceAll(page, "@OPTIONS@\n", options(cli));
+    replaceAll(page, "@SCENARIO_COMMANDS@\n", scenarioCommands());
     replaceAll(page, "@VERSION@", version);
     return page;
 }
