@@ -42,8 +42,8 @@ bool stopRequested() {
 }
 
 void installStopSignals() {
-    std::signal(SIGINT, onStopSignal);
-    std::signal(SIGTERM, onStopSignal);
+    // A closed terminal or an ended session (SIGHUP) is a quit like any other.
+    for (int number : {SIGINT, SIGTERM, SIGHUP}) std::signal(number, onStopSignal);
 }
 
 App::App(const AppOptions& options)

@@ -50,7 +50,7 @@ class App {
     bool closed_ = false;
 };
 
-// Set by SIGINT / SIGTERM; the loops check it once a frame and quit cleanly.
+// Set by SIGINT / SIGTERM / SIGHUP; the loops check it once a frame and quit cleanly.
 bool stopRequested();
 void installStopSignals();
 

@@ -5,6 +5,7 @@
 
 #include "app/App.h"
 #include "app/CommandLine.h"
+#include "app/FolderLock.h"
 #include "platform/core/Log.h"
 #include "platform/scene/ScreenFiles.h"
 #include "platform/scene/ScreenList.h"
@@ -22,6 +23,12 @@ using namespace zuvo;
 namespace {
 
 const auto kStarted = std::chrono::steady_clock::now();
+
+// The store's flush policy runs on real time: frame times are capped, so on slow frames the
+// engine's clock falls behind and the promised couple of seconds of loss would stretch.
+double wallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - kStarted).count();
+}
 
 #ifdef ZUVO_HAVE_WINDOW
 WindowOptions windowOptions(const Settings& settings, bool vsync) {
@@ -71,7 +78,7 @@ int runWindow(App& app) {
             log().line("first frame shown " + std::to_string(ms.count()) + " ms after start");
             audio.start();
         }
-        app.tickStore(engine.time());
+        app.tickStore(wallSeconds());
         pacer.afterSwap(desktop.minimised());
     }
     app.closeStore();
@@ -80,9 +87,16 @@ int runWindow(App& app) {
 
 #endif
 
-// A scenario on a harness; the end of the run closes the store as a quit does.
+// A scenario on a harness; the end of the run closes the store as a quit does. Between frames
+// the store flushes as in the window, and a signal ends the run after the frame.
 int runScenario(App& app, Harness& harness, ScriptHooks hooks, const std::string& file) {
     hooks.onQuit = [&] { app.closeStore(); };
+    hooks.stopRequested = stopRequested;
+    harness.runFrame = [&app, &harness, frame = harness.runFrame](float dt) {
+        frame(dt);
+        app.tickStore(wallSeconds());
+        if (stopRequested()) harness.engine().quit();
+    };
     return ScriptRunner(harness, hooks, std::cout, std::cerr).runFile(file);
 }
 
@@ -131,7 +145,19 @@ int main(int argc, char** argv) {
     CLI11_PARSE(line.cli, argc, argv);
 
     installStopSignals();
+    // Before anything touches the folder: a second run must leave the first one's store, log
+    // and analytics exactly as they are.
+    Paths paths = Paths::resolve(line.options.dataDir);
+    paths.create();
+    FolderLock lock;
+    std::string why;
+    FolderLock::Result locked = lock.take(paths.data, why);
+    if (locked == FolderLock::Result::HeldByAnother) {
+        std::cerr << "zuvo: " << why << "\n";
+        return 3;
+    }
     App app(line.options);
+    if (locked == FolderLock::Result::Unavailable) log().error(why);
     if (*line.script) return runScript(app, line.scriptFile, line.window);
 #ifdef ZUVO_HAVE_WINDOW
     return runWindow(app);

@@ -161,7 +161,8 @@ std::string dump(ScriptState& s, const ScriptWords& w) {
         if (!f) return "no component '" + w[1] + "' in the screen";
         out = *f;
     }
-    s.out << out.dump(2, ' ', false, json::error_handler_t::replace) << "\n";
+    // Flushed at once: whoever watches a long run sees each dump as it happens.
+    s.out << out.dump(2, ' ', false, json::error_handler_t::replace) << std::endl;
     return {};
 }
 

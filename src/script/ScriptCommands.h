@@ -16,6 +16,9 @@ namespace zuvo {
 struct ScriptHooks {
     // Flushes the store as a real quit does.
     std::function<void()> onQuit;
+    // True once the run was asked to stop (a signal): the run ends after the current frame,
+    // with the store flushed.
+    std::function<bool()> stopRequested;
     // Saves a completely drawn frame; empty when there is no window.
     std::function<std::string(const std::string& path)> screenshot;
 };

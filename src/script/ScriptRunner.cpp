@@ -88,6 +88,11 @@ int ScriptRunner::run(const std::string& text) {
             return 1;
         }
         quitIfAsked();
+        if (hooks_.stopRequested && hooks_.stopRequested()) {
+            err_ << "line " << i + 1 << ": stopped by a signal\n";
+            if (!state_.quit && hooks_.onQuit) hooks_.onQuit();
+            return 1;
+        }
     }
     if (!state_.quit && hooks_.onQuit) hooks_.onQuit();
     return 0;

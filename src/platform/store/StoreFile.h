@@ -3,7 +3,7 @@
 // into the PreferenceStore; after that reads and writes stay in memory, and flush() writes out
 // only what changed, in one transaction. The app calls tick() once a frame (a flush every
 // couple of seconds while something changed), flush() when the window loses focus or is
-// minimised, and closeClean() on quit and after SIGINT / SIGTERM.
+// minimised, and closeClean() on quit and after SIGINT / SIGTERM / SIGHUP.
 //
 // A file that cannot be read is renamed aside (never deleted) and the values come back from
 // the copy that every clean quit leaves beside it ("<file>.bak"); without a usable copy the app

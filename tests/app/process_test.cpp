@@ -1,0 +1,176 @@
+// The real executable as the operating system treats it: signals that end a run, and a second
+// run on a data folder that one already uses. What a user would lose: the last seconds of play
+// (no final flush), the backup copy, or one run's results written over by the other's.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/store/PreferenceStore.h"
+#include "platform/store/StoreFile.h"
+#include "support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using zuvo::testing::TempDir;
+
+std::string readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+// One run of the app, its stderr kept in a file.
+class Child {
+  public:
+    Child(std::vector<std::string> args, std::string errFile) : err_(std::move(errFile)) {
+        args.insert(args.begin(), ZUVO_EXECUTABLE);
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            int fd = ::open(err_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            ::dup2(fd, 2);
+            int out = ::open((err_ + ".out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            ::dup2(out, 1);
+            ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+            std::vector<char*> argv;
+            for (auto& a : args) argv.push_back(a.data());
+            argv.push_back(nullptr);
+            ::execv(argv[0], argv.data());
+            ::_exit(127);
+        }
+    }
+    ~Child() {
+        if (pid_ > 0 && !status_) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+    }
+    void signal(int number) const { ::kill(pid_, number); }
+    // The exit code, or 128 + the signal that ended it; -1 if it still runs after `limit`.
+    int wait(std::chrono::seconds limit = 30s) {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (!status_) {
+            int status = 0;
+            if (::waitpid(pid_, &status, WNOHANG) == pid_)
+                status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            else if (std::chrono::steady_clock::now() > end)
+                return -1;
+            else
+                std::this_thread::sleep_for(20ms);
+        }
+        return *status_;
+    }
+    [[nodiscard]] std::string stderrText() const { return readAll(err_); }
+    // Waits until the run has printed a text, as a sign of how far it got.
+    [[nodiscard]] bool printed(const std::string& text, std::chrono::seconds limit = 30s) const {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < end) {
+            if (readAll(err_ + ".out").find(text) != std::string::npos) return true;
+            std::this_thread::sleep_for(20ms);
+        }
+        return false;
+    }
+
+  private:
+    pid_t pid_ = -1;
+    std::string err_;
+    std::optional<int> status_;
+};
+
+class ProcessTest : public ::testing::Test {
+  protected:
+    void SetUp() override { zuvo::log().setEcho(false); }
+    void TearDown() override { zuvo::log().setEcho(true); }
+
+    // Waits until the app's log shows a line.
+    bool logShows(const std::string& text, std::chrono::seconds limit = 30s) const {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < end) {
+            if (readAll(dir_.file("zuvo.log")).find(text) != std::string::npos) return true;
+            std::this_thread::sleep_for(20ms);
+        }
+        return false;
+    }
+    int storedInt(const std::string& key) const {
+        zuvo::PreferenceStore store;
+        zuvo::StoreFile file(store);
+        file.open(dir_.file("prefs.db"));
+        return store.getInt(key, -1);
+    }
+    Child script(const std::string& text, const std::string& name = "run") const {
+        dir_.write(name + ".zuvo", text);
+        return Child({"--data-dir", dir_.path(), "script", dir_.file(name + ".zuvo")},
+                     dir_.file(name + ".err"));
+    }
+
+    TempDir dir_;
+};
+
+// Stores a value, shows it, and then waits for longer than any test runs.
+const char* const kLongRun = "start\npref altinsayi int 1234\ndump prefs\nwait 100000000\n";
+
+TEST_F(ProcessTest, AScriptEndedByASignalFlushesAndStops) {
+    for (int number : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(number);
+        fs::remove(dir_.file("prefs.db"));
+        fs::remove(dir_.file("prefs.db.bak"));
+        Child run = script(kLongRun, "run" + std::to_string(number));
+        ASSERT_TRUE(run.printed("altinsayi")) << run.stderrText();
+        run.signal(number);
+        EXPECT_EQ(run.wait(20s), 1) << run.stderrText();
+        EXPECT_NE(run.stderrText().find("stopped by a signal"), std::string::npos)
+            << run.stderrText();
+        EXPECT_EQ(storedInt("altinsayi"), 1234);
+        EXPECT_TRUE(fs::exists(dir_.file("prefs.db.bak")));
+    }
+}
+
+TEST_F(ProcessTest, ASecondRunOnAFolderInUseSaysSoAndChangesNothing) {
+    Child first = script(kLongRun);
+    ASSERT_TRUE(first.printed("altinsayi")) << first.stderrText();
+    const std::string logBefore = readAll(dir_.file("zuvo.log"));
+
+    Child second = script("start\npref altinsayi int 5\n", "second");
+    EXPECT_EQ(second.wait(), 3);
+    EXPECT_NE(second.stderrText().find("already running"), std::string::npos)
+        << second.stderrText();
+    // The window refuses the same way, before it opens.
+    Child window({"--data-dir", dir_.path()}, dir_.file("window.err"));
+    EXPECT_EQ(window.wait(), 3);
+    EXPECT_NE(window.stderrText().find("already running"), std::string::npos)
+        << window.stderrText();
+    EXPECT_EQ(readAll(dir_.file("zuvo.log")).substr(0, logBefore.size()), logBefore);
+
+    first.signal(SIGTERM);
+    EXPECT_EQ(first.wait(20s), 1);
+    EXPECT_EQ(storedInt("altinsayi"), 1234);
+    // Once the first has ended, the folder is free again.
+    Child third = script("start\nexpect-pref altinsayi 1234\n", "third");
+    EXPECT_EQ(third.wait(), 0) << third.stderrText();
+}
+
+TEST_F(ProcessTest, TheWindowEndedBySighupQuitsCleanly) {
+    dir_.write("settings.json", "{\"window.width\": 270, \"window.height\": 480}\n");
+    Child window({"--data-dir", dir_.path()}, dir_.file("window.err"));
+    ASSERT_TRUE(logShows("first frame shown")) << window.stderrText();
+    window.signal(SIGHUP);
+    EXPECT_EQ(window.wait(20s), 0) << window.stderrText();
+    // Only a clean quit leaves the backup copy.
+    EXPECT_TRUE(fs::exists(dir_.file("prefs.db.bak")));
+}
+
+}  // namespace
