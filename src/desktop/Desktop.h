@@ -1,6 +1,6 @@
 #pragma once
 // The window and the engine together: each frame the window's events become pointer, keyboard
-// and focus events of the model, the engine runs its frame (drawing in step 8), and the frame
+// and focus events of the model, the engine runs its frame (drawing in step 9), and the frame
 // is shown. The same frame serves the app and scripted runs in the window.
 #include <functional>
 #include <string>

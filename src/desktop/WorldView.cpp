@@ -3,25 +3,18 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
-#include <glm/gtc/matrix_transform.hpp>
-#include <glm/gtx/euler_angles.hpp>
+#include <glm/trigonometric.hpp>
 
 namespace zuvo {
 
 namespace {
 constexpr float kNear = 0.01f;
-
-// Rotations turn about z, then x, then y, as the screen files' angles were authored.
-glm::mat4 rotation(const Vec3& degrees) {
-    return glm::eulerAngleYXZ(glm::radians(degrees.y), glm::radians(degrees.x),
-                              glm::radians(degrees.z));
-}
 }  // namespace
 
 WorldView::WorldView(const Camera& camera)
     : position_(camera.position.x, camera.position.y, camera.position.z),
       perspective_(camera.perspective) {
-    glm::mat4 r = rotation(camera.rotation);
+    glm::mat4 r = rotationMatrix(camera.rotation);
     right_ = glm::vec3(r * glm::vec4(1, 0, 0, 0));
     up_ = glm::vec3(r * glm::vec4(0, 1, 0, 0));
     forward_ = glm::vec3(r * glm::vec4(0, 0, 1, 0));
@@ -48,12 +41,6 @@ Projected WorldView::project(const glm::vec3& world) const {
 float WorldView::unitsPerWorldUnit(float depth) const {
     if (!perspective_) return focal_;
     return depth > kNear ? focal_ / depth : 0;
-}
-
-glm::mat4 localMatrix(const Transform& t) {
-    glm::mat4 m = glm::translate(glm::mat4(1), glm::vec3(t.position.x, t.position.y, t.position.z));
-    m = m * rotation(t.rotation);
-    return glm::scale(m, glm::vec3(t.scale.x, t.scale.y, t.scale.z));
 }
 
 }  // namespace zuvo

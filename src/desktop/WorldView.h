@@ -8,6 +8,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/engine/Scene.h"
+#include "platform/world/Space.h"
 
 namespace zuvo {
 
@@ -31,8 +32,5 @@ class WorldView {
     bool perspective_;
     float focal_;  // orthographic: canvas units per world unit; perspective: at depth 1
 };
-
-// An object's transform relative to its parent (translate, rotate, scale).
-glm::mat4 localMatrix(const Transform& t);
 
 }  // namespace zuvo

@@ -40,6 +40,8 @@ class Component {
     virtual void onPointerClick() {}
     virtual void onPointerEnter() {}
     virtual void onPointerExit() {}
+    // This object's collider came into contact with another's (once per contact).
+    virtual void onCollisionEnter(GameObject& /*other*/) {}
 
     bool enabled = true;
 

@@ -1,10 +1,13 @@
 #include "platform/engine/Engine.h"
 
 #include <algorithm>
+#include <glm/geometric.hpp>
+#include <glm/gtx/euler_angles.hpp>
 
 #include "platform/core/Log.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/services/Platform.h"
+#include "platform/world/Space.h"
 
 namespace zuvo {
 
@@ -178,32 +181,83 @@ void Engine::frame(float dt) {
     time_ += dt;
     backThisFrame_ = std::exchange(backQueued_, false);
     scheduler_.setClock(time_, frame_);
+    auto moves = controls_.beginFrame();
 
-    runCreationHooks();                   // 1
-    runStartHooks();                      // 2
-    drainPlatformEvents();                // 3
-    drainUiEvents();                      // 4
+    runCreationHooks();     // 1
+    runStartHooks();        // 2
+    drainPlatformEvents();  // 3
+    drainUiEvents();        // 4
+    runJoystickHandlers(moves);
     for (auto* c : runnableComponents())  // 5
         if (c->isActiveAndEnabled()) c->update();
     scheduler_.resumeDue();               // 6
-    for (auto* c : runnableComponents())  // 7
+    physics_.step(dt);                    // 7
+    for (auto* c : runnableComponents())  // 8
         if (c->isActiveAndEnabled()) c->lateUpdate();
-    forEachRoot([&](GameObject& root) {
-        forEachObject(root, [&](GameObject& o) {
-            if (auto* img = o.widgetAs<Image>()) img->advanceFade(dt);
-            if (o.animator && o.animator->playing) o.animator->time += dt;
-        });
-    });
+    advanceAttachments(dt);
+    followCamera();
     // Objects shown during this frame get their hooks before it is drawn, so that a section
     // that opens never shows one frame of untranslated or unfilled widgets.
     if (hooksPending_) {
         runCreationHooks();
         runStartHooks();
     }
-    if (draw) draw();               // 8
-    scheduler_.resumeEndOfFrame();  // 9
-    destroyMarked();                // 10
+    if (draw) draw();               // 9
+    scheduler_.resumeEndOfFrame();  // 10
+    destroyMarked();                // 11
     applyPendingLoad();
+}
+
+void Engine::runJoystickHandlers(const std::vector<std::pair<std::string, bool>>& moves) {
+    for (auto& [name, started] : moves) {
+        std::vector<TouchControl*> sticks;
+        forEachRoot([&](GameObject& root) {
+            forEachObject(root, [&](GameObject& o) {
+                auto* t = o.widgetAs<TouchControl>();
+                if (t && t->control == TouchKind::Joystick && t->name == name &&
+                    o.activeInHierarchy())
+                    sticks.push_back(t);
+            });
+        });
+        for (auto* t : sticks) runAll(started ? t->onMoveStart : t->onMoveStop);
+    }
+}
+
+void Engine::advanceAttachments(float dt) {
+    forEachRoot([&](GameObject& root) {
+        forEachObject(root, [&](GameObject& o) {
+            if (auto* img = o.widgetAs<Image>()) img->advanceFade(dt);
+            if (o.animator && o.animator->playing) o.animator->time += dt;
+            if (!o.particles || o.destroyRequested() || !o.activeInHierarchy()) return;
+            ParticleSystem& p = *o.particles;
+            if (p.playOnAwake && !p.played) p.play();
+            p.advance(dt, worldMatrix(o), effectsRandom_);
+            if (p.destroyWhenDone && p.played && !p.alive()) destroy(o);
+        });
+    });
+}
+
+void Engine::followCamera() {
+    if (!scene_ || scene_->camera.follow.empty()) return;
+    GameObject* eyes = findObject(scene_->camera.follow);
+    if (!eyes) return;
+    glm::mat4 m = worldMatrix(*eyes);
+    glm::vec3 x(m[0]), y(m[1]), z(m[2]);
+    m[0] = glm::vec4(glm::normalize(x), 0);
+    m[1] = glm::vec4(glm::normalize(y), 0);
+    m[2] = glm::vec4(glm::normalize(z), 0);
+    float yaw = 0, pitch = 0, roll = 0;
+    glm::extractEulerAngleYXZ(m, yaw, pitch, roll);
+    scene_->camera.position = fromGlm(glm::vec3(m[3]));
+    scene_->camera.rotation = {glm::degrees(pitch), glm::degrees(yaw), glm::degrees(roll)};
+}
+
+void Engine::collide(GameObject& self, GameObject& other) {
+    if (self.destroyRequested() || other.destroyRequested() || !self.activeInHierarchy()) return;
+    std::vector<Component*> listeners;
+    for (auto& c : self.components_)
+        if (c->enabled && c->started_ && !c->destroyRequested_) listeners.push_back(c.get());
+    for (auto* c : listeners) c->onCollisionEnter(other);
 }
 
 void Engine::destroy(GameObject& object) {
@@ -288,6 +342,7 @@ void Engine::applyPendingLoad() {
         return;  // the current screen stays
     }
     unloadScene();
+    controls_.clear();
     scene_ = std::move(loaded.scene);
     for (auto& root : scene_->roots) root->attach(this);
     hooksPending_ = true;
@@ -304,6 +359,10 @@ GameObject* Engine::instantiate(const GameObject& original, GameObject* parent) 
             to->animator = from.animator;
             to->audio = from.audio;
             to->clickArea = from.clickArea;
+            to->mesh = from.mesh;
+            to->particles = from.particles;
+            to->collider = from.collider;
+            to->controller = from.controller;
             to->active_ = from.active_;
             if (from.widget_) to->setWidget(from.widget_->clone());
             for (auto& c : from.components_) {

@@ -5,14 +5,19 @@
 //   2. start hooks of components that have not started;
 //   3. platform events posted since the last frame (from any thread: service callbacks,
 //      finished web requests, focus changes);
-//   4. user-interface events: clicks, typing, dropdown / toggle / slider changes;
+//   4. user-interface events: clicks, typing, dropdown / toggle / slider changes, and the
+//      move start / stop handlers of on-screen joysticks (the touch controls fed since the
+//      last frame are the frame's state from its beginning);
 //   5. update of every enabled component on an object active in the hierarchy, screen order;
 //   6. routines whose wait is over resume;
-//   7. lateUpdate; then image fades and animators advance by the frame time; components of
-//      objects shown during the frame get their creation and start hooks (as in 1 and 2);
-//   8. the frame is drawn (window builds only);
-//   9. routines waiting for the end of the frame resume (screen capture happens here);
-//  10. objects and components marked for destruction are destroyed; a requested screen load
+//   7. physics (physics/Physics.h): characters that did not rise fall, colliders take their
+//      objects' places, and objects whose colliders came into contact hear onCollisionEnter;
+//   8. lateUpdate; then image fades, animators and particle effects advance by the frame time,
+//      the camera takes the place of the object it follows; components of objects shown
+//      during the frame get their creation and start hooks (as in 1 and 2);
+//   9. the frame is drawn (window builds only);
+//  10. routines waiting for the end of the frame resume (screen capture happens here);
+//  11. objects and components marked for destruction are destroyed; a requested screen load
 //      takes effect (the old screen's components get onDestroy and lose their routines).
 #include <cstdint>
 #include <functional>
@@ -29,6 +34,8 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/ScreenSource.h"
 #include "platform/services/Services.h"
+#include "platform/input/TouchControls.h"
+#include "platform/physics/Physics.h"
 
 namespace zuvo {
 
@@ -63,7 +70,7 @@ class Engine {
 
     // --- the frame -------------------------------------------------------------------------
     void frame(float dt);
-    // Step 8; the window sets it.
+    // Step 9; the window sets it.
     std::function<void()> draw;
 
     // Thread-safe: handled in step 3 of the next frame.
@@ -84,6 +91,14 @@ class Engine {
     [[nodiscard]] float deltaTime() const { return dt_; }
     [[nodiscard]] std::uint64_t frameCount() const { return frame_; }
     [[nodiscard]] Random& random() { return random_; }
+    // For what only looks random (particles), so that effects never change a seeded game.
+    [[nodiscard]] Random& effectsRandom() { return effectsRandom_; }
+
+    // --- the world -------------------------------------------------------------------------
+    [[nodiscard]] Physics& physics() { return physics_; }
+    [[nodiscard]] TouchControls& controls() { return controls_; }
+    // Tells the components of `self` that its collider touched `other` (the physics step).
+    void collide(GameObject& self, GameObject& other);
 
     // --- objects ---------------------------------------------------------------------------
     // Copies an object with its children, widgets and components (references inside the copy
@@ -127,6 +142,9 @@ class Engine {
     void runStartHooks();
     void drainPlatformEvents();
     void drainUiEvents();
+    void runJoystickHandlers(const std::vector<std::pair<std::string, bool>>& moves);
+    void advanceAttachments(float dt);
+    void followCamera();
     void destroyMarked();
     void applyPendingLoad();
     void unloadScene();
@@ -143,6 +161,9 @@ class Engine {
     std::optional<std::string> pendingLoad_;
     Scheduler scheduler_;
     Random random_;
+    Random effectsRandom_{1};
+    TouchControls controls_;
+    Physics physics_{*this};
     std::mutex postMutex_;
     std::vector<std::function<void()>> posted_;
     std::vector<std::function<void()>> uiEvents_;

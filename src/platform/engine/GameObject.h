@@ -1,7 +1,7 @@
 #pragma once
 // An object of a screen: name, tag, parent and children, active flag, transform (world) or
-// rectangle (canvas), at most one widget, the animator / audio / click-area attachments, and
-// any number of components.
+// rectangle (canvas), at most one widget, the attachments (animator, audio, click area, mesh,
+// particles, collider, character controller), and any number of components.
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,7 +10,10 @@
 
 #include "platform/core/Math.h"
 #include "platform/engine/Component.h"
+#include "platform/physics/Collider.h"
 #include "platform/widgets/Widgets.h"
+#include "platform/world/Mesh.h"
+#include "platform/world/Particles.h"
 
 namespace zuvo {
 
@@ -29,6 +32,12 @@ class GameObject {
     std::optional<Animator> animator;
     std::optional<AudioSource> audio;
     std::optional<ClickArea> clickArea;
+    // The world's solids and effects (battle game): a shaded mesh, a particle effect, a
+    // collider and a character controller.
+    std::optional<MeshRenderer> mesh;
+    std::optional<ParticleSystem> particles;
+    std::optional<Collider> collider;
+    std::optional<CharacterController> controller;
 
     [[nodiscard]] bool activeSelf() const { return active_; }
     void setActive(bool active);

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,12 @@ struct Camera {
     Vec3 position{0, 0, -10};
     Vec3 rotation;
     Color background = Color::rgb8(12, 10, 36);
+    // Perspective views that draw solids: the sky fades from `background` at the top to this
+    // colour at the horizon.
+    std::optional<Color> horizon;
+    // A path from the screen root: the camera takes that object's place and turn every frame
+    // (a first-person view rides on the player's eyes).
+    std::string follow;
 };
 
 struct Scene {

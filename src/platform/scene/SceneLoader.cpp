@@ -160,6 +160,10 @@ class Builder : public BindContext {
             bind("onChange", t->onChange);
         else if (auto* s = o.widgetAs<Slider>())
             bind("onChange", s->onChange);
+        else if (auto* t = o.widgetAs<TouchControl>()) {
+            bind("onMoveStart", t->onMoveStart);
+            bind("onMoveStop", t->onMoveStop);
+        }
         (void)w;
     }
 

@@ -55,6 +55,9 @@ const std::set<std::string>& knownKeys(const std::string& type) {
         {"slider", {"min", "max", "value", "color", "onChange"}},
         {"text3d", {"text", "color", "fontSize", "align", "bold"}},
         {"sprite", {"sprite", "color", "size", "order"}},
+        {"touch",
+         {"control", "name", "text", "color", "textColor", "fontSize", "bold", "onMoveStart",
+          "onMoveStop"}},
     };
     static const std::set<std::string> none;
     auto it = keys.find(type);
@@ -138,12 +141,101 @@ std::unique_ptr<Widget> readWidget(const json& w, const GameObject& o) {
         readStyle(w, t->style);
         return t;
     }
+    if (type == "touch") {
+        auto t = std::make_unique<TouchControl>();
+        std::string control = w.value("control", std::string("button"));
+        if (control == "joystick")
+            t->control = TouchKind::Joystick;
+        else if (control == "pad")
+            t->control = TouchKind::Pad;
+        else if (control != "button")
+            bad(o, "touch: control must be button, joystick or pad");
+        t->name = w.value("name", o.name);
+        t->text = w.value("text", std::string{});
+        readStyle(w, t->style, "textColor");
+        if (w.contains("color")) t->color = readColor(w["color"]);
+        return t;
+    }
     auto s = std::make_unique<SpriteRenderer>();
     s->sprite = w.value("sprite", std::string{});
     if (w.contains("color")) s->color = readColor(w["color"]);
     if (w.contains("size")) s->size = vec2(w["size"]);
     s->order = w.value("order", 0);
     return s;
+}
+
+// Only the keys a reader knows: a misspelt one fails the load instead of being ignored.
+void onlyKeys(const json& spec, const std::set<std::string>& keys, const char* what) {
+    if (!spec.is_object()) throw std::runtime_error(std::string(what) + " must be an object");
+    for (auto& [key, value] : spec.items())
+        if (!keys.contains(key))
+            throw std::runtime_error(std::string(what) + ": unknown property '" + key + "'");
+}
+
+MeshRenderer readMesh(const json& m) {
+    onlyKeys(m, {"shape", "color", "texture", "lit"}, "mesh");
+    MeshRenderer mesh;
+    std::string shape = m.value("shape", std::string("box"));
+    if (!meshShapeFromName(shape, mesh.shape))
+        throw std::runtime_error("mesh: unknown shape '" + shape + "'");
+    if (m.contains("color")) mesh.color = readColor(m["color"]);
+    mesh.texture = m.value("texture", std::string{});
+    mesh.lit = m.value("lit", true);
+    return mesh;
+}
+
+ParticleSystem readParticles(const json& p) {
+    onlyKeys(p,
+             {"duration", "lifetime", "speed", "spread", "gravity", "size", "color", "endColor",
+              "burst", "rate", "playOnAwake", "loop", "destroyWhenDone"},
+             "particles");
+    ParticleSystem ps;
+    ps.duration = p.value("duration", ps.duration);
+    ps.lifetime = p.value("lifetime", ps.lifetime);
+    ps.speed = p.value("speed", ps.speed);
+    ps.spread = p.value("spread", ps.spread);
+    ps.gravity = p.value("gravity", ps.gravity);
+    ps.size = p.value("size", ps.size);
+    if (p.contains("color")) ps.color = readColor(p["color"]);
+    ps.endColor = p.contains("endColor") ? readColor(p["endColor"])
+                                         : Color{ps.color.r, ps.color.g, ps.color.b, 0};
+    ps.burst = p.value("burst", ps.burst);
+    ps.rate = p.value("rate", ps.rate);
+    ps.playOnAwake = p.value("playOnAwake", false);
+    ps.loop = p.value("loop", false);
+    ps.destroyWhenDone = p.value("destroyWhenDone", false);
+    return ps;
+}
+
+Collider readCollider(const json& c) {
+    onlyKeys(c, {"shape", "size", "center"}, "collider");
+    Collider collider;
+    std::string shape = c.value("shape", std::string("box"));
+    if (shape == "sphere")
+        collider.shape = ColliderShape::Sphere;
+    else if (shape == "capsule")
+        collider.shape = ColliderShape::Capsule;
+    else if (shape != "box")
+        throw std::runtime_error("collider: shape must be box, sphere or capsule");
+    if (c.contains("size")) collider.size = vec3(c["size"]);
+    if (c.contains("center")) collider.center = vec3(c["center"]);
+    return collider;
+}
+
+CharacterController readController(const json& c) {
+    onlyKeys(c, {"radius", "height", "gravity", "bounds"}, "controller");
+    CharacterController cc;
+    cc.radius = c.value("radius", cc.radius);
+    cc.height = c.value("height", cc.height);
+    cc.gravity = c.value("gravity", cc.gravity);
+    if (auto b = c.find("bounds"); b != c.end()) {
+        if (!b->is_array() || b->size() != 2)
+            throw std::runtime_error("controller: bounds must be [[minX, minZ], [maxX, maxZ]]");
+        cc.bounded = true;
+        cc.boundsMin = vec2((*b)[0]);
+        cc.boundsMax = vec2((*b)[1]);
+    }
+    return cc;
 }
 
 void readRect(const json& r, RectLayout& l) {
@@ -189,12 +281,15 @@ void readCamera(const json& c, Camera& camera) {
     if (c.contains("position")) camera.position = vec3(c["position"]);
     if (c.contains("rotation")) camera.rotation = vec3(c["rotation"]);
     if (c.contains("background")) camera.background = readColor(c["background"]);
+    if (c.contains("horizon")) camera.horizon = readColor(c["horizon"]);
+    camera.follow = c.value("follow", std::string{});
 }
 
 void readObject(const json& spec, GameObject& o) {
-    static const std::set<std::string> keys = {"name",      "tag",        "active",   "rect",
-                                               "transform", "widget",     "animator", "audio",
-                                               "clickArea", "components", "children"};
+    static const std::set<std::string> keys = {"name",      "tag",        "active",    "rect",
+                                               "transform", "widget",     "animator",  "audio",
+                                               "clickArea", "components", "children",  "mesh",
+                                               "particles", "collider",   "controller"};
     for (auto& [key, value] : spec.items())
         if (!keys.contains(key)) bad(o, "unknown property '" + key + "'");
     try {
@@ -227,6 +322,10 @@ void readObject(const json& spec, GameObject& o) {
             o.clickArea.emplace();
             if (a->contains("size")) o.clickArea->size = vec2((*a)["size"]);
         }
+        if (spec.contains("mesh")) o.mesh = readMesh(spec["mesh"]);
+        if (spec.contains("particles")) o.particles = readParticles(spec["particles"]);
+        if (spec.contains("collider")) o.collider = readCollider(spec["collider"]);
+        if (spec.contains("controller")) o.controller = readController(spec["controller"]);
     } catch (const LoadError&) {
         throw;
     } catch (const std::exception& e) {

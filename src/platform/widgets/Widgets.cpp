@@ -20,6 +20,8 @@ const char* widgetKindName(WidgetKind kind) {
             return "toggle";
         case WidgetKind::Slider:
             return "slider";
+        case WidgetKind::Touch:
+            return "touch";
         case WidgetKind::Text3D:
             return "text3d";
         case WidgetKind::Sprite:

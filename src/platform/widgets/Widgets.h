@@ -14,7 +14,18 @@ namespace zuvo {
 
 class GameObject;
 
-enum class WidgetKind { Label, TextField, Button, Image, Dropdown, Toggle, Slider, Text3D, Sprite };
+enum class WidgetKind {
+    Label,
+    TextField,
+    Button,
+    Image,
+    Dropdown,
+    Toggle,
+    Slider,
+    Text3D,
+    Sprite,
+    Touch
+};
 enum class TextAlign { Left, Center, Right };
 
 const char* widgetKindName(WidgetKind kind);
@@ -187,6 +198,22 @@ class SpriteRenderer : public WidgetOf<SpriteRenderer, WidgetKind::Sprite> {
     Color color;
     Vec2 size{1, 1};
     int order = 0;  // higher draws later
+};
+
+enum class TouchKind { Button, Joystick, Pad };
+
+// A control of the on-screen kit drawn over a game. Its state lives in the engine's
+// TouchControls under `name`, where components look it up each frame.
+class TouchControl : public WidgetOf<TouchControl, WidgetKind::Touch> {
+  public:
+    [[nodiscard]] const std::string* shownText() const override { return &text; }
+    bool setShownText(const std::string& t) override { return text = t, true; }
+    TouchKind control = TouchKind::Button;
+    std::string name;
+    std::string text;
+    TextStyle style;
+    Color color = Color::rgb8(255, 255, 255, 70);
+    HandlerList onMoveStart, onMoveStop;  // joysticks: a move starts, stops
 };
 
 // Boolean flags and a play state that drive an object's animation.
