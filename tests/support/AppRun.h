@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "app/Components.h"
+#include "names/Screens.h"
+#include "names/StoreKeys.h"
 #include "platform/core/Log.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "script/Harness.h"
@@ -64,8 +66,8 @@ class AppRun {
     }
     // The main menu as a returning user sees it after its first frame.
     void openMenu(Where where = Where::current()) {
-        store().setInt("ilkk", 1);
-        open("baslangıc", where);
+        store().set(pref::ilkk, 1);
+        open(screens::kMainMenu, where);
     }
     void frames(int count) { harness_->frames(count); }
     void wait(float seconds) { harness_->wait(seconds); }

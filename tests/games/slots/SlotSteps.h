@@ -4,6 +4,7 @@
 
 #include "games/slots/GameControl.h"
 #include "games/slots/Row.h"
+#include "names/Screens.h"
 #include "readings/GameController.h"
 #include "readings/SansText.h"
 #include "support/AppRun.h"
@@ -23,7 +24,7 @@ inline Row& reel(AppRun& run, int n) {
 
 // Opens the screen and enters the game through the intro panel (spends the continue).
 inline void enterSans(AppRun& run, Where where = Where::current()) {
-    run.open("sans", where);
+    run.open(screens::kSlots, where);
     run.click("Canvas/Intro/Start", where);
 }
 inline void pull(AppRun& run, Where where = Where::current()) {
