@@ -20,6 +20,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/content/Template.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -275,8 +277,13 @@ Template parseTemplate(const std::string& text) {
     return t;
 }
 
+// The quotation marks that set a typed wish apart from the fixed text around it.
+const std::string kOpenQuote = "\u201C";
+const std::string kCloseQuote = "\u201D";
+
 // A letter, digit or apostrophe right next to an inserted value glues the user's words onto
-// fixed text ("Congratulations{name}", a suffix that suits only some names).
+// fixed text ("Congratulations{name}", a suffix that suits only some names). Quotation marks
+// may touch it: they set the value apart.
 bool gluesToPlaceholder(const std::string& text, std::string* where) {
     // Bytes from 0x80 on belong to letters such as ş or to typographic apostrophes.
     auto wordByte = [](unsigned char c) { return std::isalnum(c) || c >= 0x80 || c == '\''; };
@@ -284,9 +291,12 @@ bool gluesToPlaceholder(const std::string& text, std::string* where) {
          open = text.find('{', open + 1)) {
         const std::size_t close = text.find('}', open);
         if (close == std::string::npos) return false;
-        const bool before = open > 0 && wordByte(static_cast<unsigned char>(text[open - 1]));
-        const bool after =
-            close + 1 < text.size() && wordByte(static_cast<unsigned char>(text[close + 1]));
+        const bool quotedBefore = std::string_view(text).substr(0, open).ends_with(kOpenQuote);
+        const bool quotedAfter = std::string_view(text).substr(close + 1).starts_with(kCloseQuote);
+        const bool before =
+            open > 0 && !quotedBefore && wordByte(static_cast<unsigned char>(text[open - 1]));
+        const bool after = close + 1 < text.size() && !quotedAfter &&
+                           wordByte(static_cast<unsigned char>(text[close + 1]));
         if (before || after) {
             *where = text.substr(open > 10 ? open - 10 : 0, close - open + 20);
             return true;
@@ -670,6 +680,87 @@ TEST(Templates, UseOnlyTheirPlaceholdersInTheirCounts) {
                 }
                 std::string glued;
                 EXPECT_FALSE(gluesToPlaceholder(text, &glued)) << where << ": \"" << glued << "\"";
+            }
+        }
+    }
+}
+
+// People type their wish as a sentence as often as a noun ("I want a new car."), so readings
+// quote it rather than read it as a noun ("your I want a new car. wish"). The one row whose
+// wording is fixed keeps its form.
+TEST(Templates, SetTheWishApartInQuotationMarks) {
+    for (const auto& rule : templateRules()) {
+        for (const std::string lang : kLanguages) {
+            const json& r = rows(rule.file, lang);
+            for (std::size_t i = 0; i < r.size(); ++i) {
+                if (std::string_view(rule.file) == "luck/readings.json" && i + 1 == 13) continue;
+                const std::string text = r[i].is_string() ? r[i].get<std::string>() : "";
+                for (std::size_t at = text.find("{wish}"); at != std::string::npos;
+                     at = text.find("{wish}", at + 1)) {
+                    EXPECT_TRUE(text.substr(0, at).ends_with(kOpenQuote) &&
+                                text.substr(at + 6).starts_with(kCloseQuote))
+                        << rule.file << " " << lang << " row " << i + 1 << ": "
+                        << text.substr(at > 30 ? at - 30 : 0, 50);
+                }
+            }
+        }
+    }
+}
+
+// Two or more punctuation marks in a row, quotation marks aside; an ellipsis is one mark.
+std::optional<std::string> doubledPunctuation(std::string text) {
+    for (const std::string& quote : {kOpenQuote, kCloseQuote}) {
+        for (std::size_t at = text.find(quote); at != std::string::npos; at = text.find(quote))
+            text.erase(at, quote.size());
+    }
+    static const std::string marks = ".,;:!?";
+    for (std::size_t at = text.find_first_of(marks); at != std::string::npos;) {
+        const std::size_t end = std::min(text.find_first_not_of(marks, at), text.size());
+        const std::string run = text.substr(at, end - at);
+        if (run.size() > 1 && run != "...") return text.substr(at > 20 ? at - 20 : 0, 30);
+        at = text.find_first_of(marks, end);
+    }
+    return std::nullopt;
+}
+
+// What the user sees: every template filled with a wish typed as a sentence, a question or a
+// bare phrase, and with names of front and back vowels, reads without doubled punctuation,
+// empty quotation marks or a placeholder left over.
+TEST(Templates, ReadCleanlyWithTheWishesPeopleType) {
+    struct Words {
+        const char* lang;
+        std::vector<std::string> names;
+        std::vector<std::string> wishes;
+    };
+    const Words words[] = {
+        {"en",
+         {"Anna", "Oliver", "Ümit"},
+         {"I want to pass my exam.", "I want to pass my exam", "Will I pass my exam?"}},
+        {"tr",
+         {"Ayşe", "Oğuz", "Işıl", "Ümit"},
+         {"Sınavımı geçmek istiyorum.", "Sınavımı geçmek istiyorum", "Sınavı geçecek miyim?"}},
+    };
+    for (const auto& rule : templateRules()) {
+        for (const auto& w : words) {
+            const json& r = rows(rule.file, w.lang);
+            for (std::size_t i = 0; i < r.size(); ++i) {
+                const std::string where =
+                    std::string(rule.file) + " " + w.lang + " row " + std::to_string(i + 1);
+                const std::string text = r[i].is_string() ? r[i].get<std::string>() : "";
+                for (std::size_t n = 0; n < w.names.size(); ++n) {
+                    const std::string& name = w.names[n];
+                    const std::string& partner = w.names[(n + 1) % w.names.size()];
+                    for (const auto& wish : w.wishes) {
+                        const std::string filled = zuvo::fillTemplate(
+                            text, {{"name", name}, {"partner", partner}, {"wish", wish}});
+                        EXPECT_EQ(filled.find_first_of("{}"), std::string::npos) << where;
+                        EXPECT_EQ(filled.find(kOpenQuote + kCloseQuote), std::string::npos)
+                            << where;
+                        const auto doubled = doubledPunctuation(filled);
+                        EXPECT_FALSE(doubled) << where << " with \"" << wish << "\": \""
+                                              << doubled.value_or("") << "\"";
+                    }
+                }
             }
         }
     }

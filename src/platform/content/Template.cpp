@@ -51,9 +51,10 @@ std::size_t closersAt(std::string_view text, std::size_t at) {
     return n;
 }
 
-bool isSentenceEnd(std::string_view text, std::size_t at) {
+// A mark of the template that a typed "!", "?" or ellipsis already stands for.
+bool givesWayToOwnMark(std::string_view text, std::size_t at) {
     if (at >= text.size() || text.substr(at).starts_with("..")) return false;
-    return text[at] == '.' || text[at] == '!' || text[at] == '?';
+    return text[at] == '.' || text[at] == ',' || text[at] == '!' || text[at] == '?';
 }
 
 }  // namespace
@@ -80,7 +81,7 @@ std::string fillTemplate(std::string_view text, const TemplateValues& values) {
         out.append(v);
         if (!endsWithOwnMark(v)) continue;
         const std::size_t closers = closersAt(text, i);
-        if (isSentenceEnd(text, i + closers)) {
+        if (givesWayToOwnMark(text, i + closers)) {
             out.append(text.substr(i, closers));
             i += closers + 1;
         }

@@ -5,8 +5,8 @@
 // People type sentences ("I want to pass my exam. "), while a template punctuates its own
 // sentences, so a value is fitted to the place it goes to: spaces around it go; a trailing
 // full stop, comma, semicolon or colon goes when template text follows it; and a value that
-// ends in "!", "?" or an ellipsis keeps its mark, while a ".", "!" or "?" of the template right
-// after it (past closing quotes) goes instead. A value at the very end keeps its punctuation.
+// ends in "!", "?" or an ellipsis keeps its mark, while a ".", ",", "!" or "?" of the template
+// right after it (past closing quotes) goes instead. A value at the very end keeps its punctuation.
 #include <string>
 #include <string_view>
 #include <utility>

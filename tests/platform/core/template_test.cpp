@@ -32,7 +32,7 @@ TEST(Template, FitsTypedPunctuationToThePlaceOfTheValue) {
         {"how much do you want “{wish}”? Tell me.", "Will I pass?",
          "how much do you want “Will I pass?” Tell me."},
         {"your wish, “{wish}”. Bye", "Make it happen!", "your wish, “Make it happen!” Bye"},
-        {"your wish, “{wish}”, shines.", "Will I pass?", "your wish, “Will I pass?”, shines."},
+        {"your wish, “{wish}”, shines.", "Will I pass?", "your wish, “Will I pass?” shines."},
         {"of {wish}. See you soon...", "someday...", "of someday... See you soon..."},
         {"of “{wish}”... See you.", "a new car.", "of “a new car”... See you."},
         {"I read: {wish}", "  a new car.  ", "I read: a new car."},
