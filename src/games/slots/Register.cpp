@@ -1,4 +1,4 @@
-#include "games/slots/Registration.h"
+#include "games/slots/Register.h"
 
 #include "games/slots/GameControl.h"
 #include "games/slots/ReelWindow.h"

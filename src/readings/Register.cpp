@@ -1,4 +1,4 @@
-#include "readings/Registration.h"
+#include "readings/Register.h"
 
 #include "platform/engine/ComponentRegistry.h"
 #include "readings/SansText.h"
