@@ -79,7 +79,7 @@ int runWindow(App& app) {
             audio.start();
         }
         app.tickStore(wallSeconds());
-        pacer.afterSwap(desktop.minimised());
+        pacer.afterSwap(desktop.minimised() || !desktop.drewLastFrame());
     }
     app.closeStore();
     return 0;

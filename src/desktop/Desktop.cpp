@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "desktop/Capture.h"
+#include "desktop/DrawnState.h"
 #include "desktop/SceneLayout.h"
 #include "desktop/Theme.h"
 
@@ -25,10 +26,11 @@ Desktop::~Desktop() {
 }
 
 void Desktop::frame(float dt) {
+    drew_ = false;
     pumpEvents();
     engine_.frame(dt);
     followFocus();
-    window_.swap();
+    if (drew_) window_.swap();
 }
 
 std::string Desktop::screenshot(const std::string& path, float dt) {
@@ -93,6 +95,7 @@ void Desktop::handle(const SDL_Event& e) {
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_MAXIMIZED:
                 case SDL_WINDOWEVENT_SHOWN:
+                    exposed_ = true;
                     if (minimised_) {
                         minimised_ = false;
                         engine_.setPaused(false);
@@ -100,6 +103,10 @@ void Desktop::handle(const SDL_Event& e) {
                     break;
                 case SDL_WINDOWEVENT_LEAVE:
                     pointer_.leave();
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    exposed_ = true;
                     break;
                 default:
                     break;
@@ -154,17 +161,26 @@ void Desktop::draw() {
     Vec2 size = window_.size();
     int fw = 0, fh = 0;
     window_.drawableSize(fw, fh);
+    DrawnState state = drawnState(layout, {pointer_.hovered(), pointer_.pressed()},
+                                   [this](const Placed& p) { return pointer_.hoveredRow(p); },
+                                   engine_.time(), {size.x, size.y, fw, fh});
+    if (state == shownState_ && !exposed_ && !capture_) return;
+    shownState_ = std::move(state);
+    exposed_ = false;
+    drew_ = true;
+    ++framesDrawn_;
+
     CanvasView view = CanvasView::fit(size.x, size.y);
     float pixelsPerUnit = view.scale * (size.x > 0 ? fw / size.x : 1);
     auto paint = [&] { painter_.paint(layout, view, pixelsPerUnit, pointer_, engine_.time()); };
 
-    fonts_.prepare(engine_.frameCount());
+    fonts_.prepare(framesDrawn_);
     window_.beginFrame(theme::kLetterbox, engine_.deltaTime());
     paint();
     // Text at a size not built yet: build it and draw the frame again, so that every frame
     // shown (and every screenshot) has sharp text.
     if (fonts_.missingSizes()) {
-        window_.restartFrame([&] { fonts_.prepare(engine_.frameCount()); });
+        window_.restartFrame([&] { fonts_.prepare(framesDrawn_); });
         paint();
     }
     window_.endFrame();

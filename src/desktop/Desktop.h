@@ -2,9 +2,11 @@
 // The window and the engine together: each frame the window's events become pointer, keyboard
 // and focus events of the model, the engine runs its frame (drawing in step 9), and the frame
 // is shown. The same frame serves the app and scripted runs in the window.
+#include <cstdint>
 #include <functional>
 #include <string>
 
+#include "desktop/DrawnState.h"
 #include "desktop/Fonts.h"
 #include "desktop/Painter.h"
 #include "desktop/PointerRouter.h"
@@ -27,6 +29,10 @@ class Desktop {
     // Runs one frame and saves it as drawn to a PNG file. Returns an error text, or empty.
     std::string screenshot(const std::string& path, float dt);
 
+    // Whether the last frame was drawn and shown; a frame that would look like the one on
+    // screen is neither.
+    [[nodiscard]] bool drewLastFrame() const { return drew_; }
+    [[nodiscard]] std::uint64_t framesDrawn() const { return framesDrawn_; }
     [[nodiscard]] bool closeRequested() const { return close_; }
     [[nodiscard]] bool minimised() const { return minimised_; }
     // Losing the focus or being minimised: the store is written then.
@@ -46,6 +52,10 @@ class Desktop {
     Painter painter_;
     PointerRouter pointer_;
     std::string capturePath_, captureError_;
+    DrawnState shownState_;  // of the frame on screen
+    std::uint64_t framesDrawn_ = 0;
+    bool drew_ = false;
+    bool exposed_ = true;  // the window needs drawing whatever the state
     bool capture_ = false;
     bool close_ = false;
     bool minimised_ = false;

@@ -24,7 +24,7 @@ class Fonts {
     [[nodiscard]] ImFont* measuring(bool bold) const;
     [[nodiscard]] bool missingSizes() const { return !wanted_.empty(); }
     // Builds the sizes asked for, and lets go of sizes not used for a while. Outside an ImGui
-    // frame only.
+    // frame only; `frame` counts the frames drawn.
     void prepare(std::uint64_t frame);
 
   private:

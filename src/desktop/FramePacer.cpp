@@ -26,7 +26,7 @@ float FramePacer::next() {
 
 void FramePacer::afterSwap(bool idle) {
     auto took = Clock::now() - start_;
-    if (vsync_ && swaps_ < kProbeFrames) {
+    if (vsync_ && !idle && swaps_ < kProbeFrames) {
         // Some drivers accept a swap interval and still return at once (virtual displays).
         if (took < kFrame / 4) ++quickSwaps_;
         if (++swaps_ == kProbeFrames && quickSwaps_ > kProbeFrames * 3 / 4) {

@@ -12,8 +12,8 @@ class FramePacer {
 
     // The frame time for the frame about to run (1/60 s for the first one).
     float next();
-    // After the frame is shown; `idle` (a minimised window, whose swaps may not wait) holds the
-    // loop to 60 frames a second whatever the display does.
+    // After the frame; `idle` (nothing was shown, or a minimised window, whose swaps may not
+    // wait) holds the loop to 60 frames a second whatever the display does.
     void afterSwap(bool idle = false);
     [[nodiscard]] bool paced() const { return vsync_; }
 

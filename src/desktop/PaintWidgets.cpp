@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "desktop/DrawnState.h"
 #include "desktop/Paint.h"
 #include "desktop/SceneLayout.h"
 #include "desktop/Theme.h"
@@ -109,7 +110,7 @@ void textField(const Canvas2D& c, const TextField& f, const Rect& r, const Widge
     ImVec2 a = c.at({in.x - 2, r.y}), b = c.at({in.x + in.w + 4, r.y + r.h});
     c.list()->PushClipRect(a, b, true);
     c.textLine(shown, style, left, middle(r));
-    if (focused && std::fmod(look.time, 1.0) < 0.5) {
+    if (focused && caretShown(look.time)) {
         float x = placeholder ? left : left + width + 2;
         float h = style.size * 0.6f;
         c.fill({x, middle(r) - h, 3, 2 * h}, theme::kPaleGold);

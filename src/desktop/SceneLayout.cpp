@@ -12,7 +12,11 @@ namespace zuvo {
 namespace {
 
 // How an object's animation moves it: "bob" rises and falls, "pulse" grows and shrinks, "spin"
-// turns. Other animations have no look of their own in the window.
+// turns. Other animations have no look of their own in the window. These looks are decoration:
+// they move in steps of 1/20 s, so that a screen at rest apart from them is drawn 20 times a
+// second rather than every frame (the animator's own time keeps every frame's step).
+constexpr float kDecorationSteps = 20;  // a second
+
 struct Look {
     float rise = 0;  // -1 .. 1
     float scale = 1;
@@ -24,12 +28,14 @@ Look lookOf(const GameObject& o) {
     if (!o.animator) return look;
     const auto& a = *o.animator;
     constexpr float tau = 2 * std::numbers::pi_v<float>;
+    // (A hair over the step, so that time summed from frames lands on the step it means.)
+    float t = std::floor(a.time * kDecorationSteps + 1e-3f) / kDecorationSteps;
     if (a.animation == "bob")
-        look.rise = std::sin(a.time * tau * 0.5f);
+        look.rise = std::sin(t * tau * 0.5f);
     else if (a.animation == "pulse")
-        look.scale = 1 + 0.06f * std::sin(a.time * tau);
+        look.scale = 1 + 0.06f * std::sin(t * tau);
     else if (a.animation == "spin")
-        look.spin = std::fmod(a.time * 180.0f, 360.0f);
+        look.spin = std::fmod(t * 180.0f, 360.0f);
     return look;
 }
 

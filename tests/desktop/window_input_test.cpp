@@ -145,6 +145,26 @@ TEST_F(WindowInput, ADropdownOpensItsListAndARowSelects) {
     EXPECT_EQ(language->value(), 1);
 }
 
+TEST_F(WindowInput, AScreenAtRestIsDrawnOnlyWhenItChanges) {
+    harness.frames(3);  // fonts and pictures settle
+    std::uint64_t drawn = desktop->framesDrawn(), logic = harness.engine().frameCount();
+    harness.frames(30);
+    EXPECT_EQ(harness.engine().frameCount(), logic + 30);  // the logic still runs
+    EXPECT_EQ(desktop->framesDrawn(), drawn);
+    EXPECT_FALSE(desktop->drewLastFrame());
+    mouse(SDL_MOUSEMOTION, windowPoint("Canvas/Panel/OK"));  // the button lights up
+    harness.frames(1);
+    EXPECT_TRUE(desktop->drewLastFrame());
+    harness.frames(5);
+    EXPECT_EQ(desktop->framesDrawn(), drawn + 1);
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_EXPOSED;  // uncovered: its pixels are drawn again
+    push(e);
+    harness.frames(1);
+    EXPECT_EQ(desktop->framesDrawn(), drawn + 2);
+}
+
 TEST_F(WindowInput, DraggingTheSliderSetsItsValue) {
     auto* volume = object("Canvas/Panel/Volume")->widgetAs<Slider>();
     Vec2 from = windowPoint("Canvas/Panel/Volume", 0.3f);

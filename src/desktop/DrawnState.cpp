@@ -1,0 +1,102 @@
+#include "desktop/DrawnState.h"
+
+#include <cmath>
+#include <cstring>
+#include <type_traits>
+
+namespace zuvo {
+
+namespace {
+
+class Writer {
+  public:
+    explicit Writer(std::string& out) : out_(out) {}
+
+    template <class T>
+    requires std::is_trivially_copyable_v<T> Writer& operator<<(const T& v) {
+        char bytes[sizeof(T)];
+        std::memcpy(bytes, &v, sizeof(T));
+        out_.append(bytes, sizeof(T));
+        return *this;
+    }
+    // Length first, so that neighbouring texts cannot run into each other.
+    Writer& operator<<(const std::string& s) {
+        *this << s.size();
+        out_ += s;
+        return *this;
+    }
+    Writer& operator<<(const TextStyle& s) {
+        return *this << s.color << s.fontSize << s.align << s.bold;
+    }
+
+  private:
+    std::string& out_;
+};
+
+void widget(Writer& w, const Widget& x, double time) {
+    w << x.kind() << x.enabled;
+    if (auto* l = dynamic_cast<const Label*>(&x)) {
+        w << l->text << l->style << l->richText;
+    } else if (auto* b = dynamic_cast<const Button*>(&x)) {
+        w << b->text << b->style << b->color << b->sprite << b->interactable;
+    } else if (auto* i = dynamic_cast<const Image*>(&x)) {
+        w << i->sprite << i->color << i->preserveAspect << i->cornerRadius << i->fillAmount()
+          << i->fillOrigin << i->fadeAlpha();
+    } else if (auto* f = dynamic_cast<const TextField*>(&x)) {
+        w << f->text() << f->placeholder << f->style << f->focused;
+        if (f->focused) w << caretShown(time);
+    } else if (auto* d = dynamic_cast<const Dropdown*>(&x)) {
+        // Closed, it shows its choice; open, every option.
+        int v = d->value();
+        bool valid = v >= 0 && v < static_cast<int>(d->options.size());
+        w << d->style << d->color << d->open << (valid ? d->options[v] : std::string());
+        if (d->open) {
+            w << d->options.size() << v;
+            for (const auto& o : d->options) w << o;
+        }
+    } else if (auto* t = dynamic_cast<const Toggle*>(&x)) {
+        w << t->text << t->style << t->isOn();
+    } else if (auto* s = dynamic_cast<const Slider*>(&x)) {
+        w << s->min << s->max << s->color << s->value();
+    } else if (auto* t3 = dynamic_cast<const Text3D*>(&x)) {
+        w << t3->text << t3->style;
+    } else if (auto* sp = dynamic_cast<const SpriteRenderer*>(&x)) {
+        w << sp->sprite << sp->color << sp->size << sp->order;
+    }
+}
+
+}  // namespace
+
+bool caretShown(double time) {
+    return std::fmod(time, 1.0) < 0.5;
+}
+
+DrawnState drawnState(const SceneLayout& layout, const PointerLooks& pointer,
+                      const std::function<int(const Placed&)>& hoveredRow, double time,
+                      const Surface& surface) {
+    DrawnState state;
+    Writer(state.frame) << surface << layout.background() << layout.items().size();
+    state.items.reserve(layout.items().size());
+    for (const auto& p : layout.items()) {
+        Writer w(state.items.emplace_back());
+        w << p.world << p.rect << p.turn << p.corners << p.anchor << p.unitsPerWorldUnit
+          << p.angle << (p.object == pointer.hovered) << (p.object == pointer.pressed);
+        if (const Widget* x = p.object->widget()) {
+            widget(w, *x, time);
+            if (auto* d = dynamic_cast<const Dropdown*>(x); d && d->open) w << hoveredRow(p);
+        }
+    }
+    return state;
+}
+
+std::optional<std::vector<std::size_t>> changedItems(const DrawnState& before,
+                                                     const DrawnState& after) {
+    if (before.frame != after.frame || before.items.size() != after.items.size())
+        return std::nullopt;
+    std::vector<std::size_t> changed;
+    for (std::size_t i = 0; i < after.items.size(); ++i)
+        if (before.items[i] != after.items[i]) changed.push_back(i);
+    return changed;
+}
+
+}  // namespace zuvo
