@@ -1,6 +1,6 @@
 #include "localization/LanguageTable.h"
 
-#include <cstdint>
+#include "platform/core/Utf8.h"
 
 namespace zuvo {
 
@@ -56,28 +56,7 @@ std::string readLanguageTable(std::string_view text, LanguageFields& fields) {
 }
 
 bool isText(std::string_view bytes) {
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        auto c = static_cast<unsigned char>(bytes[i]);
-        if (c == 0) return false;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        int extra = (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : 0;
-        if (extra == 0 || i + extra >= bytes.size()) return false;
-        std::uint32_t cp = c & (0x3F >> extra);
-        for (int k = 1; k <= extra; ++k) {
-            auto n = static_cast<unsigned char>(bytes[i + k]);
-            if ((n & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (n & 0x3F);
-        }
-        // Overlong forms, UTF-16 surrogates and values beyond Unicode are not text.
-        static constexpr std::uint32_t smallest[] = {0, 0x80, 0x800, 0x10000};
-        if (cp < smallest[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        i += extra + 1;
-    }
-    return true;
+    return bytes.find('\0') == std::string_view::npos && utf8::valid(bytes);
 }
 
 }  // namespace zuvo

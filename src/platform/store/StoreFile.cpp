@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "platform/core/Log.h"
+#include "platform/core/Utf8.h"
 #include "platform/store/RowChecksum.h"
 
 // The journal: SQLite's default rollback journal (journal_mode=DELETE) with synchronous=FULL.
@@ -140,6 +141,13 @@ Failure decodeRow(sqlite3_stmt* s, bool checked, std::map<std::string, PrefValue
     if (checked && (sqlite3_column_type(s, 3) != SQLITE_INTEGER ||
                     sqlite3_column_int64(s, 3) != rowChecksum(key, *value)))
         return damaged("the checksum of \"" + key + "\" does not match its value");
+    // Written by another program, or by a version that let such text in: not damage (the
+    // checksum holds), but the app only works with valid text.
+    if (auto* text = std::get_if<std::string>(&*value); text && !utf8::valid(*text)) {
+        log().error("preference store: the text of \"" + key +
+                    "\" is not valid UTF-8; its broken bytes read as U+FFFD");
+        *text = utf8::sanitize(*text);
+    }
     out.emplace(std::move(key), std::move(*value));
     return {};
 }

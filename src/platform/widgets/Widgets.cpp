@@ -31,10 +31,13 @@ const char* widgetKindName(WidgetKind kind) {
 }
 
 void TextField::setText(const std::string& text) {
-    text_ = characterLimit_ > 0 ? utf8::prefix(text, characterLimit_) : text;
+    std::string checked = utf8::sanitize(text);
+    text_ = characterLimit_ > 0 ? utf8::prefix(checked, characterLimit_) : std::move(checked);
 }
 
-void TextField::type(const std::string& characters) {
+void TextField::type(const std::string& typed) {
+    // Pasted bytes may be anything; once valid, every character below is one code point.
+    const std::string characters = utf8::sanitize(typed);
     std::string before = text_;
     for (std::size_t i = 0; i < characters.size();) {
         std::size_t n = 1;

@@ -81,9 +81,9 @@ class TextField : public WidgetOf<TextField, WidgetKind::TextField> {
     [[nodiscard]] const std::string& text() const { return text_; }
     // Sets the text as code does: the limit applies, change handlers do not run.
     void setText(const std::string& text);
-    // What a user's typing does: characters beyond the limit are dropped; the change handlers
-    // run when the text changed.
-    void type(const std::string& characters);
+    // What a user's typing does: invalid UTF-8 becomes U+FFFD, characters beyond the limit
+    // are dropped; the change handlers run when the text changed.
+    void type(const std::string& typed);
     // The user's backspace.
     void erase();
     void setCharacterLimit(int limit);

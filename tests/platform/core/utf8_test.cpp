@@ -16,5 +16,33 @@ TEST(Utf8, LengthsAndPrefixesCountCharacters) {
     EXPECT_EQ(s, "a");
 }
 
+TEST(Utf8, InvalidSequencesBecomeOneReplacementCharacterEach) {
+    const std::string r = "\uFFFD";
+    struct Case {
+        std::string in, out;
+    };
+    const Case cases[] = {
+        {"Işık ğüşöç 🙂", "Işık ğüşöç 🙂"},  // valid text is untouched
+        {"a\x80\x80"
+         "b",
+         "a" + r + r + "b"},                  // lone continuation bytes
+        {"\xC3", r},                          // cut at the end
+        {"\xE2\x82x", r + "x"},               // cut before an ASCII letter: one for both
+        {"\xC0\xAF", r + r},                  // overlong '/'
+        {"\xE0\x80\xAF", r + r + r},          // overlong, three bytes
+        {"\xED\xA0\x80", r + r + r},          // a UTF-16 surrogate
+        {"\xF4\x90\x80\x80", r + r + r + r},  // beyond U+10FFFF
+        {"\xF0\x9F\x99", r},                  // an emoji without its last byte
+        {"\xFF\xFE", r + r},
+        {std::string("a\0b", 3), std::string("a\0b", 3)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.in);
+        EXPECT_EQ(utf8::sanitize(c.in), c.out);
+        EXPECT_EQ(utf8::valid(c.in), c.in == c.out);
+        EXPECT_TRUE(utf8::valid(utf8::sanitize(c.in)));
+    }
+}
+
 }  // namespace
 }  // namespace zuvo

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TestComponents.h"
+#include "platform/core/Utf8.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Interaction.h"
 #include "support/EngineFixture.h"
@@ -120,6 +121,22 @@ TEST(Widgets, ATextFieldCountsItsLimitInCharacters) {
     f.setText("abcdefg");
     EXPECT_EQ(f.text(), "abcd");
     EXPECT_EQ(changes, 2);  // code setting the text is not the user typing
+}
+
+TEST(Widgets, InvalidBytesCountAsOneCharacterEachAgainstTheLimit) {
+    // A run of continuation bytes, pasted after one letter, is 10,000 broken characters.
+    TextField f;
+    f.setCharacterLimit(32);
+    f.type("b" + std::string(10000, '\x80'));
+    EXPECT_EQ(
+        f.text(), "b" + [] {
+            std::string r;
+            for (int i = 0; i < 31; ++i) r += "\uFFFD";
+            return r;
+        }());
+    f.setText(std::string(40, '\xFF'));
+    EXPECT_EQ(utf8::length(f.text()), 32u);
+    EXPECT_TRUE(utf8::valid(f.text()));
 }
 
 TEST(Widgets, ImageFillIsClampedAndFadesFollowGameTime) {

@@ -583,6 +583,17 @@ TEST_F(StoreFileTest, NoMutationOfTheFileChangesAValueSilently) {
               << " restored from the backup\n";
 }
 
+TEST_F(StoreFileTest, ATextOfInvalidBytesReadsAsReplacementCharacters) {
+    quitWith(path_, {{"name", std::string("placeholder")}});
+    const std::string broken = "b" + std::string(3, '\x80');
+    const PrefValue raw = broken;
+    sqlExec(path_, "UPDATE prefs SET value = CAST(X'62808080' AS TEXT), checksum = " +
+                       std::to_string(zuvo::rowChecksum("name", raw)) + " WHERE key = 'name'");
+    auto read = reread();
+    EXPECT_EQ(read["name"], PrefValue(std::string("b\uFFFD\uFFFD\uFFFD")));
+    EXPECT_TRUE(anyLineHas(errorLines(), "\"name\" is not valid UTF-8"));
+}
+
 TEST_F(StoreFileTest, AFileOfTheLayoutWithoutChecksumsIsReadAndGainsThem) {
     writeBytes(path_, "");
     sqlExec(path_,
