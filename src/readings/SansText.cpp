@@ -1,5 +1,6 @@
 #include "readings/SansText.h"
 
+#include "localization/ByLanguage.h"
 #include "names/StoreKeys.h"
 #include "platform/content/ContentTable.h"
 #include "platform/content/Template.h"
@@ -30,7 +31,7 @@ void SansText::awake() {
     globalHyl = prefs().get(pref::globalHyl);
     isim = prefs().get(pref::name);
     int lang = language();
-    if (lang != 0 && lang != 1) return;
+    if (!hasTexts(lang)) return;
     auto table = ContentTable::load(engine().resources(), "content/luck/readings.json");
     readings.clear();
     for (int n = 1; n <= kReadingCount; ++n)
@@ -41,16 +42,12 @@ void SansText::awake() {
 void SansText::update() {
     updateReadingCommon();
     if (loadingobj->activeSelf()) RandomA();
-    int lang = language();
-    if (lang == 1)
-        sostext = isim + ", " + globalHyl + " için şansını gördü";
-    else if (lang == 0)
-        sostext = isim + ", you saw your chance for " + globalHyl;
+    setByLanguage(sostext, language(), isim + ", you saw your chance for " + globalHyl,
+                  isim + ", " + globalHyl + " için şansını gördü");
 }
 
 void SansText::RandomA() {
-    int lang = language();
-    if (lang == 0 || lang == 1) message = random().rangeInclusive(1, kReadingCount);
+    if (hasTexts(language())) message = random().rangeInclusive(1, kReadingCount);
 }
 
 void SansText::RandomYuzde() {

@@ -1,5 +1,6 @@
 #include "shell/Control.h"
 
+#include "localization/ByLanguage.h"
 #include "localization/GameMultiLang.h"
 #include "localization/Keys.h"
 #include "names/Screens.h"
@@ -154,22 +155,14 @@ void control::backKey() {
 // The instruction lines are composed in code for both languages; `isimmanualtext` is still
 // the copy of the previous frame here.
 void control::buildInstructions() {
-    switch (prefs().get(pref::languageIndex)) {
-        case 0:
-            hylblmtext->text = "What is required for your " + globalHyl + " wish?";
-            hylblmtextBilgi->text = "You should choose the most suitable one for your " +
-                                    globalHyl + " wish from the portals I have shown above, " +
-                                    isimmanualtext + ".";
-            break;
-        case 1:
-            hylblmtext->text = globalHyl + " dileğin için ne gerekli ?";
-            hylblmtextBilgi->text = "Yukarıda gösterdiğim portallardan " + globalHyl +
-                                    " dileğin için en uygun olan birisini seçmelisin " +
-                                    isimmanualtext + ".";
-            break;
-        default:
-            break;
-    }
+    const int language = prefs().get(pref::languageIndex);
+    setByLanguage(hylblmtext->text, language, "What is required for your " + globalHyl + " wish?",
+                  globalHyl + " dileğin için ne gerekli ?");
+    setByLanguage(hylblmtextBilgi->text, language,
+                  "You should choose the most suitable one for your " + globalHyl +
+                      " wish from the portals I have shown above, " + isimmanualtext + ".",
+                  "Yukarıda gösterdiğim portallardan " + globalHyl +
+                      " dileğin için en uygun olan birisini seçmelisin " + isimmanualtext + ".");
 }
 
 void control::zuvosayisi() {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/Components.h"
+#include "app/ProcessState.h"
 #include "names/Screens.h"
 #include "names/StoreKeys.h"
 #include "platform/core/Log.h"
@@ -33,6 +34,7 @@ struct StepFailed : std::runtime_error {
 class AppRun {
   public:
     explicit AppRun(const std::string& folder = ZUVO_SOURCE_DIR) : services_(folder) {
+        resetProcessState();
         registerComponents(registry_);
         harness_ = std::make_unique<Harness>(registry_, services_);
         seed(1);

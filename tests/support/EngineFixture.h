@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/ProcessState.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/ScreenFiles.h"
@@ -13,7 +14,7 @@ namespace zuvo::testing {
 
 class EngineFixture {
   public:
-    EngineFixture() : services_(dir_.path()) {}
+    EngineFixture() : services_(dir_.path()) { resetProcessState(); }
 
     void screen(const std::string& name, const std::string& json) {
         dir_.write("scenes/" + name + ".json", json);
