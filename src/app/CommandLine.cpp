@@ -1,7 +1,7 @@
 #include "app/CommandLine.h"
 
-#include "app/Version.h"
 #include "script/ScriptCommands.h"
+#include "shell/Version.h"
 
 namespace zuvo {
 

@@ -8,6 +8,7 @@
 #include "shell/RandomButton.h"
 #include "shell/SplashFade.h"
 #include "shell/TextCopy.h"
+#include "shell/VersionLabel.h"
 #include "shell/Wallet.h"
 
 namespace zuvo {
@@ -21,7 +22,8 @@ void registerShell(ComponentRegistry& registry) {
         .add<BurcDrop_>("BurcDrop_")
         .add<CinsDrop_>("CinsDrop_")
         .add<RandomButton>("RandomButton")
-        .add<TextCopy>("TextCopy");
+        .add<TextCopy>("TextCopy")
+        .add<VersionLabel>("VersionLabel");
 }
 
 }  // namespace zuvo

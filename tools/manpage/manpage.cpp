@@ -6,7 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "app/ManPage.h"
-#include "app/Version.h"
+#include "shell/Version.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {
