@@ -42,6 +42,9 @@ function(zuvo_embed_library target)
     COMMAND zuvo_embed "${out}" "${list_file}"
     DEPENDS zuvo_embed "${list_file}" ${deps} ${producers}
     COMMENT "Embedding data files into ${target}")
+  # The data is copied in by the assembler, so the source must be compiled again when any of
+  # it changes, even when the generated text stays the same.
+  set_source_files_properties("${out}" PROPERTIES OBJECT_DEPENDS "${deps}")
   add_library(${target} OBJECT "${out}")
   target_link_libraries(${target} PUBLIC zuvo_platform)
 endfunction()

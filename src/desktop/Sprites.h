@@ -1,5 +1,6 @@
 #pragma once
-// Pictures by name: "zuvo" is assets/images/zuvo.png, decoded once and kept as a GL texture.
+// Pictures by name: "zuvo" is assets/textures/zuvo.tex (baked at build time from the SVG), uploaded
+// on first use and kept as a GL texture.
 // A name with no picture logs one error line and draws as a plain tinted rectangle.
 #include <map>
 #include <string>

@@ -21,15 +21,25 @@ bool safePath(std::string_view path) {
 }  // namespace
 
 std::optional<std::string> Resources::read(std::string_view path) const {
+    std::string storage;
+    auto bytes = view(path, storage);
+    if (!bytes) return std::nullopt;
+    if (bytes->data() == storage.data()) return storage;  // read from the folder
+    return std::string(*bytes);
+}
+
+std::optional<std::string_view> Resources::view(std::string_view path, std::string& storage) const {
     if (!safePath(path)) return std::nullopt;
     if (!folder_.empty()) {
         std::ifstream in(fs::path(folder_) / fs::path(std::string(path)), std::ios::binary);
-        if (in)
-            return std::string((std::istreambuf_iterator<char>(in)),
-                               std::istreambuf_iterator<char>());
+        if (in) {
+            storage.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            return storage;
+        }
     }
     for (auto* f = embeddedFiles(); f->path; ++f)
-        if (path == f->path) return std::string(reinterpret_cast<const char*>(f->data), f->size);
+        if (path == f->path)
+            return std::string_view(reinterpret_cast<const char*>(f->data), f->size);
     return std::nullopt;
 }
 

@@ -17,6 +17,10 @@ class Resources {
 
     // "content/languages/en.txt", "scenes/baslangıc.json", "assets/zuvo.png".
     [[nodiscard]] std::optional<std::string> read(std::string_view path) const;
+    // The same bytes without copying built-in ones (large pictures): a view of the built-in
+    // copy, or of `storage`, into which a file of the folder is read.
+    [[nodiscard]] std::optional<std::string_view> view(std::string_view path,
+                                                       std::string& storage) const;
     [[nodiscard]] bool exists(std::string_view path) const;
     // Every path under a folder prefix ("scenes/"), sorted.
     [[nodiscard]] std::vector<std::string> list(std::string_view prefix) const;
