@@ -58,6 +58,7 @@ const Texture* Sprites::get(const std::string& name) {
         return nullptr;
     }
     t = upload(*file);
+    if (bytes->data() != storage.data()) Resources::letGo(*bytes);
     return &t;
 }
 

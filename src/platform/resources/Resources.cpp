@@ -1,12 +1,18 @@
 #include "platform/resources/Resources.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
 
 #include "platform/resources/EmbeddedFiles.h"
+
+#ifdef __linux__
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 namespace zuvo {
 
@@ -41,6 +47,18 @@ std::optional<std::string_view> Resources::view(std::string_view path, std::stri
         if (path == f->path)
             return std::string_view(reinterpret_cast<const char*>(f->data), f->size);
     return std::nullopt;
+}
+
+void Resources::letGo(std::string_view bytes) {
+#ifdef __linux__
+    // Only whole pages inside the bytes; read-only data pages in again from the file if needed.
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    auto begin = reinterpret_cast<std::uintptr_t>(bytes.data());
+    auto first = (begin + page - 1) / page * page, last = (begin + bytes.size()) / page * page;
+    if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
+#else
+    (void)bytes;
+#endif
 }
 
 bool Resources::exists(std::string_view path) const {

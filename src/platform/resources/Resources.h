@@ -21,6 +21,9 @@ class Resources {
     // copy, or of `storage`, into which a file of the folder is read.
     [[nodiscard]] std::optional<std::string_view> view(std::string_view path,
                                                        std::string& storage) const;
+    // Tells the system that built-in bytes got from view() will not be read again soon (a
+    // picture now held by the GPU), so that their memory can be given back; they stay valid.
+    static void letGo(std::string_view bytes);
     [[nodiscard]] bool exists(std::string_view path) const;
     // Every path under a folder prefix ("scenes/"), sorted.
     [[nodiscard]] std::vector<std::string> list(std::string_view prefix) const;
