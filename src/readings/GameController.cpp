@@ -60,18 +60,24 @@ void GameController::Cikis() {
     engine().loadScreen(screens::kMainMenu);
 }
 
-void GameController::updateFinish() {
+void GameController::copyKeys() {
     devamsayi = prefs().get(pref::devamsayi);
     tamamint = prefs().get(pref::tmm);
     globalHyl = prefs().get(pref::globalHyl);
+}
 
-    if (loadingObj->activeSelf()) sure += deltaTime();
+void GameController::loadingPause(PauseOrder order) {
+    auto addFrame = [&] {
+        if (loadingObj->activeSelf()) sure += deltaTime();
+    };
+    if (order == PauseOrder::AddThenCheck) addFrame();
     if (sure >= kLoadingSeconds) {
         loadingObj->setActive(false);
         metinObj->setActive(true);
         tamambuton->setActive(true);
         geributon->setActive(false);
     }
+    if (order == PauseOrder::CheckThenAdd) addFrame();
 }
 
 }  // namespace zuvo

@@ -48,9 +48,20 @@ class GameController : public Component {
     // The game's creation hook.
     virtual void awakeGame() {}
 
+    // When a frame's time counts towards the pause relative to the check that ends it: added
+    // first, the reading shows on the frame the pause reaches its length; added after, one
+    // frame later (the quiz keeps that order).
+    enum class PauseOrder { AddThenCheck, CheckThenAdd };
+
     // The part of every controller's per-frame update that belongs to the finish: the copies
     // of the keys, then the loading pause.
-    void updateFinish();
+    void updateFinish() {
+        copyKeys();
+        loadingPause(PauseOrder::AddThenCheck);
+    }
+    // The two halves, for a game whose frame puts other work between them.
+    void copyKeys();
+    void loadingPause(PauseOrder order);
 
   private:
     bool finished_ = false;

@@ -3,13 +3,9 @@
 // wish's percentage is drawn from.
 #include <optional>
 
-namespace zuvo {
+#include "readings/PercentBand.h"
 
-struct PercentBand {
-    int low = 0;
-    int high = 0;  // included
-    friend bool operator==(const PercentBand&, const PercentBand&) = default;
-};
+namespace zuvo {
 
 // The band of a prize total; none for a negative total (the percentage stays as it was).
 std::optional<PercentBand> luckBand(int prizeTotal);

@@ -1,0 +1,11 @@
+#pragma once
+// The range a reading's percentage is drawn from, both ends included.
+namespace zuvo {
+
+struct PercentBand {
+    int low = 0;
+    int high = 0;  // included
+    friend bool operator==(const PercentBand&, const PercentBand&) = default;
+};
+
+}  // namespace zuvo
