@@ -21,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -269,7 +270,7 @@ class ClassBuilder {
         } else {
             static_assert(sizeof(M) == 0, "unsupported field type");
         }
-        c_.fields.push_back(std::move(f));
+        addField(std::move(f));
         return *this;
     }
 
@@ -298,6 +299,14 @@ class ClassBuilder {
                 return detail::ownerOf((static_cast<const T&>(c).*member)[i]);
             };
         }
+        addField(std::move(f));
+    }
+
+    // A class and its base declaring one name twice would leave the screen file binding only
+    // the first; registration happens before any frame, so this stops the app's start.
+    void addField(FieldInfo f) {
+        if (c_.field(f.name))
+            throw std::logic_error(c_.name + ": the field '" + f.name + "' is declared twice");
         c_.fields.push_back(std::move(f));
     }
 

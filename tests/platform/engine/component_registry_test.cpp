@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <string>
 
 #include "platform/engine/ComponentRegistry.h"
@@ -66,6 +67,25 @@ TEST(ClassBuilderBase, AddsTheBaseFieldsAndOperationsThatReachTheBasePart) {
 
     (*cls->operation("Say"))(*component);
     EXPECT_EQ(game.said, "game") << "a virtual operation of the base runs the derived version";
+}
+
+// A derived class that declares a field of its base again.
+class Shadowing : public Finish {
+  public:
+    int again = 0;
+    static void describe(ClassBuilder<Shadowing>& c) {
+        c.base<Finish>().field("count", &Shadowing::again);
+    }
+};
+
+TEST(ClassBuilderBase, AFieldDeclaredTwiceStopsTheRegistration) {
+    ComponentRegistry registry;
+    try {
+        registry.add<Shadowing>("Shadowing");
+        FAIL() << "registered";
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "Shadowing: the field 'count' is declared twice");
+    }
 }
 
 }  // namespace
