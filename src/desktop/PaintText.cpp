@@ -1,13 +1,80 @@
 #include <algorithm>
 #include <cfloat>
+#include <cstdint>
+#include <functional>
+#include <unordered_map>
 
 #include "desktop/Paint.h"
 
 namespace zuvo {
 
 namespace {
+
 constexpr float kItalicSlant = 0.2f;
 constexpr float kSmallest = 0.5f;  // text never shrinks below half its size to fit
+
+// Text laid out for a box: the same text in a box of the same size is laid out once, not on
+// every frame it is drawn (a pasted name of a megabyte would otherwise cost every frame).
+struct Fitted {
+    std::vector<TextRun> runs;
+    float w = 0, h = 0;
+    TextBlock block;
+    float scale = 1;
+    std::uint64_t lastUse = 0;
+};
+
+std::size_t keyOf(const std::vector<TextRun>& runs, const Rect& box) {
+    std::size_t h = std::hash<float>{}(box.w) * 31 + std::hash<float>{}(box.h);
+    for (const auto& r : runs)
+        h = (h * 1000003) ^ std::hash<std::string>{}(r.text) ^ std::hash<float>{}(r.style.size);
+    return h;
+}
+
+bool sameText(const std::vector<TextRun>& a, const std::vector<TextRun>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].text != b[i].text || !(a[i].style == b[i].style)) return false;
+    return true;
+}
+
+class FittedCache {
+  public:
+    // The entry for this text and box, laid out by `fit` when there is none.
+    template <class Fit>
+    const Fitted& get(const Fonts* fonts, const std::vector<TextRun>& runs, const Rect& box,
+                      Fit&& fit) {
+        if (fonts != fonts_) {
+            entries_.clear();
+            fonts_ = fonts;
+        }
+        ++uses_;
+        auto [first, last] = entries_.equal_range(keyOf(runs, box));
+        for (auto it = first; it != last; ++it)
+            if (it->second.w == box.w && it->second.h == box.h && sameText(it->second.runs, runs)) {
+                it->second.lastUse = uses_;
+                return it->second;
+            }
+        // Texts not drawn for a while go: a screen draws a few hundred blocks a frame.
+        if (entries_.size() > kKeep)
+            std::erase_if(entries_,
+                          [&](const auto& e) { return e.second.lastUse + kKeep < uses_; });
+        Fitted f{runs, box.w, box.h, {}, 1, uses_};
+        fit(f);
+        return entries_.emplace(keyOf(runs, box), std::move(f))->second;
+    }
+
+  private:
+    static constexpr std::uint64_t kKeep = 1024;
+    std::unordered_multimap<std::size_t, Fitted> entries_;
+    const Fonts* fonts_ = nullptr;
+    std::uint64_t uses_ = 0;
+};
+
+FittedCache& fittedCache() {
+    static FittedCache cache;
+    return cache;
+}
+
 }  // namespace
 
 float Canvas2D::textWidth(std::string_view text, const RunStyle& style) const {
@@ -34,17 +101,23 @@ void Canvas2D::piece(const TextPiece& p, float x, float top, float scale) const 
 
 void Canvas2D::textBlock(const std::vector<TextRun>& runs, const Rect& box, TextAlign align) const {
     if (runs.empty() || box.w <= 0) return;
-    MeasureText measure = [this](std::string_view t, const RunStyle& s) { return textWidth(t, s); };
-    // Widths grow with the size, so a block made smaller breaks as the full one does in a
-    // wider box.
-    float scale = 1;
-    TextBlock block;
-    for (;;) {
-        block = layoutText(runs, box.w / scale, measure);
-        bool fits = block.height * scale <= box.h + 0.5f && block.width * scale <= box.w + 0.5f;
-        if (fits || scale <= kSmallest) break;
-        scale = std::max(kSmallest, scale * 0.92f);
-    }
+    const Fitted& fitted = fittedCache().get(&fonts_, runs, box, [&](Fitted& f) {
+        MeasureText measure = [this](std::string_view t, const RunStyle& s) {
+            return textWidth(t, s);
+        };
+        // Widths grow with the size, so a block made smaller breaks as the full one does in
+        // a wider box. At the smallest size, what still does not fit is broken and cut.
+        for (;;) {
+            LayoutLimits limits{box.h / f.scale + 0.5f, f.scale <= kSmallest};
+            f.block = layoutText(runs, box.w / f.scale, measure, 1.15f, limits);
+            bool fits = !f.block.cut && f.block.height * f.scale <= box.h + 0.5f &&
+                        f.block.width * f.scale <= box.w + 0.5f;
+            if (fits || f.scale <= kSmallest) break;
+            f.scale = std::max(kSmallest, f.scale * 0.92f);
+        }
+    });
+    const TextBlock& block = fitted.block;
+    const float scale = fitted.scale;
     ImFont* f = fonts_.measuring(false);
     float ascent = f->Ascent / f->FontSize;
     float top = box.y + (box.h - block.height * scale) / 2;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/Utf8.h"
+
 namespace zuvo {
 
 namespace {
@@ -63,19 +65,20 @@ class LineBuilder {
     }
 
     void append(const std::vector<Fragment>& fragments, bool isSpace) {
-        for (const auto& f : fragments) {
-            float w = measure_(f.text, f.style);
-            auto& pieces = line_.pieces;
-            if (!pieces.empty() && pieces.back().style == f.style) {
-                pieces.back().text += f.text;
-                pieces.back().width += w;
-            } else {
-                pieces.push_back({f.text, f.style, x_, w});
-            }
-            x_ += w;
-            line_.size = std::max(line_.size, f.style.size);
-            if (!isSpace) line_.width = x_;
+        for (const auto& f : fragments) append(f.text, f.style, measure_(f.text, f.style), isSpace);
+    }
+
+    void append(std::string_view text, const RunStyle& style, float width, bool isSpace) {
+        auto& pieces = line_.pieces;
+        if (!pieces.empty() && pieces.back().style == style) {
+            pieces.back().text += text;
+            pieces.back().width += width;
+        } else {
+            pieces.push_back({std::string(text), style, x_, width});
         }
+        x_ += width;
+        line_.size = std::max(line_.size, style.size);
+        if (!isSpace) line_.width = x_;
     }
 
     void finish(TextBlock& block, const RunStyle& emptyStyle) {
@@ -96,25 +99,84 @@ class LineBuilder {
     float x_ = 0;
 };
 
+// The last line ends in an ellipsis where the text went on: characters come off its end
+// until the ellipsis fits.
+void ellipsise(TextBlock& block, float maxWidth, const MeasureText& measure) {
+    TextLine& last = block.lines.back();
+    const RunStyle style = last.pieces.empty() ? RunStyle{} : last.pieces.back().style;
+    const std::string dots = "\u2026";
+    const float dotsWidth = measure(dots, style);
+    auto end = [&] {
+        auto& pieces = last.pieces;
+        return pieces.empty() ? 0.0f : pieces.back().x + pieces.back().width;
+    };
+    while (!last.pieces.empty() &&
+           (end() + dotsWidth > maxWidth || last.pieces.back().text.ends_with(' '))) {
+        TextPiece& p = last.pieces.back();
+        utf8::popBack(p.text);
+        if (p.text.empty())
+            last.pieces.pop_back();
+        else
+            p.width = measure(p.text, p.style);
+    }
+    last.pieces.push_back({dots, style, end(), dotsWidth});
+    last.width = end();
+    block.width = 0;
+    for (const auto& line : block.lines) block.width = std::max(block.width, line.width);
+}
+
+std::size_t characterSize(std::string_view text, std::size_t at) {
+    std::size_t n = 1;
+    while (at + n < text.size() && (static_cast<unsigned char>(text[at + n]) & 0xC0) == 0x80) ++n;
+    return n;
+}
+
 }  // namespace
 
 TextBlock layoutText(const std::vector<TextRun>& runs, float maxWidth, const MeasureText& measure,
-                     float lineSpacing) {
+                     float lineSpacing, const LayoutLimits& limits) {
     TextBlock block;
     LineBuilder line(measure, lineSpacing);
     const std::vector<Fragment>* pendingSpaces = nullptr;
     RunStyle lastStyle = runs.empty() ? RunStyle{} : runs.front().style;
+    // False once the finished line went below the height allowed: it is taken back, and the
+    // block is complete.
+    auto finish = [&](const RunStyle& emptyStyle) {
+        line.finish(block, emptyStyle);
+        if (block.lines.size() == 1 || block.height <= limits.maxHeight) return true;
+        block.lines.pop_back();
+        block.height = block.lines.back().top + block.lines.back().size;
+        block.cut = true;
+        if (limits.breakWords) ellipsise(block, maxWidth, measure);
+        return false;
+    };
+    // A word wider than the line, a character at a time.
+    auto appendBroken = [&](const std::vector<Fragment>& body) {
+        for (const auto& f : body)
+            for (std::size_t at = 0; at < f.text.size();) {
+                std::string_view one(f.text.data() + at, characterSize(f.text, at));
+                float w = measure(one, f.style);
+                if (!line.empty() && line.width() + w > maxWidth && !finish(f.style)) return false;
+                line.append(one, f.style, w, false);
+                at += one.size();
+            }
+        return true;
+    };
     auto all = words(runs);
     for (std::size_t i = 0; i < all.size(); ++i) {
         const Word& w = all[i];
         float spaceWidth = pendingSpaces ? line.widthOf(*pendingSpaces) : 0;
-        if (!line.empty() && !w.body.empty() &&
-            line.width() + spaceWidth + line.widthOf(w.body) > maxWidth) {
-            line.finish(block, lastStyle);
+        float bodyWidth = line.widthOf(w.body);
+        if (!line.empty() && !w.body.empty() && line.width() + spaceWidth + bodyWidth > maxWidth) {
+            if (!finish(lastStyle)) return block;
             pendingSpaces = nullptr;
         }
         if (pendingSpaces && !line.empty()) line.append(*pendingSpaces, true);
-        line.append(w.body, false);
+        if (limits.breakWords && bodyWidth > maxWidth) {
+            if (!appendBroken(w.body)) return block;
+        } else {
+            line.append(w.body, false);
+        }
         pendingSpaces = &w.spaces;
         if (!w.body.empty()) lastStyle = w.body.back().style;
         // Spaces typed at the start of a line show, as they do while someone types them.
@@ -123,7 +185,7 @@ TextBlock layoutText(const std::vector<TextRun>& runs, float maxWidth, const Mea
             pendingSpaces = nullptr;
         }
         if (w.breakAfter || i + 1 == all.size()) {
-            line.finish(block, w.body.empty() ? w.style : lastStyle);
+            if (!finish(w.body.empty() ? w.style : lastStyle)) return block;
             pendingSpaces = nullptr;
         }
     }

@@ -1,7 +1,9 @@
 #pragma once
 // Breaks styled text into lines that fit a width: at spaces, and always at '\n'. A word wider
-// than the line gets a line of its own (the caller shrinks the text when that happens).
+// than the line gets a line of its own (the caller shrinks the text when that happens), or,
+// when asked, is broken between characters. Lines beyond a height are left out.
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,12 +30,22 @@ struct TextBlock {
     std::vector<TextLine> lines;
     float width = 0;  // of the widest line
     float height = 0;
+    bool cut = false;  // lines were left out (with breakWords, the last one kept ends in "…")
+};
+
+struct LayoutLimits {
+    // No line is laid out below this height (the first line always is): the work stays in
+    // proportion to what shows, however long the text.
+    float maxHeight = std::numeric_limits<float>::infinity();
+    // Words wider than the line break between characters, and a cut block ends in "…": the
+    // last resort for text that does not fit even when made smaller.
+    bool breakWords = false;
 };
 
 // Width of a text in a style, in the units of the style's size.
 using MeasureText = std::function<float(std::string_view text, const RunStyle& style)>;
 
 TextBlock layoutText(const std::vector<TextRun>& runs, float maxWidth, const MeasureText& measure,
-                     float lineSpacing = 1.15f);
+                     float lineSpacing = 1.15f, const LayoutLimits& limits = {});
 
 }  // namespace zuvo

@@ -110,6 +110,39 @@ TEST(TextLayout, WidthsLeaveOutTrailingSpacesAndLinesStackBySize) {
     EXPECT_EQ(block.lines[1].pieces[1].x, 40);
 }
 
+TEST(TextLayout, TextThatDoesNotFitIsBrokenInsideWordsAndCutWithAnEllipsis) {
+    struct Case {
+        const char* text;
+        float width, maxHeight;
+        bool breakWords;
+        std::vector<std::string> lines;
+        bool cut;
+    };
+    // Characters are 10 units wide, lines 20 high and 23 apart: two lines take 43.
+    const float two = 45, all = 1e9f;
+    const Case cases[] = {
+        {"abcdefghij", 35, all, true, {"abc", "def", "ghi", "j"}, false},
+        {"ab abcdefgh", 35, all, true, {"ab", "abc", "def", "gh"}, false},
+        {"ğüşıöçĞÜŞ", 35, all, true, {"ğüş", "ıöç", "ĞÜŞ"}, false},  // whole letters
+        {"abcdefghij", 35, all, false, {"abcdefghij"}, false},       // kept whole to be shrunk
+        {"one two six ten", 35, two, false, {"one", "two"}, true},
+        {"one two six ten", 35, two, true, {"one", "tw…"}, true},
+        {"on tw six", 45, two, true, {"on", "tw…"}, true},  // no space before the ellipsis
+        {"abcdefghij", 35, two, true, {"abc", "de…"}, true},
+        {"one two", 35, 10, true, {"on…"}, true},  // the first line always shows
+    };
+    for (const auto& c : cases) {
+        LayoutLimits limits{c.maxHeight, c.breakWords};
+        auto block =
+            layoutText(parseRichText(c.text, kBase, false), c.width, fakeWidth, 1.15f, limits);
+        EXPECT_EQ(lines(block), c.lines) << c.text << " in " << c.width << " x " << c.maxHeight;
+        EXPECT_EQ(block.cut, c.cut) << c.text;
+        if (c.breakWords) {
+            EXPECT_LE(block.width, c.width) << c.text;
+        }
+    }
+}
+
 TEST(CanvasView, TheCanvasFitsWholeAndCentredInAnyWindow) {
     struct Case {
         float w, h, scale, x, y;
