@@ -258,6 +258,13 @@ TEST_F(MainMenu, TheNameFieldIsStoredEveryFrame) {
     EXPECT_EQ(run.store().getInt("devamsayi"), 4);
 }
 
+TEST_F(MainMenu, TheNameFieldTakesAsManyCharactersAsTheIntrosNameField) {
+    open();
+    run.click("Canvas/Giris/ProfileCard");
+    run.type("control.isimmanual", std::string(1 << 20, 'n'));
+    EXPECT_EQ(run.store().getText("name"), std::string(24, 'n'));
+}
+
 TEST_F(MainMenu, TheInstructionLinesFollowTheLanguageNumber) {
     run.store().setText("name", "Ali");
     run.store().setInt("_language_index", 1);
