@@ -53,6 +53,7 @@ void play(PreferenceStore& store, std::int32_t n) {
 }
 
 bool consistent(const PreferenceStore& store, std::int32_t n) {
+    if (n == 0) return store.snapshot().empty();  // nothing flushed yet
     return store.getInt("altinsayi") == n * 3 &&
            store.getFloat("yuzdeint1") == static_cast<float>(n % 101) &&
            store.getText("globalHyl") == "wish " + std::to_string(n) + " ğüşiöç" &&
