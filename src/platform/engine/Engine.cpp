@@ -6,15 +6,19 @@
 
 #include "platform/core/Log.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/services/Adverts.h"
 #include "platform/services/Platform.h"
 #include "platform/world/Space.h"
 
 namespace zuvo {
 
 Engine::Engine(const ComponentRegistry& registry, Services services, const ScreenSource& screens)
-    : registry_(registry), services_(services), screenSource_(screens) {}
+    : registry_(registry), services_(services), screenSource_(screens) {
+    services_.adverts->connect(settings(), [this](std::function<void()> e) { post(std::move(e)); });
+}
 
 Engine::~Engine() {
+    services_.adverts->disconnect();
     // Components end as on a screen load: kept objects too, so that process-wide instances
     // let go of themselves.
     scheduler_.stopEverything();
@@ -179,6 +183,7 @@ void Engine::frame(float dt) {
     ++frame_;
     dt_ = dt;
     time_ += dt;
+    services_.adverts->advanceTo(time_);
     backThisFrame_ = std::exchange(backQueued_, false);
     scheduler_.setClock(time_, frame_);
     auto moves = controls_.beginFrame();

@@ -1,5 +1,6 @@
 #pragma once
-// The frame loop. One frame, always in this order:
+// The frame loop. One frame, always in this order (first the frame's time is given to the
+// services that keep time, the adverts, which post whatever fell due by then):
 //   1. creation hooks (awake) of components that are new or whose object was shown for the
 //      first time; on a screen load every creation hook of the screen runs before any start;
 //   2. start hooks of components that have not started;
@@ -130,6 +131,7 @@ class Engine {
     [[nodiscard]] UrlOpener& urls() const { return *services_.urls; }
     [[nodiscard]] const Resources& resources() const { return *services_.resources; }
     [[nodiscard]] const Settings& settings() const { return *services_.settings; }
+    [[nodiscard]] Adverts& adverts() const { return *services_.adverts; }
     [[nodiscard]] const ComponentRegistry& registry() const { return registry_; }
     [[nodiscard]] Scheduler& routines() { return scheduler_; }
 

@@ -15,7 +15,8 @@ Services LocalServices::services() {
             .audio = &audio,
             .urls = &urls,
             .resources = &resources,
-            .settings = &settings};
+            .settings = &settings,
+            .adverts = &adverts};
 }
 
 }  // namespace zuvo

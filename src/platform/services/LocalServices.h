@@ -7,6 +7,7 @@
 #include "platform/core/Settings.h"
 #include "platform/resources/Resources.h"
 #include "platform/services/Analytics.h"
+#include "platform/services/LocalAdverts.h"
 #include "platform/services/Platform.h"
 #include "platform/services/Services.h"
 #include "platform/store/PreferenceStore.h"
@@ -25,6 +26,7 @@ struct LocalServices {
     RecordingUrlOpener urls;
     Resources resources;
     Settings settings;
+    LocalAdverts adverts;
 
     // The engine's view of this set.
     [[nodiscard]] Services services();

@@ -10,6 +10,7 @@ class AudioOutput;
 class UrlOpener;
 class Resources;
 class Settings;
+class Adverts;
 
 // A service the engine cannot do without. It has no default, so a set that leaves one out
 // does not compile.
@@ -33,6 +34,7 @@ struct Services {
     Wired<UrlOpener> urls;
     Wired<const Resources> resources;
     Wired<const Settings> settings;
+    Wired<Adverts> adverts;
 };
 
 }  // namespace zuvo

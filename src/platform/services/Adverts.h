@@ -1,0 +1,139 @@
+#pragma once
+// The advertising service as components see it: banner views at the bottom of the screen,
+// full-screen interstitials, and the one rewarded-video object of the process with its seven
+// events. Every handler runs on the frame loop's thread, in the order the events arrived; an
+// implementation whose events come from a thread of its own hands them to the engine's posted
+// events (Engine::post).
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zuvo {
+
+class Settings;
+
+// The settings of the service: the three ad units and how the local service behaves.
+namespace advertSettings {
+inline constexpr const char* kBannerUnit = "adverts.bannerUnit";
+inline constexpr const char* kInterstitialUnit = "adverts.interstitialUnit";
+inline constexpr const char* kRewardedUnit = "adverts.rewardedUnit";
+}  // namespace advertSettings
+
+// An ad unit identifier: a publisher identifier and a unit identifier joined by one slash,
+// each made of letters, digits, '-', '_' and '.'.
+[[nodiscard]] bool isAdUnit(std::string_view text);
+
+// The handlers of one service event. A handler belongs to an owner, which removes all of its
+// handlers at once when it ends; a handler added while the event is being raised hears the
+// next one.
+template <class... Args>
+class AdvertEvent {
+  public:
+    void subscribe(const void* owner, std::function<void(Args...)> handler) {
+        handlers_.push_back({owner, std::move(handler)});
+    }
+    void unsubscribe(const void* owner) {
+        std::erase_if(handlers_, [owner](const Handler& h) { return h.owner == owner; });
+    }
+    void raise(Args... args) {
+        auto copy = handlers_;  // a handler may end its own or another subscription
+        for (auto& h : copy)
+            if (subscribed(h.owner)) h.call(args...);
+    }
+    [[nodiscard]] bool subscribed(const void* owner) const {
+        return std::any_of(handlers_.begin(), handlers_.end(),
+                           [owner](const Handler& h) { return h.owner == owner; });
+    }
+    [[nodiscard]] std::size_t size() const { return handlers_.size(); }
+
+  private:
+    struct Handler {
+        const void* owner;
+        std::function<void(Args...)> call;
+    };
+    std::vector<Handler> handlers_;
+};
+
+// A banner strip anchored at the bottom of the screen, in the service's standard size.
+class BannerView {
+  public:
+    virtual ~BannerView() = default;
+    // Loads with a default ad request; a failure is the service's to handle.
+    virtual void load() = 0;
+    virtual void show() = 0;
+    // Takes the banner off the screen for good; later calls do nothing.
+    virtual void destroy() = 0;
+};
+
+class InterstitialAd {
+  public:
+    virtual ~InterstitialAd() = default;
+    // Loads with a default ad request; a failure is the service's to handle.
+    virtual void load() = 0;
+    [[nodiscard]] virtual bool isLoaded() const = 0;
+    // Covers the screen until the user closes it; shows nothing while not loaded.
+    virtual void show() = 0;
+};
+
+// What a finished video pays, in the service's terms (the app grants its own reward).
+struct AdReward {
+    double amount = 0;
+    std::string type;
+};
+
+// The process's one rewarded-video object: it holds at most one loaded video, and a video
+// shows once.
+class RewardedVideo {
+  public:
+    virtual ~RewardedVideo() = default;
+    // Loads a video for the unit with a default ad request; answered by loaded or failedToLoad.
+    virtual void load(const std::string& unit) = 0;
+    [[nodiscard]] virtual bool isLoaded() const = 0;
+    // Plays the loaded video: opened, started, then rewarded and closed at its end (closed
+    // alone when the user ends it early). Does nothing while no video is loaded.
+    virtual void show() = 0;
+
+    AdvertEvent<> loaded;
+    AdvertEvent<const std::string&> failedToLoad;  // the service's message
+    AdvertEvent<> opened;
+    AdvertEvent<> started;
+    AdvertEvent<const AdReward&> rewarded;
+    AdvertEvent<> closed;
+    AdvertEvent<> leftApplication;
+
+    // Drops every handler of an owner, from all seven events.
+    void unsubscribeAll(const void* owner) {
+        loaded.unsubscribe(owner);
+        failedToLoad.unsubscribe(owner);
+        opened.unsubscribe(owner);
+        started.unsubscribe(owner);
+        rewarded.unsubscribe(owner);
+        closed.unsubscribe(owner);
+        leftApplication.unsubscribe(owner);
+    }
+};
+
+// Where a service hands an event to be handled on the frame loop's thread.
+using EventPoster = std::function<void(std::function<void()>)>;
+
+class Adverts {
+  public:
+    virtual ~Adverts() = default;
+    // The engine connects at its creation, with its settings (read then, once) and its posted
+    // events, and disconnects at its end; nothing is posted after that.
+    virtual void connect(const Settings& settings, EventPoster post) = 0;
+    virtual void disconnect() = 0;
+    // The app's clock, given once a frame before the posted events are handled: whatever
+    // fell due by then has been posted when this returns, so a run in simulated time sees
+    // the same sequence as a user in real time.
+    virtual void advanceTo(double seconds) = 0;
+
+    virtual std::shared_ptr<BannerView> createBanner(const std::string& unit) = 0;
+    virtual std::shared_ptr<InterstitialAd> createInterstitial(const std::string& unit) = 0;
+    virtual RewardedVideo& rewardedVideo() = 0;
+};
+
+}  // namespace zuvo

@@ -1,0 +1,38 @@
+#pragma once
+// What both rewarded-video components share: the process's one rewarded-video object, its
+// seven handlers (registered at creation, dropped when the screen closes), the requests and
+// the shows. What a finished video grants is each component's own.
+#include "platform/engine/Component.h"
+#include "platform/services/Adverts.h"
+
+namespace zuvo {
+
+class RewardedVideoBase : public Component {
+  public:
+    RewardedVideo* rewardBasedVideo = nullptr;
+
+    void awake() override;
+    void onDestroy() override;
+
+    void Clickonrewardreqest();
+    void Clickonrewardshow();
+    void Clickonbolumlershow();
+    void RequestRewardBasedVideo();
+    void ShowRewardBasedVideo();
+
+    void HandleRewardBasedVideoLoaded();
+    void HandleRewardBasedVideoFailedToLoad(const std::string& message);
+    void HandleRewardBasedVideoOpened();
+    void HandleRewardBasedVideoStarted();
+    void HandleRewardBasedVideoRewarded(const AdReward& reward);
+    void HandleRewardBasedVideoClosed();
+    void HandleRewardBasedVideoLeftApplication();
+
+    static void describe(ClassBuilder<RewardedVideoBase>& c);
+
+  protected:
+    // What a finished video grants, before the reward's log line.
+    virtual void grantReward() = 0;
+};
+
+}  // namespace zuvo
