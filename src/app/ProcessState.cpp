@@ -2,6 +2,7 @@
 
 #include "games/slots/GameControl.h"
 #include "localization/GameMultiLang.h"
+#include "services/adverts/Reklam.h"
 #include "shell/Control.h"
 
 namespace zuvo {
@@ -15,6 +16,8 @@ void resetProcessState() {
     control::globalEng.clear();
     // The slot machine's pull, heard by every reel of every screen.
     GameControl::HandlePulled.clear();
+    // The banner that every screen's Reklam shares.
+    Reklam::reklamObjesi.reset();
 }
 
 }  // namespace zuvo

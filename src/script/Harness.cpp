@@ -76,6 +76,8 @@ std::string Harness::act(const std::string& target,
                          const std::function<std::string(Target&)>& action) {
     Target t = resolve(target);
     if (!t.object) return t.error;
+    if (local_.adverts.cover().kind != AdvertCover::Kind::None)
+        return "an advert covers the screen";
     std::string error = action(t);
     if (error.empty()) frames(1);
     return error;
@@ -137,6 +139,18 @@ std::string Harness::slide(const std::string& target, float value) {
 void Harness::back() {
     engine_.pressBack();
     frames(1);
+}
+
+std::string Harness::closeAdvert() {
+    std::string error = local_.adverts.close();
+    if (error.empty()) frames(1);
+    return error;
+}
+
+std::string Harness::leaveAdvert() {
+    std::string error = local_.adverts.leave();
+    if (error.empty()) frames(1);
+    return error;
 }
 
 std::string Harness::call(const std::string& operation) {

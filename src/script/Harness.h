@@ -60,6 +60,10 @@ class Harness {
     std::string toggle(const std::string& target, bool on);
     std::string slide(const std::string& target, float value);
     void back();
+    // The user's hands on the advert that covers the screen: its close control, or the
+    // advert itself, which takes the user out of the app. Each runs one frame.
+    std::string closeAdvert();
+    std::string leaveAdvert();
     // Runs "Component.operation" on the first such component of the screen (no frame).
     std::string call(const std::string& operation);
 

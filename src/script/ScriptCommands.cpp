@@ -137,6 +137,32 @@ std::string expectEvent(ScriptState& s, const ScriptWords& w) {
            " since the previous expect-event, found none";
 }
 
+std::string advert(ScriptState& s, const ScriptWords& w) {
+    if (w[1] == "close") return s.harness.closeAdvert();
+    if (w[1] == "leave") return s.harness.leaveAdvert();
+    if (w[1] == "fail-next") {
+        s.harness.local().adverts.failNextLoad();
+        return {};
+    }
+    throw ScriptSyntax("advert takes close, leave or fail-next, got " + w[1]);
+}
+
+std::string expectAdvert(ScriptState& s, const ScriptWords& w) {
+    bool want = boolean(w[2], "true", "false");
+    const LocalAdverts& adverts = s.harness.local().adverts;
+    bool shown = false;
+    if (w[1] == "banner")
+        shown = adverts.bannerShown();
+    else if (w[1] == "interstitial")
+        shown = adverts.cover().kind == AdvertCover::Kind::Interstitial;
+    else if (w[1] == "video")
+        shown = adverts.cover().kind == AdvertCover::Kind::Video;
+    else
+        throw ScriptSyntax("expect-advert takes banner, interstitial or video, got " + w[1]);
+    if (shown != want) return "expected the " + w[1] + (want ? " shown" : " not shown");
+    return {};
+}
+
 std::string dump(ScriptState& s, const ScriptWords& w) {
     json out;
     if (w[1] == "prefs") {
@@ -172,7 +198,9 @@ const std::vector<ScriptCommand>& table() {
     static const std::vector<ScriptCommand> commands = {
         {"seed", 1, 1, "seed N", Group::Setup,
          [](ScriptState& s, W w) {
-             s.harness.engine().random().seed(static_cast<std::uint64_t>(integer(w[1])));
+             auto seed = static_cast<std::uint64_t>(integer(w[1]));
+             s.harness.engine().random().seed(seed);
+             s.harness.local().adverts.seed(seed);
              return std::string{};
          }},
         {"dt", 1, 1, "dt SECONDS", Group::Setup,
@@ -220,6 +248,7 @@ const std::vector<ScriptCommand>& table() {
              s.harness.back();
              return std::string{};
          }},
+        {"advert", 1, 1, "advert close|leave|fail-next", Group::Actions, advert},
         {"call", 1, 1, "call Component.operation", Group::Actions,
          [](ScriptState& s, W w) { return s.harness.call(w[1]); }},
         {"screenshot", 1, 1, "screenshot PATH", Group::Actions,
@@ -242,6 +271,8 @@ const std::vector<ScriptCommand>& table() {
          expectActive},
         {"expect-field", 2, 2, "expect-field Component.field VALUE", Group::Expectations,
          expectField},
+        {"expect-advert", 2, 2, "expect-advert banner|interstitial|video true|false",
+         Group::Expectations, expectAdvert},
         {"expect-log", 1, 1, "expect-log TEXT", Group::Expectations, expectLog,
          ScriptCommand::kMayFollowQuit},
         {"expect-event", 1, 2, "expect-event NAME [VALUE]", Group::Expectations, expectEvent},

@@ -33,12 +33,14 @@ struct StepFailed : std::runtime_error {
 
 class AppRun {
   public:
-    explicit AppRun(const std::string& folder = ZUVO_SOURCE_DIR) : services_(folder) {
+    // `settings`, a JSON object, lays over the folder's settings as a user's settings file does.
+    explicit AppRun(const std::string& folder = ZUVO_SOURCE_DIR, const std::string& settings = {})
+        : services_(folder) {
+        if (!settings.empty()) services_.settings.overlay(settings, "test settings");
         resetProcessState();
         registerComponents(registry_);
         harness_ = std::make_unique<Harness>(registry_, services_);
         seed(1);
-        logStart_ = log().dropped() + log().lines().size();
     }
     AppRun(const AppRun&) = delete;
     AppRun& operator=(const AppRun&) = delete;
@@ -50,7 +52,10 @@ class AppRun {
         throw StepFailed("the test stopped at a failed step (" + message + ")");
     }
 
-    void seed(std::uint64_t value) { engine().random().seed(value); }
+    void seed(std::uint64_t value) {
+        engine().random().seed(value);
+        services_.adverts.seed(value);
+    }
 
     // --- screens and time ------------------------------------------------------------------
     // The cold start: the screen at position 0, before its first frame.
@@ -91,6 +96,13 @@ class AppRun {
         check("slide " + target, harness_->slide(target, value), where);
     }
     void back() { harness_->back(); }
+    // The close control of the advert that covers the screen; the advert itself (leaving).
+    void closeAdvert(Where where = Where::current()) {
+        check("close the advert", harness_->closeAdvert(), where);
+    }
+    void leaveAdvert(Where where = Where::current()) {
+        check("leave through the advert", harness_->leaveAdvert(), where);
+    }
     // Runs "Component.operation" on the first such component of the screen (no frame).
     void call(const std::string& operation, Where where = Where::current()) {
         check("call " + operation, harness_->call(operation), where);
@@ -124,11 +136,15 @@ class AppRun {
     [[nodiscard]] PreferenceStore& store() { return services_.store; }
     // Lines logged since the run began.
     [[nodiscard]] bool logged(const std::string& line, LogLevel level) const {
+        return timesLogged(line, level) > 0;
+    }
+    [[nodiscard]] std::ptrdiff_t timesLogged(const std::string& line,
+                                             LogLevel level = LogLevel::Info) const {
         const auto& lines = log().lines();
         const std::size_t first = log().dropped();
         const std::size_t from = std::clamp(logStart_, first, first + lines.size()) - first;
-        return std::any_of(lines.begin() + static_cast<std::ptrdiff_t>(from), lines.end(),
-                           [&](const LogLine& l) { return l.text == line && l.level == level; });
+        return std::count_if(lines.begin() + static_cast<std::ptrdiff_t>(from), lines.end(),
+                             [&](const LogLine& l) { return l.text == line && l.level == level; });
     }
     [[nodiscard]] const std::vector<DesignEvent>& events() const {
         return services_.analytics.sent();
@@ -150,10 +166,11 @@ class AppRun {
         if (!error.empty()) fail(step, error, where);
     }
 
+    // A line number of the whole run; first, so that what the services log at start counts.
+    std::size_t logStart_ = log().dropped() + log().lines().size();
     ComponentRegistry registry_;
     LocalServices services_;
     std::unique_ptr<Harness> harness_;
-    std::size_t logStart_ = 0;  // a line number of the whole run
 };
 
 }  // namespace zuvo::testing

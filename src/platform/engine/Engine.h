@@ -34,9 +34,9 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/ScreenSource.h"
-#include "platform/services/Services.h"
 #include "platform/input/TouchControls.h"
 #include "platform/physics/Physics.h"
+#include "platform/services/Services.h"
 
 namespace zuvo {
 

@@ -6,8 +6,8 @@ namespace {
 bool isUnitPart(std::string_view part) {
     if (part.empty()) return false;
     for (unsigned char c : part) {
-        bool letterOrDigit = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') ||
-                             (c >= 'A' && c <= 'Z');
+        bool letterOrDigit =
+            (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
         if (!letterOrDigit && c != '-' && c != '_' && c != '.') return false;
     }
     return true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 
@@ -17,7 +18,8 @@ const AdReward kHouseReward{1, "Reward"};
 double setting(const Settings& settings, const char* key, double fallback, double max) {
     double v = settings.number(key, fallback);
     if (std::isfinite(v) && v >= 0 && v <= max) return v;
-    log().error(std::string(key) + ": out of range, using " + std::to_string(fallback));
+    log().error(std::string(key) + ": out of range, using " +
+                formatNumber(static_cast<float>(fallback)));
     return fallback;
 }
 
@@ -85,7 +87,7 @@ class LocalAdverts::Interstitial : public InterstitialAd {
     void show() override {
         if (alive_.expired() || !loaded_) return;
         if (service_->covering_ != AdvertCover::Kind::None) return;  // one cover at a time
-        loaded_ = false;  // an advert shows once
+        loaded_ = false;                                             // an advert shows once
         service_->covering_ = AdvertCover::Kind::Interstitial;
         service_->closableAt_ = service_->clock() + service_->times_.interstitialCloseSeconds;
     }
@@ -128,8 +130,10 @@ void LocalAdverts::Video::show() {
     s.showing_ = group;
     s.covering_ = AdvertCover::Kind::Video;
     s.videoEndsAt_ = s.clock() + s.times_.videoSeconds;
-    s.after(0, [this] { opened.raise(); }, group);
-    s.after(0, [this] { started.raise(); }, group);
+    s.after(
+        0, [this] { opened.raise(); }, group);
+    s.after(
+        0, [this] { started.raise(); }, group);
     // A video closed early drops these timers; the checks keep an event that was already on
     // its way from paying for it.
     s.after(
@@ -167,7 +171,8 @@ void LocalAdverts::connect(const Settings& settings, EventPoster post) {
     times_.loadSeconds = setting(settings, "adverts.loadSeconds", 1.0, 3600);
     times_.fillRate = setting(settings, "adverts.fillRate", 1.0, 1.0);
     times_.videoSeconds = setting(settings, "adverts.videoSeconds", 5.0, 3600);
-    times_.interstitialCloseSeconds = setting(settings, "adverts.interstitialCloseSeconds", 2.0, 3600);
+    times_.interstitialCloseSeconds =
+        setting(settings, "adverts.interstitialCloseSeconds", 2.0, 3600);
     checkUnit(settings, advertSettings::kBannerUnit);
     checkUnit(settings, advertSettings::kInterstitialUnit);
     checkUnit(settings, advertSettings::kRewardedUnit);
@@ -218,20 +223,19 @@ void LocalAdverts::loadLater(const std::string& unit,
                              std::function<void(bool, const std::string&)> done) {
     bool validUnit = isAdUnit(unit);
     std::lock_guard lock(mutex_);
-    timers_.push_back({now_ + times_.loadSeconds, ++order_, 0,
-                       [this, validUnit, done = std::move(done)] {
-                           // Decided here, in the order the loads fall due, so that the draws
-                           // repeat for a seed.
-                           std::string message;
-                           if (!validUnit)
-                               message = kInvalidUnit;
-                           else if (std::exchange(failNext_, false))
-                               message = kNoFill;
-                           else if (std::uniform_real_distribution<double>(0, 1)(fills_) >=
-                                    times_.fillRate)
-                               message = kNoFill;
-                           if (post_) post_([done, message] { done(message.empty(), message); });
-                       }});
+    timers_.push_back(
+        {now_ + times_.loadSeconds, ++order_, 0, [this, validUnit, done = std::move(done)] {
+             // Decided here, in the order the loads fall due, so that the draws
+             // repeat for a seed.
+             std::string message;
+             if (!validUnit)
+                 message = kInvalidUnit;
+             else if (std::exchange(failNext_, false))
+                 message = kNoFill;
+             else if (std::uniform_real_distribution<double>(0, 1)(fills_) >= times_.fillRate)
+                 message = kNoFill;
+             if (post_) post_([done, message] { done(message.empty(), message); });
+         }});
     wake_.notify_all();
 }
 
@@ -241,9 +245,10 @@ void LocalAdverts::run() {
         wake_.wait(lock, [this] { return stop_ || dueLocked(); });
         if (stop_) break;
         // The earliest due timer first; timers due at the same moment in the order they were set.
-        auto next = std::min_element(timers_.begin(), timers_.end(), [](const Timer& a, const Timer& b) {
-            return a.due != b.due ? a.due < b.due : a.order < b.order;
-        });
+        auto next =
+            std::min_element(timers_.begin(), timers_.end(), [](const Timer& a, const Timer& b) {
+                return a.due != b.due ? a.due < b.due : a.order < b.order;
+            });
         Timer timer = std::move(*next);
         timers_.erase(next);
         timer.fire();
@@ -284,22 +289,22 @@ AdvertCover LocalAdverts::cover() const {
 
 std::string LocalAdverts::close() {
     switch (covering_) {
-    case AdvertCover::Kind::None:
-        return "no advert covers the screen";
-    case AdvertCover::Kind::Interstitial:
-        if (clock() < closableAt_) return "the interstitial's close button is not shown yet";
-        covering_ = AdvertCover::Kind::None;
-        return {};
-    case AdvertCover::Kind::Video: {
-        // Ended early: the reward and the end never come, and "closed" follows from the
-        // service as it would at the end.
-        std::uint64_t group = showing_;
-        cancel(group);
-        covering_ = AdvertCover::Kind::None;
-        showing_ = 0;
-        after(0, [this] { video_.closed.raise(); });
-        return {};
-    }
+        case AdvertCover::Kind::None:
+            return "no advert covers the screen";
+        case AdvertCover::Kind::Interstitial:
+            if (clock() < closableAt_) return "the interstitial's close button is not shown yet";
+            covering_ = AdvertCover::Kind::None;
+            return {};
+        case AdvertCover::Kind::Video: {
+            // Ended early: the reward and the end never come, and "closed" follows from the
+            // service as it would at the end.
+            std::uint64_t group = showing_;
+            cancel(group);
+            covering_ = AdvertCover::Kind::None;
+            showing_ = 0;
+            after(0, [this] { video_.closed.raise(); });
+            return {};
+        }
     }
     return {};
 }

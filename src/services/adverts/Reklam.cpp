@@ -21,8 +21,8 @@ void Reklam::awake() {
 
 void Reklam::BannerGoster() {
     // A banner still held from another screen is let go here, and with it leaves the screen.
-    reklamObjesi = engine().adverts().createBanner(
-        engine().settings().text(advertSettings::kBannerUnit));
+    reklamObjesi =
+        engine().adverts().createBanner(engine().settings().text(advertSettings::kBannerUnit));
     reklamObjesi->load();
     reklamObjesi->show();
     log().line("Banner Gösterildi");
