@@ -37,6 +37,16 @@ TEST(Banner, ANewScreensBannerTakesThePlaceOfTheOld) {
     EXPECT_TRUE(run.adverts().bannerShown());
 }
 
+TEST(Banner, OpeningTheMainMenuRemovesIt) {
+    AdvertRun run;
+    run.open("banner");
+    run.wait(1.1f);
+    ASSERT_TRUE(run.adverts().bannerShown());
+    run.openMenu();
+    EXPECT_FALSE(run.adverts().bannerShown());
+    EXPECT_TRUE(run.logged("Banner Kapatıldı", LogLevel::Info));
+}
+
 TEST(Interstitial, ShowsOnlyOnceLoadedAndClosesAfterItsDelay) {
     AdvertRun run;
     run.open("inter");

@@ -51,6 +51,18 @@ INSTANTIATE_TEST_SUITE_P(
                       Place{"InTheWheelWithTheHoroscopeFlag", 1, 1, 0, 30, 1, 1, 0, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(RewardedVideo, TheMainMenusWatchButtonPlaysAVideoThatPays20Gold) {
+    AdvertRun run;
+    run.store().set(pref::altinsayi, 30);
+    run.openMenu();
+    run.wait(1.1f);
+    run.click("Canvas/TopBar/WalletChip");
+    run.click("Canvas/Blm/Wallet/Watch");
+    EXPECT_EQ(run.cover(), AdvertCover::Kind::Video);
+    run.wait(5.1f);
+    EXPECT_EQ(run.store().get(pref::altinsayi), 50);
+}
+
 TEST(RewardedVideo, WithNoVideoLoadedAShowOnlySaysSo) {
     AdvertRun run;
     run.store().set(pref::altinsayi, 30);
