@@ -2,12 +2,42 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "desktop/Capture.h"
 #include "desktop/DrawnState.h"
 #include "desktop/SceneLayout.h"
 #include "desktop/Theme.h"
 
 namespace zuvo {
+
+namespace {
+
+Rect unite(const Rect& a, const Rect& b) {
+    if (a.w <= 0 || a.h <= 0) return b;
+    if (b.w <= 0 || b.h <= 0) return a;
+    float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    return {x0, y0, std::max(a.x + a.w, b.x + b.w) - x0, std::max(a.y + a.h, b.y + b.h) - y0};
+}
+
+// What the changed items covered and cover now, with a pixel to spare for rounding; none
+// when that is most of the window, which is then drawn whole.
+std::optional<Rect> changedRegion(const std::vector<std::size_t>& changed,
+                                  const std::vector<Rect>& before, const std::vector<Rect>& now,
+                                  Vec2 window) {
+    Rect r;
+    for (std::size_t i : changed) r = unite(r, unite(before[i], now[i]));
+    if (r.w <= 0 || r.h <= 0) return Rect{};
+    float x0 = std::max(0.0f, std::floor(r.x) - 1), y0 = std::max(0.0f, std::floor(r.y) - 1);
+    float x1 = std::min(window.x, std::ceil(r.x + r.w) + 1);
+    float y1 = std::min(window.y, std::ceil(r.y + r.h) + 1);
+    if (x1 <= x0 || y1 <= y0) return Rect{};
+    if ((x1 - x0) * (y1 - y0) > 0.6f * window.x * window.y) return std::nullopt;
+    return Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
 
 Desktop::Desktop(Window& window, Engine& engine, const Resources& resources)
     : window_(window),
@@ -162,9 +192,13 @@ void Desktop::draw() {
     int fw = 0, fh = 0;
     window_.drawableSize(fw, fh);
     DrawnState state = drawnState(layout, {pointer_.hovered(), pointer_.pressed()},
-                                   [this](const Placed& p) { return pointer_.hoveredRow(p); },
-                                   engine_.time(), {size.x, size.y, fw, fh});
+                                  [this](const Placed& p) { return pointer_.hoveredRow(p); },
+                                  engine_.time(), {size.x, size.y, fw, fh});
     if (state == shownState_ && !exposed_ && !capture_) return;
+    // When the rest of the frame on screen still holds, only what the changed objects covered
+    // before and cover now is drawn again.
+    std::optional<std::vector<std::size_t>> changed;
+    if (!exposed_) changed = changedItems(shownState_, state);
     shownState_ = std::move(state);
     exposed_ = false;
     drew_ = true;
@@ -172,10 +206,13 @@ void Desktop::draw() {
 
     CanvasView view = CanvasView::fit(size.x, size.y);
     float pixelsPerUnit = view.scale * (size.x > 0 ? fw / size.x : 1);
-    auto paint = [&] { painter_.paint(layout, view, pixelsPerUnit, pointer_, engine_.time()); };
+    std::vector<Rect> bounds;
+    auto paint = [&] {
+        bounds = painter_.paint(layout, view, pixelsPerUnit, pointer_, engine_.time());
+    };
 
     fonts_.prepare(framesDrawn_);
-    window_.beginFrame(theme::kLetterbox, engine_.deltaTime());
+    window_.beginFrame(engine_.deltaTime());
     paint();
     // Text at a size not built yet: build it and draw the frame again, so that every frame
     // shown (and every screenshot) has sharp text.
@@ -183,7 +220,11 @@ void Desktop::draw() {
         window_.restartFrame([&] { fonts_.prepare(framesDrawn_); });
         paint();
     }
-    window_.endFrame();
+    std::optional<Rect> region;
+    if (changed && shownBounds_.size() == bounds.size())
+        region = changedRegion(*changed, shownBounds_, bounds, size);
+    drewInPart_ = window_.endFrame(theme::kLetterbox, region);
+    shownBounds_ = std::move(bounds);
     if (capture_) {
         capture_ = false;
         captureError_ = saveBackBuffer(fw, fh, capturePath_);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "desktop/DrawnState.h"
 #include "desktop/Fonts.h"
@@ -33,6 +34,8 @@ class Desktop {
     // screen is neither.
     [[nodiscard]] bool drewLastFrame() const { return drew_; }
     [[nodiscard]] std::uint64_t framesDrawn() const { return framesDrawn_; }
+    // Whether only the part of the last frame that changed was drawn again.
+    [[nodiscard]] bool drewInPart() const { return drewInPart_; }
     [[nodiscard]] bool closeRequested() const { return close_; }
     [[nodiscard]] bool minimised() const { return minimised_; }
     // Losing the focus or being minimised: the store is written then.
@@ -52,9 +55,11 @@ class Desktop {
     Painter painter_;
     PointerRouter pointer_;
     std::string capturePath_, captureError_;
-    DrawnState shownState_;  // of the frame on screen
+    DrawnState shownState_;          // of the frame on screen
+    std::vector<Rect> shownBounds_;  // where each of its items drew
     std::uint64_t framesDrawn_ = 0;
     bool drew_ = false;
+    bool drewInPart_ = false;
     bool exposed_ = true;  // the window needs drawing whatever the state
     bool capture_ = false;
     bool close_ = false;

@@ -2,6 +2,8 @@
 // Draws what a SceneLayout holds into the current ImGui frame: the camera's background over the
 // canvas, every object in drawing order, then the lists of open dropdowns on top of everything.
 // Nothing is drawn outside the canvas, so the letterbox stays clean.
+#include <vector>
+
 #include "desktop/CanvasView.h"
 #include "desktop/Fonts.h"
 #include "desktop/PointerRouter.h"
@@ -15,9 +17,10 @@ class Painter {
     Painter(Fonts& fonts, Sprites& sprites) : fonts_(fonts), sprites_(sprites) {}
 
     // `pixelsPerUnit`: pixels of the drawing surface per canvas unit (for sharp text); `time`
-    // drives the caret's blink.
-    void paint(const SceneLayout& layout, const CanvasView& view, float pixelsPerUnit,
-               const PointerRouter& pointer, double time);
+    // drives the caret's blink. Returns where each item of the layout drew (window units, an
+    // empty rectangle for nothing): what a change of that item can touch.
+    std::vector<Rect> paint(const SceneLayout& layout, const CanvasView& view, float pixelsPerUnit,
+                            const PointerRouter& pointer, double time);
 
   private:
     Fonts& fonts_;

@@ -5,6 +5,10 @@
 #include <imgui.h>
 #include <imgui_impl_opengl3.h>
 
+#include <algorithm>
+#include <cmath>
+#include <span>
+
 namespace zuvo {
 
 std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& error) {
@@ -52,6 +56,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
 }
 
 Window::~Window() {
+    releaseFrames();
     if (imgui_) {
         ImGui_ImplOpenGL3_Shutdown();
         ImGui::DestroyContext();
@@ -71,7 +76,7 @@ void Window::drawableSize(int& width, int& height) const {
     SDL_GL_GetDrawableSize(window_, &width, &height);
 }
 
-void Window::beginFrame(Color clear, float seconds) {
+void Window::beginFrame(float seconds) {
     int fw = 0, fh = 0;
     drawableSize(fw, fh);
     Vec2 s = size();
@@ -79,11 +84,29 @@ void Window::beginFrame(Color clear, float seconds) {
     io.DisplaySize = ImVec2(s.x, s.y);
     io.DisplayFramebufferScale = ImVec2(s.x > 0 ? fw / s.x : 1, s.y > 0 ? fh / s.y : 1);
     io.DeltaTime = seconds > 0 ? seconds : 1.0f / 60.0f;
-    glViewport(0, 0, fw, fh);
-    glClearColor(clear.r, clear.g, clear.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
     ImGui_ImplOpenGL3_NewFrame();
     ImGui::NewFrame();
+}
+
+bool Window::keepFrames(int width, int height) {
+    if (framebuffer_ && width == frameWidth_ && height == frameHeight_) return true;
+    releaseFrames();
+    glGenTextures(1, &frameTexture_);
+    glBindTexture(GL_TEXTURE_2D, frameTexture_);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+    glGenFramebuffers(1, &framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, frameTexture_, 0);
+    frameWidth_ = width;
+    frameHeight_ = height;
+    return false;
+}
+
+void Window::releaseFrames() {
+    if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
+    if (frameTexture_) glDeleteTextures(1, &frameTexture_);
+    framebuffer_ = frameTexture_ = 0;
+    frameKept_ = false;
 }
 
 void Window::restartFrame(const std::function<void()>& between) {
@@ -93,9 +116,47 @@ void Window::restartFrame(const std::function<void()>& between) {
     ImGui::NewFrame();
 }
 
-void Window::endFrame() {
+bool Window::endFrame(Color clear, const std::optional<Rect>& region) {
     ImGui::Render();
-    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    ImDrawData* data = ImGui::GetDrawData();
+    int fw = 0, fh = 0;
+    drawableSize(fw, fh);
+    // Once a region has been asked for, every frame goes through the texture, so that it
+    // always holds the frame on screen.
+    bool kept = (region || framebuffer_) && keepFrames(fw, fh) && frameKept_;
+    if (framebuffer_) glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glViewport(0, 0, fw, fh);
+    glClearColor(clear.r, clear.g, clear.b, 1);
+    if (region && kept) {
+        // Only the region's pixels change: every draw is clipped to it, and so is the clear.
+        ImVec4 r{region->x, region->y, region->x + region->w, region->y + region->h};
+        for (ImDrawList* list : std::span(data->CmdLists, data->CmdListsCount)) {
+            for (ImDrawCmd& cmd : list->CmdBuffer) {
+                ImVec4& c = cmd.ClipRect;
+                c = {std::max(c.x, r.x), std::max(c.y, r.y), std::min(c.z, r.z),
+                     std::min(c.w, r.w)};
+            }
+        }
+        ImVec2 k = data->FramebufferScale;
+        int x0 = static_cast<int>(std::floor(r.x * k.x)),
+            x1 = static_cast<int>(std::ceil(r.z * k.x));
+        int y0 = static_cast<int>(std::floor(r.y * k.y)),
+            y1 = static_cast<int>(std::ceil(r.w * k.y));
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(x0, fh - y1, x1 - x0, y1 - y0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    } else {
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    ImGui_ImplOpenGL3_RenderDrawData(data);
+    if (!framebuffer_) return false;
+    frameKept_ = true;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, fw, fh, 0, 0, fw, fh, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return region && kept;
 }
 
 void Window::swap() {

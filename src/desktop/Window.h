@@ -3,6 +3,7 @@
 // lists are how everything is drawn. Portrait, resizable, aware of high-density displays.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/core/Math.h"
@@ -34,18 +35,29 @@ class Window {
     // Whether swapping waits for the display; otherwise the frame loop paces itself.
     [[nodiscard]] bool vsync() const { return vsync_; }
 
-    // Starts a frame: the viewport, the letterbox colour and an ImGui frame to draw into.
-    void beginFrame(Color clear, float seconds);
+    // Starts an ImGui frame to draw into.
+    void beginFrame(float seconds);
     // Throws away what was drawn into the ImGui frame, runs `between` (the fonts may change
     // then) and starts the frame again.
     void restartFrame(const std::function<void()>& between);
-    // Hands the ImGui drawing to GL; the frame is then complete in the back buffer.
-    void endFrame();
+    // Hands the ImGui drawing to GL; the frame is then complete in the back buffer. With a
+    // `region` (window units) only that part is drawn again, over the frame drawn before: the
+    // window then keeps its frames in a texture of its own, which costs a copy per frame but
+    // spares a redraw of everything for a small change. Returns whether only the region was
+    // drawn (the first frame kept is drawn whole).
+    bool endFrame(Color clear, const std::optional<Rect>& region);
     void swap();
 
   private:
     Window() = default;
+    // The texture frames are kept in, at the drawing surface's size; false when it is new.
+    bool keepFrames(int width, int height);
+    void releaseFrames();
+
     SDL_Window* window_ = nullptr;
+    unsigned framebuffer_ = 0, frameTexture_ = 0;
+    int frameWidth_ = 0, frameHeight_ = 0;
+    bool frameKept_ = false;  // the texture holds the last frame drawn
     void* context_ = nullptr;
     bool imgui_ = false;
     bool vsync_ = false;

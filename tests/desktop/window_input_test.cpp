@@ -165,6 +165,39 @@ TEST_F(WindowInput, AScreenAtRestIsDrawnOnlyWhenItChanges) {
     EXPECT_EQ(desktop->framesDrawn(), drawn + 2);
 }
 
+TEST_F(WindowInput, AFrameDrawnInPartLooksLikeOneDrawnWhole) {
+    auto shoot = [&](const char* name) {
+        std::string path =
+            ::testing::TempDir() + "zuvo-" + name + "-" + std::to_string(::getpid()) + ".png";
+        EXPECT_EQ(desktop->screenshot(path, harness.dt), "");
+        testing::Png png(path);
+        std::remove(path.c_str());
+        return png;
+    };
+    harness.frames(3);
+    for (const char* button : {"Canvas/Panel/OK", "Canvas/Panel/Play"}) {
+        mouse(SDL_MOUSEMOTION, windowPoint(button));
+        harness.frames(1);
+    }
+    // The pointer moves to another button: both buttons change, nothing else does.
+    mouse(SDL_MOUSEMOTION, windowPoint("Canvas/Panel/OK"));
+    testing::Png inPart = shoot("in-part");
+    EXPECT_TRUE(desktop->drewInPart());
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_EXPOSED;
+    push(e);
+    testing::Png whole = shoot("whole");
+    EXPECT_FALSE(desktop->drewInPart());
+    ASSERT_TRUE(inPart.loaded() && whole.loaded());
+    ASSERT_EQ(inPart.width(), whole.width());
+    int differ = 0;
+    for (int y = 0; y < whole.height(); ++y)
+        for (int x = 0; x < whole.width(); ++x)
+            differ += whole.at(x, y).distance(inPart.at(x, y)) > 0;
+    EXPECT_EQ(differ, 0);
+}
+
 TEST_F(WindowInput, DraggingTheSliderSetsItsValue) {
     auto* volume = object("Canvas/Panel/Volume")->widgetAs<Slider>();
     Vec2 from = windowPoint("Canvas/Panel/Volume", 0.3f);
