@@ -79,8 +79,8 @@ DrawnState drawnState(const SceneLayout& layout, const PointerLooks& pointer,
     state.items.reserve(layout.items().size());
     for (const auto& p : layout.items()) {
         Writer w(state.items.emplace_back());
-        w << p.world << p.rect << p.turn << p.corners << p.anchor << p.unitsPerWorldUnit
-          << p.angle << (p.object == pointer.hovered) << (p.object == pointer.pressed);
+        w << p.world << p.rect << p.turn << p.corners << p.anchor << p.unitsPerWorldUnit << p.angle
+          << (p.object == pointer.hovered) << (p.object == pointer.pressed);
         if (const Widget* x = p.object->widget()) {
             widget(w, *x, time);
             if (auto* d = dynamic_cast<const Dropdown*>(x); d && d->open) w << hoveredRow(p);

@@ -27,8 +27,9 @@ int sizeStep(float pixels) {
     return static_cast<int>(std::lround(std::pow(1.05, k)));
 }
 
-std::optional<std::string> readFont(const Resources& resources, const char* path) {
-    auto data = resources.read(path);
+std::optional<std::string_view> readFont(const Resources& resources, const char* path,
+                                         std::string& storage) {
+    auto data = resources.view(path, storage);
     if (!data) log().error(std::string("font missing: ") + path + " (the built-in font is used)");
     return data;
 }
@@ -36,9 +37,10 @@ std::optional<std::string> readFont(const Resources& resources, const char* path
 }  // namespace
 
 Fonts::Fonts(const Resources& resources)
-    : regular_(readFont(resources, "assets/fonts/DejaVuSans.ttf")),
-      bold_(readFont(resources, "assets/fonts/DejaVuSans-Bold.ttf")) {
-    wanted_ = {{false, 20}, {true, 20}};
+    : regular_(readFont(resources, "assets/fonts/DejaVuSans.ttf", regularStorage_)),
+      bold_(readFont(resources, "assets/fonts/DejaVuSans-Bold.ttf", boldStorage_)) {
+    // ImGui needs a font to start a frame; the sizes that text asks for follow.
+    wanted_ = {{false, 20}};
 }
 
 const Fonts::Entry* Fonts::nearest(bool bold, int pixels) const {
@@ -92,7 +94,9 @@ void Fonts::prepare(std::uint64_t frame) {
     for (auto& e : keep) {
         const auto& data = e.bold && bold_ ? bold_ : regular_;
         ImFontConfig cfg;
-        cfg.FontDataOwnedByAtlas = false;  // the bytes stay ours, for the next rebuild
+        // Handed over as the atlas's own, which it would otherwise copy for every size; taken
+        // back below, so that it never frees them: the bytes stay ours, for the next rebuild.
+        cfg.FontDataOwnedByAtlas = true;
         cfg.OversampleH = 1;
         cfg.OversampleV = 1;
         cfg.SizePixels = static_cast<float>(e.pixels);
@@ -100,7 +104,9 @@ void Fonts::prepare(std::uint64_t frame) {
             e.font = atlas->AddFontFromMemoryTTF(const_cast<char*>(data->data()),
                                                  static_cast<int>(data->size()), cfg.SizePixels,
                                                  &cfg, kLetters);
+            atlas->ConfigData.back().FontDataOwnedByAtlas = false;
         } else {
+            cfg.FontDataOwnedByAtlas = false;
             e.font = atlas->AddFontDefault(&cfg);
         }
     }

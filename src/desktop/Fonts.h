@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct ImFont;
@@ -36,7 +37,9 @@ class Fonts {
     };
     [[nodiscard]] const Entry* nearest(bool bold, int pixels) const;
 
-    std::optional<std::string> regular_, bold_;
+    // Views of the built-in faces (a face read from a resource folder lives in its storage).
+    std::string regularStorage_, boldStorage_;
+    std::optional<std::string_view> regular_, bold_;
     std::vector<Entry> entries_;
     std::vector<Entry> wanted_;
     std::uint64_t frame_ = 0;

@@ -85,6 +85,8 @@ void Window::beginFrame(float seconds) {
     io.DisplayFramebufferScale = ImVec2(s.x > 0 ? fw / s.x : 1, s.y > 0 ? fh / s.y : 1);
     io.DeltaTime = seconds > 0 ? seconds : 1.0f / 60.0f;
     ImGui_ImplOpenGL3_NewFrame();
+    // The glyphs are on the GPU now (NewFrame uploads a new atlas).
+    if (io.Fonts->TexPixelsAlpha8 || io.Fonts->TexPixelsRGBA32) io.Fonts->ClearTexData();
     ImGui::NewFrame();
 }
 
