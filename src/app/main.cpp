@@ -6,6 +6,7 @@
 #include "app/App.h"
 #include "app/CommandLine.h"
 #include "app/FolderLock.h"
+#include "localization/GameMultiLang.h"
 #include "platform/core/Log.h"
 #include "platform/scene/ScreenFiles.h"
 #include "platform/scene/ScreenList.h"
@@ -42,6 +43,12 @@ WindowOptions windowOptions(const Settings& settings, bool vsync) {
     return o;
 }
 
+// The house adverts speak the language of the table the screens loaded.
+std::string advertText(const std::string& key) {
+    auto it = GameMultiLang::Fields.find(key);
+    return it != GameMultiLang::Fields.end() ? it->second : std::string{};
+}
+
 std::unique_ptr<Window> openWindow(const App& app, bool vsync) {
     std::string error;
     auto window = Window::open(windowOptions(app.settings(), vsync), error);
@@ -61,6 +68,7 @@ int runWindow(App& app) {
     Engine engine(app.registry(), app.services(), screens);
     engine.setScreenList(readScreenList(resources));
     Desktop desktop(*window, engine, resources);
+    desktop.showAdverts(app.local().adverts, advertText);
     desktop.onFocusLost = [&] { app.flushStore(); };
     if (!engine.loadStartScreen()) {
         std::cerr << "zuvo: the start screen cannot be loaded (see the log)\n";
@@ -111,6 +119,7 @@ int runScriptInWindow(App& app, const std::string& file) {
     // Links are recorded, not opened: a scripted run never starts a browser.
     Harness harness(app.registry(), app.local(), app.services());
     Desktop desktop(*window, harness.engine(), resources);
+    desktop.showAdverts(app.local().adverts, advertText);
     desktop.onFocusLost = [&] { app.flushStore(); };
     harness.runFrame = [&](float dt) {
         desktop.frame(dt);

@@ -150,15 +150,21 @@ void Desktop::handle(const SDL_Event& e) {
             engine_.setPaused(false);
             break;
         // Touches arrive as mouse events as well (SDL's default), so one path serves both.
+        // An advert over the screen takes the pointer before the screen does.
         case SDL_MOUSEMOTION:
-            pointer_.move(toCanvas(e.motion.x, e.motion.y));
+            if (adverts_ && adverts_->covers())
+                pointer_.leave();
+            else
+                pointer_.move(toCanvas(e.motion.x, e.motion.y));
             break;
         case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT)
+            if (e.button.button != SDL_BUTTON_LEFT) break;
+            if (!adverts_ || !adverts_->press(toCanvas(e.button.x, e.button.y)))
                 pointer_.press(toCanvas(e.button.x, e.button.y));
             break;
         case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT)
+            if (e.button.button != SDL_BUTTON_LEFT) break;
+            if (!adverts_ || !adverts_->release(toCanvas(e.button.x, e.button.y)))
                 pointer_.release(toCanvas(e.button.x, e.button.y));
             break;
         case SDL_TEXTINPUT:
@@ -194,6 +200,8 @@ void Desktop::draw() {
     DrawnState state = drawnState(layout, {pointer_.hovered(), pointer_.pressed()},
                                   [this](const Placed& p) { return pointer_.hoveredRow(p); },
                                   engine_.time(), {size.x, size.y, fw, fh});
+    // The adverts lie over everything: when they change, the whole frame is drawn again.
+    if (adverts_) state.frame += " adverts: " + adverts_->look(engine_.time());
     if (state == shownState_ && !exposed_ && !capture_) return;
     // When the rest of the frame on screen still holds, only what the changed objects covered
     // before and cover now is drawn again.
@@ -208,7 +216,10 @@ void Desktop::draw() {
     float pixelsPerUnit = view.scale * (size.x > 0 ? fw / size.x : 1);
     std::vector<Rect> bounds;
     auto paint = [&] {
-        bounds = painter_.paint(layout, view, pixelsPerUnit, pointer_, engine_.time());
+        bounds = painter_.paint(layout, view, pixelsPerUnit, pointer_, engine_.time(),
+                                [this](const Canvas2D& c) {
+                                    if (adverts_) adverts_->paint(c, engine_.time());
+                                });
     };
 
     fonts_.prepare(framesDrawn_);

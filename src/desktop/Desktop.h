@@ -4,9 +4,11 @@
 // is shown. The same frame serves the app and scripted runs in the window.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "desktop/AdvertOverlay.h"
 #include "desktop/DrawnState.h"
 #include "desktop/Fonts.h"
 #include "desktop/Painter.h"
@@ -38,6 +40,10 @@ class Desktop {
     [[nodiscard]] bool drewInPart() const { return drewInPart_; }
     [[nodiscard]] bool closeRequested() const { return close_; }
     [[nodiscard]] bool minimised() const { return minimised_; }
+    // Draws the local advert service's adverts over the screens and lets the user close them.
+    void showAdverts(LocalAdverts& adverts, AdvertOverlay::Texts texts) {
+        adverts_.emplace(adverts, std::move(texts));
+    }
     // Losing the focus or being minimised: the store is written then.
     std::function<void()> onFocusLost;
 
@@ -54,6 +60,7 @@ class Desktop {
     Sprites sprites_;
     Painter painter_;
     PointerRouter pointer_;
+    std::optional<AdvertOverlay> adverts_;
     std::string capturePath_, captureError_;
     DrawnState shownState_;          // of the frame on screen
     std::vector<Rect> shownBounds_;  // where each of its items drew

@@ -26,7 +26,8 @@ void cover(Rect& bounds, const ImDrawList& list, int first) {
 }  // namespace
 
 std::vector<Rect> Painter::paint(const SceneLayout& layout, const CanvasView& view,
-                                 float pixelsPerUnit, const PointerRouter& pointer, double time) {
+                                 float pixelsPerUnit, const PointerRouter& pointer, double time,
+                                 const std::function<void(const Canvas2D&)>& over) {
     ImDrawList* list = ImGui::GetBackgroundDrawList();
     Canvas2D c(list, view, pixelsPerUnit, fonts_, sprites_);
     Rect area = view.area();
@@ -55,6 +56,7 @@ std::vector<Rect> Painter::paint(const SceneLayout& layout, const CanvasView& vi
         paintDropdownList(c, item, look);
         cover(bounds[i], *list, first);
     }
+    if (over) over(c);
     list->PopClipRect();
     return bounds;
 }

@@ -47,11 +47,13 @@ inline void playThreePulls(AppRun& run, Where where = Where::current()) {
     if (!run.shown("GameControl.Devam", where))
         AppRun::fail("play three pulls", "the continue control did not show", where);
 }
-// From the continue control to the reading: continue, analyse, the loading pause.
+// From the continue control to the reading: continue, analyse (which shows the interstitial
+// loaded when the screen opened), the loading pause, and the interstitial closed.
 inline void reachReading(AppRun& run, Where where = Where::current()) {
     run.click("GameControl.Devam", where);
     run.click("GameControl.AnalizBtn", where);
     run.wait(GameController::kLoadingSeconds + 0.1f);
+    run.closeAdvert(where);
 }
 
 }  // namespace zuvo::testing
