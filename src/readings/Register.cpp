@@ -1,11 +1,13 @@
 #include "readings/Register.h"
 
 #include "platform/engine/ComponentRegistry.h"
+#include "readings/AskText.h"
 #include "readings/SansText.h"
 
 namespace zuvo {
 
 void registerReadings(ComponentRegistry& registry) {
+    registry.add<AskText>("AskText");
     registry.add<SansText>("SansText");
 }
 

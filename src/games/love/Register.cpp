@@ -1,0 +1,13 @@
+#include "games/love/Register.h"
+
+#include "games/love/Ask.h"
+#include "games/love/BurcDropAsk.h"
+#include "platform/engine/ComponentRegistry.h"
+
+namespace zuvo {
+
+void registerLove(ComponentRegistry& registry) {
+    registry.add<Ask>("Ask").add<BurcDrop_Ask>("BurcDrop_Ask");
+}
+
+}  // namespace zuvo

@@ -1,0 +1,55 @@
+#include "readings/AskText.h"
+
+#include "localization/ByLanguage.h"
+#include "names/StoreKeys.h"
+#include "platform/content/Template.h"
+#include "platform/core/Random.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/store/PreferenceStore.h"
+
+namespace zuvo {
+
+void AskText::describe(ClassBuilder<AskText>& c) {
+    c.base<ReadingComponent>()
+        .field("isim", &AskText::isim)
+        .field("globalEng", &AskText::globalEng)
+        .op("RandomA", &AskText::RandomA);
+}
+
+int AskText::language() const {
+    return prefs().get(pref::languageIndex);
+}
+
+void AskText::awake() {
+    isim = prefs().get(pref::name);
+    yuzdeint = random().rangeInclusive(kLowestPercent, kHighestPercent);
+    templates_ = ContentTable::load(engine().resources(), "content/love/readings.json");
+}
+
+void AskText::update() {
+    updateReadingCommon();
+    if (loadingobj->activeSelf()) RandomA();
+    const int lang = language();
+    // The partner's name of the frame before: the title follows the field two frames behind.
+    setByLanguage(sostext, lang, isim + " & " + globalEng + " Love Test",
+                  isim + " & " + globalEng + " Aşk Testi");
+    globalEng = prefs().get(pref::ask);
+    compose(lang);
+}
+
+void AskText::RandomA() {
+    if (hasTexts(language())) message = random().rangeInclusive(1, kReadingCount);
+}
+
+void AskText::compose(int lang) {
+    if (!hasTexts(lang)) return;
+    readings.resize(kReadingCount);
+    for (int n = 1; n <= kReadingCount; ++n)
+        readings[static_cast<std::size_t>(n - 1)] =
+            fillTemplate(templates_.text(lang, static_cast<std::size_t>(n)),
+                         {{"name", isim}, {"partner", globalEng}});
+}
+
+}  // namespace zuvo

@@ -1,0 +1,35 @@
+#pragma once
+// The love reading: a percentage drawn once when the screen opens, whatever the answers, and
+// one of 20 fortune texts written to the user about the user and the partner by name.
+#include <string>
+
+#include "platform/content/ContentTable.h"
+#include "readings/ReadingComponent.h"
+
+namespace zuvo {
+
+class AskText : public ReadingComponent {
+  public:
+    static constexpr int kReadingCount = 20;
+    static constexpr int kLowestPercent = 30;
+    static constexpr int kHighestPercent = 99;
+
+    std::string isim;       // the user's name, read at creation
+    std::string globalEng;  // the partner's name, read from "ask" every frame
+
+    void awake() override;
+    void update() override;
+
+    // Draws the reading number.
+    void RandomA();
+
+    static void describe(ClassBuilder<AskText>& c);
+
+  private:
+    [[nodiscard]] int language() const;
+    // The readings of the current language with the names of this frame.
+    void compose(int language);
+    ContentTable templates_;
+};
+
+}  // namespace zuvo
