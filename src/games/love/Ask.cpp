@@ -10,6 +10,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/store/PreferenceStore.h"
+#include "services/adverts/Reklam.h"
+#include "services/adverts/RewardedAds.h"
 
 namespace zuvo {
 
@@ -59,6 +61,8 @@ void Ask::update() {
 }
 
 void Ask::endTest() {
+    if (auto* banner = gameObject().getComponent<Reklam>()) banner->BannerKapat();
+    if (auto* video = gameObject().getComponent<RewardedAds>()) video->Clickonrewardshow();
     log().line("Ödüllü reklam bi kere gösterildi");
     sonsahne->setActive(true);
     oyunsahne->setActive(false);

@@ -1,7 +1,8 @@
 #pragma once
 // The love test: the partner's name, then ten questions about love whose answers are not
 // weighed (every answer draws the next question at random), then the end panel and the
-// loading pause before the love reading.
+// loading pause before the love reading. At the end it closes the banner and offers the
+// rewarded video of the components on its own object (Reklam, RewardedAds).
 #include <array>
 #include <string>
 

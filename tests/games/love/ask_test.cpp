@@ -12,11 +12,7 @@
 namespace zuvo::testing {
 namespace {
 
-int logCount(const std::string& line) {
-    int n = 0;
-    for (const auto& l : log().lines()) n += l.text == line;
-    return n;
-}
+const char* const kOffered = "Ödüllü reklam bi kere gösterildi";
 
 TEST(Ask, ContinueIsOfferedFromTwoCharacters) {
     struct Case {
@@ -57,7 +53,6 @@ TEST(Ask, TenAnswersEndTheTestOnce) {
     EXPECT_FALSE(s.shown("Ask.sonsahne"));
     EXPECT_FALSE(s.shown("Ask.loadingObj"));
 
-    const int before = logCount("Ödüllü reklam bi kere gösterildi");
     answer(s, 1);  // the frame of the tenth answer runs the update that ends the test
     EXPECT_TRUE(s.shown("Ask.sonsahne"));
     EXPECT_FALSE(s.shown("Ask.oyunsahne"));
@@ -67,10 +62,37 @@ TEST(Ask, TenAnswersEndTheTestOnce) {
     EXPECT_EQ(loveTest(s).sonsayi, Ask::kEndHandled);
     s.wait(30);
     EXPECT_EQ(loveTest(s).sonsayi, Ask::kEndHandled);
-    EXPECT_EQ(logCount("Ödüllü reklam bi kere gösterildi") - before, 1);
+    EXPECT_EQ(s.timesLogged(kOffered), 1);
     EXPECT_TRUE(s.shown("Ask.tamambuton"));
     EXPECT_TRUE(s.shown("Ask.metinObj"));
     EXPECT_FALSE(s.shown("Ask.geributon"));
+}
+
+// The banner goes and the video is offered at the end, once, whether a video is there or not;
+// without one the test goes on to the reading all the same.
+TEST(Ask, EndClosesTheBannerAndOffersTheVideoOnce) {
+    for (bool videoLoaded : {true, false}) {
+        SCOPED_TRACE(videoLoaded ? "a video loaded" : "no video");
+        AppRun s(ZUVO_SOURCE_DIR, videoLoaded ? "" : R"({"adverts.fillRate": 0})");
+        s.store().setInt("altinsayi", 5);
+        enterAsk(s);
+        s.wait(1.1f);  // time for a video to load
+        // Without fill the banner finds no advert either.
+        EXPECT_EQ(s.services().adverts.bannerShown(), videoLoaded);
+        EXPECT_EQ(s.services().adverts.rewardedVideo().isLoaded(), videoLoaded);
+        answer(s, Ask::kAnswerCount);
+        EXPECT_FALSE(s.services().adverts.bannerShown());
+        EXPECT_EQ(s.services().adverts.cover().kind,
+                  videoLoaded ? AdvertCover::Kind::Video : AdvertCover::Kind::None);
+        s.wait(GameController::kLoadingSeconds + 20);
+        EXPECT_TRUE(s.shown("Ask.tamambuton"));
+        EXPECT_EQ(s.timesLogged("Banner Kapatıldı"), 1);
+        EXPECT_EQ(s.timesLogged(kOffered), 1);
+        EXPECT_EQ(s.timesLogged("HandleRewardBasedVideoOpened event received"),
+                  videoLoaded ? 1 : 0);
+        EXPECT_EQ(s.timesLogged("Reward based video ad is not ready yet"), videoLoaded ? 0 : 1);
+        EXPECT_EQ(s.store().getInt("altinsayi"), videoLoaded ? 25 : 5) << "the video's gold";
+    }
 }
 
 // Answers that land in one frame: the counter must not step over the end.
