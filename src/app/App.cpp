@@ -54,6 +54,7 @@ App::App(const AppOptions& options)
         local_.settings.overlay(*text, userSettings);
     else if (!options.settingsFile.empty())
         log().error("settings file cannot be read: " + userSettings);
+    local_.gallery.folder = paths_.data + "/pictures";
     registerComponents(registry_);
     storeFile_.open(paths_.data + "/prefs.db");
 }

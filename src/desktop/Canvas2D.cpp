@@ -49,6 +49,11 @@ void Canvas2D::circle(Vec2 centre, float radius, Color c) const {
     list_->AddCircleFilled(at(centre), radius * view_.scale, toImColor(c));
 }
 
+void Canvas2D::ring(Vec2 centre, float radius, Color c, float thickness) const {
+    list_->AddCircle(at(centre), radius * view_.scale, toImColor(c), 0,
+                     std::max(1.0f, thickness * view_.scale));
+}
+
 void Canvas2D::patch(ImTextureID tex, Rect dst, Rect uv, const Rect& keep, ImU32 col) const {
     auto part = intersect(dst, keep);
     if (!part || dst.w <= 0 || dst.h <= 0) return;

@@ -45,7 +45,9 @@ Desktop::Desktop(Window& window, Engine& engine, const Resources& resources)
       fonts_(resources),
       sprites_(resources),
       painter_(fonts_, sprites_),
-      pointer_(engine) {
+      world3d_(sprites_),
+      pointer_(engine),
+      touch_(engine) {
     engine_.draw = [this] { draw(); };
     SDL_StopTextInput();  // until a text field has the keyboard
 }
@@ -80,9 +82,16 @@ Vec2 Desktop::toCanvas(int x, int y) const {
     return CanvasView::fit(size.x, size.y).toCanvas({static_cast<float>(x), static_cast<float>(y)});
 }
 
+float Desktop::canvasScale() const {
+    Vec2 size = window_.size();
+    return std::max(1e-3f, CanvasView::fit(size.x, size.y).scale);
+}
+
 void Desktop::pumpEvents() {
     // Input is aimed at the screen as it is between frames, when every object it names is alive.
-    pointer_.sync(SceneLayout::build(engine_));
+    SceneLayout layout = SceneLayout::build(engine_);
+    touch_.sync(layout);
+    pointer_.sync(layout);
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle(e);
 }
@@ -151,26 +160,40 @@ void Desktop::handle(const SDL_Event& e) {
             break;
         // Touches arrive as mouse events as well (SDL's default), so one path serves both.
         // An advert over the screen takes the pointer before the screen does.
-        case SDL_MOUSEMOTION:
-            if (adverts_ && adverts_->covers())
+        case SDL_MOUSEMOTION: {
+            if (adverts_ && adverts_->covers()) {
                 pointer_.leave();
-            else
-                pointer_.move(toCanvas(e.motion.x, e.motion.y));
+                break;
+            }
+            if (touch_.handle(e, canvasScale())) break;
+            Vec2 p = toCanvas(e.motion.x, e.motion.y);
+            float k = canvasScale();
+            if (!touch_.move(p, {e.motion.xrel / k, e.motion.yrel / k})) pointer_.move(p);
             break;
+        }
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button != SDL_BUTTON_LEFT) break;
-            if (!adverts_ || !adverts_->press(toCanvas(e.button.x, e.button.y)))
+            if (adverts_ && adverts_->press(toCanvas(e.button.x, e.button.y))) break;
+            if (touch_.handle(e, canvasScale())) break;
+            if (!touch_.press(toCanvas(e.button.x, e.button.y),
+                              e.button.which != SDL_TOUCH_MOUSEID))
                 pointer_.press(toCanvas(e.button.x, e.button.y));
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.button != SDL_BUTTON_LEFT) break;
-            if (!adverts_ || !adverts_->release(toCanvas(e.button.x, e.button.y)))
+            if (adverts_ && adverts_->release(toCanvas(e.button.x, e.button.y))) break;
+            if (touch_.handle(e, canvasScale())) break;
+            if (!touch_.release(toCanvas(e.button.x, e.button.y)))
                 pointer_.release(toCanvas(e.button.x, e.button.y));
+            break;
+        case SDL_KEYUP:
+            touch_.handle(e, canvasScale());
             break;
         case SDL_TEXTINPUT:
             pointer_.type(e.text.text);
             break;
         case SDL_KEYDOWN:
+            if (touch_.handle(e, canvasScale())) break;
             if (e.key.keysym.sym == SDLK_BACKSPACE) {
                 pointer_.erase();
             } else if (e.key.keysym.sym == SDLK_ESCAPE ||
@@ -202,11 +225,13 @@ void Desktop::draw() {
                                   engine_.time(), {size.x, size.y, fw, fh});
     // The adverts lie over everything: when they change, the whole frame is drawn again.
     if (adverts_) state.frame += " adverts: " + adverts_->look(engine_.time());
-    if (state == shownState_ && !exposed_ && !capture_) return;
+    // A 3D view moves with every frame (the camera, the enemy, the effects): it is drawn whole.
+    bool world = World3D::hasWorld(engine_);
+    if (state == shownState_ && !exposed_ && !capture_ && !world) return;
     // When the rest of the frame on screen still holds, only what the changed objects covered
     // before and cover now is drawn again.
     std::optional<std::vector<std::size_t>> changed;
-    if (!exposed_) changed = changedItems(shownState_, state);
+    if (!exposed_ && !world) changed = changedItems(shownState_, state);
     shownState_ = std::move(state);
     exposed_ = false;
     drew_ = true;
@@ -216,10 +241,12 @@ void Desktop::draw() {
     float pixelsPerUnit = view.scale * (size.x > 0 ? fw / size.x : 1);
     std::vector<Rect> bounds;
     auto paint = [&] {
-        bounds = painter_.paint(layout, view, pixelsPerUnit, pointer_, engine_.time(),
-                                [this](const Canvas2D& c) {
-                                    if (adverts_) adverts_->paint(c, engine_.time());
-                                });
+        bounds = painter_.paint(
+            layout, view, pixelsPerUnit, pointer_, engine_.time(),
+            [this](const Canvas2D& c) {
+                if (adverts_) adverts_->paint(c, engine_.time());
+            },
+            world);
     };
 
     fonts_.prepare(framesDrawn_);
@@ -234,7 +261,9 @@ void Desktop::draw() {
     std::optional<Rect> region;
     if (changed && shownBounds_.size() == bounds.size())
         region = changedRegion(*changed, shownBounds_, bounds, size);
-    drewInPart_ = window_.endFrame(theme::kLetterbox, region);
+    std::function<void()> under;
+    if (world) under = [&] { world3d_.draw(engine_, view, size.x > 0 ? fw / size.x : 1, fh); };
+    drewInPart_ = window_.endFrame(theme::kLetterbox, region, under);
     shownBounds_ = std::move(bounds);
     if (capture_) {
         capture_ = false;

@@ -14,7 +14,9 @@
 #include "desktop/Painter.h"
 #include "desktop/PointerRouter.h"
 #include "desktop/Sprites.h"
+#include "desktop/TouchInput.h"
 #include "desktop/Window.h"
+#include "desktop/World3D.h"
 #include "platform/engine/Engine.h"
 
 typedef union SDL_Event SDL_Event;
@@ -53,14 +55,17 @@ class Desktop {
     void handle(const SDL_Event& e);
     void draw();
     [[nodiscard]] Vec2 toCanvas(int x, int y) const;
+    [[nodiscard]] float canvasScale() const;
 
     Window& window_;
     Engine& engine_;
     Fonts fonts_;
     Sprites sprites_;
     Painter painter_;
+    World3D world3d_;
     PointerRouter pointer_;
     std::optional<AdvertOverlay> adverts_;
+    TouchInput touch_;
     std::string capturePath_, captureError_;
     DrawnState shownState_;          // of the frame on screen
     std::vector<Rect> shownBounds_;  // where each of its items drew

@@ -43,6 +43,7 @@ class Canvas2D {
     void fill(const Rect& r, Color c, float radius = 0) const;
     void stroke(const Rect& r, Color c, float radius, float thickness) const;
     void circle(Vec2 centre, float radius, Color c) const;
+    void ring(Vec2 centre, float radius, Color c, float thickness) const;
     // A picture stretched over `dst` (nine-sliced when it is a frame), tinted, and cut to the
     // part of `dst` inside `keep` (how a fill amount shows). A missing picture is a plain
     // rectangle in the tint.

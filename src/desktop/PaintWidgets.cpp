@@ -180,6 +180,29 @@ void slider(const Canvas2D& c, const Slider& s, const Rect& r, const WidgetLook&
     c.circle(centre, knob * grow * 0.72f, scaled(theme::kPaleGold, 1, alpha));
 }
 
+// The on-screen kit: round translucent buttons with a gold rim, a joystick's ring and knob;
+// a touch pad is an invisible area.
+void touchControl(const Canvas2D& c, const TouchControl& t, const Rect& r) {
+    if (t.control == TouchKind::Pad) return;
+    Vec2 centre{r.x + r.w / 2, middle(r)};
+    float radius = std::min(r.w, r.h) / 2;
+    if (t.control == TouchKind::Joystick) {
+        c.circle(centre, radius, Color::rgb8(7, 5, 28, 110));
+        c.ring(centre, radius, scaled(theme::kGold, 1, 0.7f), 4);
+        Vec2 knob{centre.x + t.knob.x * radius * 0.55f, centre.y - t.knob.y * radius * 0.55f};
+        c.circle(knob, radius * 0.42f, scaled(theme::kGold, 1, 0.9f));
+        c.circle(knob, radius * 0.32f, scaled(theme::kPaleGold, 1, 0.9f));
+        return;
+    }
+    float grow = t.held ? 0.94f : 1;
+    c.circle(centre, radius * grow, scaled(t.color, t.held ? 1.4f : 1, t.held ? 1.5f : 1));
+    c.ring(centre, radius * grow, scaled(theme::kGold, 1, t.held ? 1 : 0.75f), 4);
+    if (!t.text.empty())
+        c.textBlock({{t.text, runStyle(t.style)}},
+                    {centre.x - radius, centre.y - radius, radius * 2, radius * 2},
+                    TextAlign::Center);
+}
+
 }  // namespace
 
 void paintCanvasWidget(const Canvas2D& c, const Placed& item, const WidgetLook& look) {
@@ -200,6 +223,8 @@ void paintCanvasWidget(const Canvas2D& c, const Placed& item, const WidgetLook& 
         toggle(c, *w, r, look);
     else if (auto* w = o.widgetAs<Slider>())
         slider(c, *w, r, look);
+    else if (auto* w = o.widgetAs<TouchControl>())
+        touchControl(c, *w, r);
     c.turnSince(first, item.turn);
 }
 

@@ -27,12 +27,13 @@ void cover(Rect& bounds, const ImDrawList& list, int first) {
 
 std::vector<Rect> Painter::paint(const SceneLayout& layout, const CanvasView& view,
                                  float pixelsPerUnit, const PointerRouter& pointer, double time,
-                                 const std::function<void(const Canvas2D&)>& over) {
+                                 const std::function<void(const Canvas2D&)>& over,
+                                 bool overWorld) {
     ImDrawList* list = ImGui::GetBackgroundDrawList();
     Canvas2D c(list, view, pixelsPerUnit, fonts_, sprites_);
     Rect area = view.area();
     list->PushClipRect({area.x, area.y}, {area.x + area.w, area.y + area.h}, false);
-    c.fill({0, 0, kCanvasWidth, kCanvasHeight}, layout.background());
+    if (!overWorld) c.fill({0, 0, kCanvasWidth, kCanvasHeight}, layout.background());
     const auto& items = layout.items();
     std::vector<Rect> bounds(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) {

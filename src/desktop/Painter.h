@@ -20,12 +20,14 @@ class Painter {
     Painter(Fonts& fonts, Sprites& sprites) : fonts_(fonts), sprites_(sprites) {}
 
     // `pixelsPerUnit`: pixels of the drawing surface per canvas unit (for sharp text); `time`
-    // drives the caret's blink; `over` draws on top of everything, inside the canvas. Returns
-    // where each item of the layout drew (window units, an empty rectangle for nothing): what
-    // a change of that item can touch.
+    // drives the caret's blink; `over` draws on top of everything, inside the canvas;
+    // `overWorld`: a 3D view is under the canvas (no background). Returns where each item of
+    // the layout drew (window units, an empty rectangle for nothing): what a change of that
+    // item can touch.
     std::vector<Rect> paint(const SceneLayout& layout, const CanvasView& view, float pixelsPerUnit,
                             const PointerRouter& pointer, double time,
-                            const std::function<void(const Canvas2D&)>& over = {});
+                            const std::function<void(const Canvas2D&)>& over = {},
+                            bool overWorld = false);
 
   private:
     Fonts& fonts_;

@@ -132,8 +132,12 @@ class Builder {
         p.anchor = centre.canvas;
         p.depth = centre.depth;
         Projected xAxis = view_.project(glm::vec3(m * glm::vec4(1, 0, 0, 1)));
-        p.angle = -std::atan2(xAxis.canvas.y - centre.canvas.y, xAxis.canvas.x - centre.canvas.x) *
-                  180 / std::numbers::pi_v<float>;
+        // Under a perspective camera a 3D text faces the viewer and stays upright, wherever its
+        // object turns (a label over a figure that walks about).
+        p.angle = view_.perspective() ? 0
+                                      : -std::atan2(xAxis.canvas.y - centre.canvas.y,
+                                                    xAxis.canvas.x - centre.canvas.x) *
+                                            180 / std::numbers::pi_v<float>;
         p.unitsPerWorldUnit = view_.unitsPerWorldUnit(centre.depth) * glm::length(glm::vec3(m[1]));
         if (auto* s = o.widgetAs<SpriteRenderer>()) {
             auto q = project(m, s->size);

@@ -2,8 +2,11 @@
 
 #include <GLES3/gl3.h>
 
+#include <filesystem>
+
 #include "desktop/TextureFile.h"
 #include "platform/core/Log.h"
+#include "platform/media/Picture.h"
 #include "platform/resources/Resources.h"
 
 namespace zuvo {
@@ -36,8 +39,28 @@ Texture upload(const TextureFile& file) {
 }  // namespace
 
 Sprites::~Sprites() {
-    for (auto& [name, t] : textures_)
-        if (t.id) glDeleteTextures(1, &t.id);
+    for (auto* map : {&textures_, &files_})
+        for (auto& [name, t] : *map)
+            if (t.id) glDeleteTextures(1, &t.id);
+}
+
+const Texture* Sprites::file(const std::string& path) {
+    // A new pick is copied over the same file name: its time tells the copies apart.
+    std::error_code ec;
+    auto stamp = std::filesystem::last_write_time(path, ec).time_since_epoch().count();
+    std::string key = path + "@" + std::to_string(stamp);
+    if (auto it = files_.find(key); it != files_.end())
+        return it->second.id ? &it->second : nullptr;
+    Texture& t = files_[key];
+    std::string why;
+    auto picture = readPicture(path, &why);
+    if (!picture) {
+        log().error("picture cannot be shown: " + path + " (" + why + ")");
+        return nullptr;
+    }
+    TextureFile one{{TextureLevel{picture->width, picture->height, picture->rgba.data()}}};
+    t = upload(one);
+    return &t;
 }
 
 const Texture* Sprites::get(const std::string& name) {

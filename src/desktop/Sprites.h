@@ -24,10 +24,13 @@ class Sprites {
 
     // Null when the picture does not exist or cannot be decoded.
     [[nodiscard]] const Texture* get(const std::string& name);
+    // A picture file outside the resources (one the user picked); null when it cannot be read.
+    [[nodiscard]] const Texture* file(const std::string& path);
 
   private:
     const Resources& resources_;
     std::map<std::string, Texture, std::less<>> textures_;  // id 0: known to be missing
+    std::map<std::string, Texture, std::less<>> files_;
 };
 
 }  // namespace zuvo

@@ -23,7 +23,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);  // the battle's solids
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     w->window_ = SDL_CreateWindow(
         options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
@@ -99,6 +99,11 @@ bool Window::keepFrames(int width, int height) {
     glGenFramebuffers(1, &framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, frameTexture_, 0);
+    // The 3D view needs its depth in the kept frames too.
+    glGenRenderbuffers(1, &frameDepth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, frameDepth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, frameDepth_);
     frameWidth_ = width;
     frameHeight_ = height;
     return false;
@@ -107,7 +112,8 @@ bool Window::keepFrames(int width, int height) {
 void Window::releaseFrames() {
     if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
     if (frameTexture_) glDeleteTextures(1, &frameTexture_);
-    framebuffer_ = frameTexture_ = 0;
+    if (frameDepth_) glDeleteRenderbuffers(1, &frameDepth_);
+    framebuffer_ = frameTexture_ = frameDepth_ = 0;
     frameKept_ = false;
 }
 
@@ -118,7 +124,8 @@ void Window::restartFrame(const std::function<void()>& between) {
     ImGui::NewFrame();
 }
 
-bool Window::endFrame(Color clear, const std::optional<Rect>& region) {
+bool Window::endFrame(Color clear, const std::optional<Rect>& region,
+                      const std::function<void()>& under) {
     ImGui::Render();
     ImDrawData* data = ImGui::GetDrawData();
     int fw = 0, fh = 0;
@@ -151,6 +158,7 @@ bool Window::endFrame(Color clear, const std::optional<Rect>& region) {
     } else {
         glClear(GL_COLOR_BUFFER_BIT);
     }
+    if (under) under();
     ImGui_ImplOpenGL3_RenderDrawData(data);
     if (!framebuffer_) return false;
     frameKept_ = true;

@@ -45,7 +45,9 @@ class Window {
     // window then keeps its frames in a texture of its own, which costs a copy per frame but
     // spares a redraw of everything for a small change. Returns whether only the region was
     // drawn (the first frame kept is drawn whole).
-    bool endFrame(Color clear, const std::optional<Rect>& region);
+    // `under` draws with GL straight after the clear, beneath the ImGui drawing (a 3D view).
+    bool endFrame(Color clear, const std::optional<Rect>& region,
+                  const std::function<void()>& under = {});
     void swap();
 
   private:
@@ -55,7 +57,7 @@ class Window {
     void releaseFrames();
 
     SDL_Window* window_ = nullptr;
-    unsigned framebuffer_ = 0, frameTexture_ = 0;
+    unsigned framebuffer_ = 0, frameTexture_ = 0, frameDepth_ = 0;
     int frameWidth_ = 0, frameHeight_ = 0;
     bool frameKept_ = false;  // the texture holds the last frame drawn
     void* context_ = nullptr;

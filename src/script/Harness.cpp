@@ -136,6 +136,45 @@ std::string Harness::slide(const std::string& target, float value) {
     });
 }
 
+std::string Harness::touch(const std::string& name, TouchKind kind,
+                           const std::function<void(TouchControls&)>& feed) {
+    const TouchControl* found = nullptr;
+    bool hiddenOnly = false;
+    engine_.forEachRoot([&](GameObject& root) {
+        forEachObject(root, [&](GameObject& o) {
+            auto* t = o.widgetAs<TouchControl>();
+            if (!t || t->name != name || t->control != kind || found) return;
+            if (o.activeInHierarchy() && t->enabled)
+                found = t;
+            else
+                hiddenOnly = true;
+        });
+    });
+    if (!found)
+        return hiddenOnly ? "the control '" + name + "' is not shown"
+                          : "no on-screen control '" + name + "' of that kind";
+    feed(engine_.controls());
+    frames(1);
+    return {};
+}
+
+std::string Harness::hold(const std::string& control) {
+    return touch(control, TouchKind::Button, [&](TouchControls& c) { c.press(control); });
+}
+
+std::string Harness::release(const std::string& control) {
+    return touch(control, TouchKind::Button, [&](TouchControls& c) { c.release(control); });
+}
+
+std::string Harness::stick(const std::string& joystick, Vec2 tilt) {
+    return touch(joystick, TouchKind::Joystick,
+                 [&](TouchControls& c) { c.setAxis(joystick, tilt); });
+}
+
+std::string Harness::look(const std::string& pad, Vec2 moved) {
+    return touch(pad, TouchKind::Pad, [&](TouchControls& c) { c.addDelta(pad, moved); });
+}
+
 void Harness::back() {
     engine_.pressBack();
     frames(1);

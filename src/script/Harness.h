@@ -64,6 +64,12 @@ class Harness {
     // advert itself, which takes the user out of the app. Each runs one frame.
     std::string closeAdvert();
     std::string leaveAdvert();
+    // The on-screen kit, by control name, as a finger works it; each runs one frame, and
+    // reaches only a control that is shown.
+    std::string hold(const std::string& control);
+    std::string release(const std::string& control);
+    std::string stick(const std::string& joystick, Vec2 tilt);
+    std::string look(const std::string& pad, Vec2 moved);
     // Runs "Component.operation" on the first such component of the screen (no frame).
     std::string call(const std::string& operation);
 
@@ -78,6 +84,8 @@ class Harness {
     [[nodiscard]] nlohmann::json screenDump() const;
 
   private:
+    std::string touch(const std::string& name, TouchKind kind,
+                      const std::function<void(TouchControls&)>& feed);
     std::string act(const std::string& target, const std::function<std::string(Target&)>& action);
 
     LocalServices& local_;

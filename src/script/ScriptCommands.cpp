@@ -219,6 +219,12 @@ const std::vector<ScriptCommand>& table() {
          [](ScriptState& s, W w) {
              return s.harness.load(w[1]) ? std::string{} : "screen '" + w[1] + "' cannot be loaded";
          }},
+        {"pick-image", 1, 1, "pick-image PATH|cancel", Group::Setup,
+         [](ScriptState& s, W w) {
+             // The gallery's next answer: that file, or the user cancelling.
+             s.harness.local().gallery.answers.push_back(w[1] == "cancel" ? std::string{} : w[1]);
+             return std::string{};
+         }},
         {"frames", 1, 1, "frames N", Group::Time,
          [](ScriptState& s, W w) {
              s.harness.frames(static_cast<int>(integer(w[1])));
@@ -249,6 +255,20 @@ const std::vector<ScriptCommand>& table() {
              return std::string{};
          }},
         {"advert", 1, 1, "advert close|leave|fail-next", Group::Actions, advert},
+        {"hold", 1, 1, "hold CONTROL", Group::Actions,
+         [](ScriptState& s, W w) { return s.harness.hold(w[1]); }},
+        {"release", 1, 1, "release CONTROL", Group::Actions,
+         [](ScriptState& s, W w) { return s.harness.release(w[1]); }},
+        {"stick", 3, 3, "stick CONTROL X Y", Group::Actions,
+         [](ScriptState& s, W w) {
+             return s.harness.stick(
+                 w[1], {static_cast<float>(number(w[2])), static_cast<float>(number(w[3]))});
+         }},
+        {"look", 3, 3, "look CONTROL DX DY", Group::Actions,
+         [](ScriptState& s, W w) {
+             return s.harness.look(
+                 w[1], {static_cast<float>(number(w[2])), static_cast<float>(number(w[3]))});
+         }},
         {"call", 1, 1, "call Component.operation", Group::Actions,
          [](ScriptState& s, W w) { return s.harness.call(w[1]); }},
         {"screenshot", 1, 1, "screenshot PATH", Group::Actions,

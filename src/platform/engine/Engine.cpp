@@ -233,6 +233,10 @@ void Engine::advanceAttachments(float dt) {
         forEachObject(root, [&](GameObject& o) {
             if (auto* img = o.widgetAs<Image>()) img->advanceFade(dt);
             if (o.animator && o.animator->playing) o.animator->time += dt;
+            if (auto* t = o.widgetAs<TouchControl>()) {
+                t->held = controls_.held(t->name);
+                t->knob = controls_.axis(t->name);
+            }
             if (!o.particles || o.destroyRequested() || !o.activeInHierarchy()) return;
             ParticleSystem& p = *o.particles;
             if (p.playOnAwake && !p.played) p.play();
@@ -240,6 +244,13 @@ void Engine::advanceAttachments(float dt) {
             if (p.destroyWhenDone && p.played && !p.alive()) destroy(o);
         });
     });
+}
+
+const Camera& Engine::camera() {
+    static const Camera none;
+    if (!scene_) return none;
+    followCamera();
+    return scene_->camera;
 }
 
 void Engine::followCamera() {

@@ -97,6 +97,8 @@ class Engine {
 
     // --- the world -------------------------------------------------------------------------
     [[nodiscard]] Physics& physics() { return physics_; }
+    // The screen's camera, at the place of the object it follows as that object is now.
+    [[nodiscard]] const Camera& camera();
     [[nodiscard]] TouchControls& controls() { return controls_; }
     // Tells the components of `self` that its collider touched `other` (the physics step).
     void collide(GameObject& self, GameObject& other);
@@ -132,6 +134,7 @@ class Engine {
     [[nodiscard]] const Resources& resources() const { return *services_.resources; }
     [[nodiscard]] const Settings& settings() const { return *services_.settings; }
     [[nodiscard]] Adverts& adverts() const { return *services_.adverts; }
+    [[nodiscard]] Gallery& gallery() const { return *services_.gallery; }
     [[nodiscard]] const ComponentRegistry& registry() const { return registry_; }
     [[nodiscard]] Scheduler& routines() { return scheduler_; }
 

@@ -15,6 +15,8 @@ struct Collider {
     ColliderShape shape = ColliderShape::Box;
     Vec3 size{1, 1, 1};
     Vec3 center;
+    // False for colliders that only touch (a shot's impact): rays pass through them.
+    bool hitByRays = true;
 };
 
 // An upright capsule whose bottom is the object's position. Moves stop at colliders and slide

@@ -166,6 +166,7 @@ std::vector<RayHit> Physics::rayCastAll(const Ray& ray, float maxDistance) {
     for (int i = 0; i < result.m_collisionObjects.size(); ++i) {
         RayHit h;
         h.object = objectOf(result.m_collisionObjects[i]);
+        if (!h.object->collider->hitByRays) continue;
         h.point = fromGlm(toVec(result.m_hitPointWorld[i]));
         glm::vec3 n = toVec(result.m_hitNormalWorld[i]);
         h.normal = fromGlm(glm::length(n) > 0 ? glm::normalize(n) : n);

@@ -208,7 +208,7 @@ ParticleSystem readParticles(const json& p) {
 }
 
 Collider readCollider(const json& c) {
-    onlyKeys(c, {"shape", "size", "center"}, "collider");
+    onlyKeys(c, {"shape", "size", "center", "rays"}, "collider");
     Collider collider;
     std::string shape = c.value("shape", std::string("box"));
     if (shape == "sphere")
@@ -219,6 +219,7 @@ Collider readCollider(const json& c) {
         throw std::runtime_error("collider: shape must be box, sphere or capsule");
     if (c.contains("size")) collider.size = vec3(c["size"]);
     if (c.contains("center")) collider.center = vec3(c["center"]);
+    collider.hitByRays = c.value("rays", true);
     return collider;
 }
 

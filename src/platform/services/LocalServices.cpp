@@ -16,7 +16,8 @@ Services LocalServices::services() {
             .urls = &urls,
             .resources = &resources,
             .settings = &settings,
-            .adverts = &adverts};
+            .adverts = &adverts,
+            .gallery = &gallery};
 }
 
 }  // namespace zuvo

@@ -8,6 +8,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/LocalAdverts.h"
+#include "platform/services/Gallery.h"
 #include "platform/services/Platform.h"
 #include "platform/services/Services.h"
 #include "platform/store/PreferenceStore.h"
@@ -27,6 +28,7 @@ struct LocalServices {
     Resources resources;
     Settings settings;
     LocalAdverts adverts;
+    LocalGallery gallery;
 
     // The engine's view of this set.
     [[nodiscard]] Services services();

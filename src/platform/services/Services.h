@@ -11,6 +11,7 @@ class UrlOpener;
 class Resources;
 class Settings;
 class Adverts;
+class Gallery;
 
 // A service the engine cannot do without. It has no default, so a set that leaves one out
 // does not compile.
@@ -35,6 +36,7 @@ struct Services {
     Wired<const Resources> resources;
     Wired<const Settings> settings;
     Wired<Adverts> adverts;
+    Wired<Gallery> gallery;
 };
 
 }  // namespace zuvo

@@ -214,6 +214,9 @@ class TouchControl : public WidgetOf<TouchControl, WidgetKind::Touch> {
     TextStyle style;
     Color color = Color::rgb8(255, 255, 255, 70);
     HandlerList onMoveStart, onMoveStop;  // joysticks: a move starts, stops
+    // The control's state as the frame sees it, for its look (the engine mirrors it).
+    bool held = false;
+    Vec2 knob;  // joysticks, -1 .. 1
 };
 
 // Boolean flags and a play state that drive an object's animation.

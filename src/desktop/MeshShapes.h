@@ -1,0 +1,25 @@
+#pragma once
+// The solids of the world, made by code: each shape one unit across, centred on the origin
+// (a capsule is one unit wide and two tall, a plane lies in x-z facing up), with normals for
+// shading and texture coordinates that put a whole picture on each face.
+#include <cstdint>
+#include <vector>
+
+#include "platform/world/Mesh.h"
+
+namespace zuvo {
+
+struct MeshVertex {
+    float position[3];
+    float normal[3];
+    float uv[2];
+};
+
+struct MeshData {
+    std::vector<MeshVertex> vertices;
+    std::vector<std::uint16_t> indices;  // triangles (drawn from both sides)
+};
+
+MeshData makeShape(MeshShape shape);
+
+}  // namespace zuvo

@@ -1,0 +1,47 @@
+#pragma once
+// The on-screen kit of a game driven from the window: a press on a kit button holds it, a drag
+// of a joystick tilts it, a drag on the touch pad looks around. On a desktop the keyboard and
+// mouse drive the same controls by name: W A S D (or the arrows) the first joystick shown,
+// R "Reload", Space "Jump", B "Back"; a click on the touch pad captures the pointer, so that
+// moving the mouse looks around and the left button holds "Fire", until Escape lets it go.
+// Only controls that the screen shows are driven.
+#include <string>
+
+#include "desktop/SceneLayout.h"
+
+typedef union SDL_Event SDL_Event;
+
+namespace zuvo {
+
+class TouchInput {
+  public:
+    explicit TouchInput(Engine& engine) : engine_(engine) {}
+    ~TouchInput();
+
+    void sync(const SceneLayout& layout) { layout_ = layout; }
+    // A pointer event at a canvas point; true when the kit took it. A mouse (not a finger)
+    // pressing the touch pad captures the pointer.
+    bool press(Vec2 canvas, bool mouse);
+    bool move(Vec2 canvas, Vec2 moved);
+    bool release(Vec2 canvas);
+    // Keys and the captured mouse; true when taken. `scale`: window units per canvas unit.
+    bool handle(const SDL_Event& e, float scale);
+    [[nodiscard]] bool captured() const { return captured_; }
+
+  private:
+    [[nodiscard]] const Placed* shown(TouchKind kind, const std::string& name = {}) const;
+    void tilt(const Placed& stick, Vec2 canvas);
+    void capture(bool on);
+    void keyAxis();
+
+    Engine& engine_;
+    SceneLayout layout_;
+    std::string holding_;  // the kit button under a pressed pointer
+    std::string stick_;    // the joystick being dragged
+    std::string pad_;      // the touch pad being dragged, or captured
+    bool captured_ = false;
+    bool fireHeld_ = false;
+    bool keys_[4] = {};  // forward, back, left, right
+};
+
+}  // namespace zuvo

@@ -1,0 +1,39 @@
+#include "games/battle/GalleryImage.h"
+
+#include <algorithm>
+
+#include "platform/core/Log.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Engine.h"
+#include "platform/media/Picture.h"
+#include "platform/services/Gallery.h"
+
+namespace zuvo {
+
+void GalleryImage::describe(ClassBuilder<GalleryImage>& c) {
+    c.field("surface", &GalleryImage::surface)
+        .field("title", &GalleryImage::title)
+        .field("fileName", &GalleryImage::fileName)
+        .field("sizes", &GalleryImage::sizes)
+        .op("Pick", &GalleryImage::Pick);
+}
+
+void GalleryImage::Pick() {
+    PictureRequest request{title, fileName, 0};
+    if (!sizes.empty()) request.maxSize = *std::max_element(sizes.begin(), sizes.end());
+    engine().gallery().pick(request, [this, alive = lifetime()](std::string path) {
+        if (alive.expired() || path.empty()) return;  // the screen is gone, or no picture
+        show(path);
+    });
+}
+
+void GalleryImage::show(const std::string& path) {
+    std::string url = "file://" + path;
+    if (!readPicture(path) || !surface->mesh) {
+        log().error("Failed to load texture url:" + url);
+        return;
+    }
+    surface->mesh->texture = url;
+}
+
+}  // namespace zuvo

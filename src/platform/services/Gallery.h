@@ -1,0 +1,41 @@
+#pragma once
+// The device's gallery: the user picks a picture, and the app gets a copy of it under a name
+// of its own, size-checked and scaled down to fit.
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zuvo {
+
+struct PictureRequest {
+    std::string title;     // shown by the picker ("Select Image")
+    std::string fileName;  // the copy's name in the app's folder
+    int maxSize = 0;       // the copy's longer side at most (0: as picked)
+};
+
+class Gallery {
+  public:
+    virtual ~Gallery() = default;
+    // `done` runs on the frame loop with the path of the copy, or an empty text when the user
+    // cancelled or the picked file is not a usable picture (a log line says why).
+    virtual void pick(const PictureRequest& request, std::function<void(std::string)> done) = 0;
+};
+
+// Copies a picked picture for the app: refused when it is too large or not a picture (before
+// its pixels are decoded), scaled so its longer side is at most maxSize, written as PNG under
+// the request's name in `folder`. The copy's path, or empty with an error log line.
+std::string importPicture(const std::string& picked, const PictureRequest& request,
+                          const std::string& folder);
+
+// Headless: answers with the pictures queued for it (an empty entry is a cancel), and cancels
+// when none is queued.
+class LocalGallery : public Gallery {
+  public:
+    void pick(const PictureRequest& request, std::function<void(std::string)> done) override;
+    std::deque<std::string> answers;
+    std::string folder;  // where copies go; the temporary folder when empty
+    std::vector<PictureRequest> asked;
+};
+
+}  // namespace zuvo
