@@ -37,6 +37,17 @@ std::optional<Rect> changedRegion(const std::vector<std::size_t>& changed,
     return Rect{x0, y0, x1 - x0, y1 - y0};
 }
 
+// The letters of every text an object may show, so that its fonts have them before it is drawn.
+void coverTexts(Fonts& fonts, const GameObject& o) {
+    const Widget* w = o.widget();
+    if (!w) return;
+    if (const std::string* text = w->shownText()) fonts.cover(*text);
+    if (auto* f = o.widgetAs<TextField>()) fonts.cover(f->placeholder);
+    if (auto* t = o.widgetAs<Toggle>()) fonts.cover(t->text);
+    if (auto* d = o.widgetAs<Dropdown>())
+        for (const auto& option : d->options) fonts.cover(option);
+}
+
 }  // namespace
 
 Desktop::Desktop(Window& window, Engine& engine, const Resources& resources)
@@ -249,12 +260,13 @@ void Desktop::draw() {
             world);
     };
 
+    for (const auto& item : layout.items()) coverTexts(fonts_, *item.object);
     fonts_.prepare(framesDrawn_);
     window_.beginFrame(engine_.deltaTime());
     paint();
     // Text at a size not built yet: build it and draw the frame again, so that every frame
     // shown (and every screenshot) has sharp text.
-    if (fonts_.missingSizes()) {
+    if (fonts_.incomplete()) {
         window_.restartFrame([&] { fonts_.prepare(framesDrawn_); });
         paint();
     }

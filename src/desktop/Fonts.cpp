@@ -17,6 +17,27 @@ namespace {
 // Latin-1 and Latin Extended-A (ğ ş ı İ Ğ Ş), and the punctuation and currency signs that
 // people type into names and wishes (… — “ ” ₺ €).
 const ImWchar kLetters[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x2000, 0x206F, 0x20A0, 0x20CF, 0};
+constexpr std::uint32_t kAlwaysUpTo = 0x7E;  // printable ASCII is in every build
+
+bool drawable(std::uint32_t c) {
+    for (const ImWchar* r = kLetters; r[0]; r += 2)
+        if (c >= r[0] && c <= r[1]) return true;
+    return false;
+}
+
+// The next code point of UTF-8 text; an invalid byte is skipped as U+FFFD.
+std::uint32_t nextCodePoint(std::string_view s, std::size_t& i) {
+    auto b = static_cast<unsigned char>(s[i++]);
+    int more = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+    std::uint32_t c = more == 0 ? b : b & (0x3F >> more);
+    if (b >= 0x80 && more == 0) return 0xFFFD;
+    for (; more > 0 && i < s.size(); --more, ++i) {
+        auto n = static_cast<unsigned char>(s[i]);
+        if ((n & 0xC0) != 0x80) return 0xFFFD;
+        c = c << 6 | (n & 0x3F);
+    }
+    return more == 0 ? c : 0xFFFD;
+}
 constexpr std::uint64_t kKeepFrames = 600;
 
 // Sizes are built in steps of 5 % above 24 px, so that text is drawn at most 5 % smaller than
@@ -41,6 +62,20 @@ Fonts::Fonts(const Resources& resources)
       bold_(readFont(resources, "assets/fonts/DejaVuSans-Bold.ttf", boldStorage_)) {
     // ImGui needs a font to start a frame; the sizes that text asks for follow.
     wanted_ = {{false, 20}};
+    letters_.assign(0x10000 / 32, 0);
+    for (std::uint32_t c = 0x20; c <= kAlwaysUpTo; ++c) letters_[c / 32] |= 1u << (c % 32);
+    newLetters_ = true;
+}
+
+void Fonts::cover(std::string_view utf8) {
+    for (std::size_t i = 0; i < utf8.size();) {
+        std::uint32_t c = nextCodePoint(utf8, i);
+        if (c <= kAlwaysUpTo || !drawable(c)) continue;
+        std::uint32_t& bits = letters_[c / 32];
+        if (bits & 1u << (c % 32)) continue;
+        bits |= 1u << (c % 32);
+        newLetters_ = true;
+    }
 }
 
 const Fonts::Entry* Fonts::nearest(bool bold, int pixels) const {
@@ -77,7 +112,20 @@ ImFont* Fonts::measuring(bool bold) const {
 
 void Fonts::prepare(std::uint64_t frame) {
     frame_ = frame;
-    if (wanted_.empty()) return;
+    if (!incomplete()) return;
+    if (newLetters_) {
+        // Consecutive letters become one range of ImGui's zero-ended list of pairs.
+        ranges_.clear();
+        for (std::uint32_t c = 0; c < 0x10000; ++c) {
+            if (!(letters_[c / 32] & 1u << (c % 32))) continue;
+            if (!ranges_.empty() && ranges_.back() == c - 1)
+                ranges_.back() = static_cast<ImWchar>(c);
+            else
+                ranges_.insert(ranges_.end(), {static_cast<ImWchar>(c), static_cast<ImWchar>(c)});
+        }
+        ranges_.push_back(0);
+        newLetters_ = false;
+    }
     std::vector<Entry> keep;
     for (const auto& e : entries_)
         if (frame - std::min(frame, e.lastUsed) <= kKeepFrames)
@@ -103,7 +151,7 @@ void Fonts::prepare(std::uint64_t frame) {
         if (data) {
             e.font = atlas->AddFontFromMemoryTTF(const_cast<char*>(data->data()),
                                                  static_cast<int>(data->size()), cfg.SizePixels,
-                                                 &cfg, kLetters);
+                                                 &cfg, ranges_.data());
             atlas->ConfigData.back().FontDataOwnedByAtlas = false;
         } else {
             cfg.FontDataOwnedByAtlas = false;

@@ -2,7 +2,8 @@
 // DejaVu Sans, regular and bold, built into the executable, with every letter of English and
 // Turkish (Basic Latin, Latin-1 and Latin Extended-A: ğ ş ı İ Ğ Ş). Text is drawn from fonts
 // rasterised at the size it shows at, so it stays sharp at any window size: a size that is not
-// built yet is drawn from the nearest one for a frame and built before the next.
+// built yet is drawn from the nearest one for a frame and built before the next. A build holds
+// only the letters shown so far (and every printable ASCII one), so that it stays quick.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,7 +24,10 @@ class Fonts {
     [[nodiscard]] ImFont* get(bool bold, float pixels);
     // A font of the face for measuring; widths grow in proportion to the size.
     [[nodiscard]] ImFont* measuring(bool bold) const;
-    [[nodiscard]] bool missingSizes() const { return !wanted_.empty(); }
+    // Makes sure the letters of a text are in the next build (those the faces have).
+    void cover(std::string_view utf8);
+    // A size or a letter is asked for that the fonts do not have yet.
+    [[nodiscard]] bool incomplete() const { return !wanted_.empty() || newLetters_; }
     // Builds the sizes asked for, and lets go of sizes not used for a while. Outside an ImGui
     // frame only; `frame` counts the frames drawn.
     void prepare(std::uint64_t frame);
@@ -42,6 +46,9 @@ class Fonts {
     std::optional<std::string_view> regular_, bold_;
     std::vector<Entry> entries_;
     std::vector<Entry> wanted_;
+    std::vector<std::uint32_t> letters_;  // a bit for each character of the builds
+    std::vector<unsigned short> ranges_;  // the same as ImGui's glyph ranges
+    bool newLetters_ = false;
     std::uint64_t frame_ = 0;
 };
 
