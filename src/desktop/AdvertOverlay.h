@@ -33,8 +33,10 @@ class AdvertOverlay {
     // banner's strip holds back presses too, so nothing behind it is clicked.
     bool press(Vec2 canvas);
     bool release(Vec2 canvas);
-    // A full-screen advert is up: the screen below sees no pointer at all.
+    // A full-screen advert is up: the screen below sees no pointer and no back key at all.
     [[nodiscard]] bool covers() const;
+    // The back key over a full-screen advert works its close control, once that shows.
+    void back() { adverts_.close(); }
 
   private:
     [[nodiscard]] bool onBanner(Vec2 canvas) const;

@@ -209,7 +209,11 @@ void Desktop::handle(const SDL_Event& e) {
                 pointer_.erase();
             } else if (e.key.keysym.sym == SDLK_ESCAPE ||
                        e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
-                if (!e.key.repeat) engine_.pressBack();
+                if (e.key.repeat) break;
+                if (adverts_ && adverts_->covers())
+                    adverts_->back();
+                else
+                    engine_.pressBack();
             } else if (e.key.keysym.sym == SDLK_v && (e.key.keysym.mod & KMOD_CTRL) &&
                        SDL_HasClipboardText()) {
                 char* text = SDL_GetClipboardText();

@@ -176,7 +176,11 @@ std::string Harness::look(const std::string& pad, Vec2 moved) {
 }
 
 void Harness::back() {
-    engine_.pressBack();
+    // Over a full-screen advert the key works the advert's close control, as in the window.
+    if (local_.adverts.cover().kind != AdvertCover::Kind::None)
+        local_.adverts.close();
+    else
+        engine_.pressBack();
     frames(1);
 }
 

@@ -59,6 +59,7 @@ class Harness {
     std::string select(const std::string& target, int index);
     std::string toggle(const std::string& target, bool on);
     std::string slide(const std::string& target, float value);
+    // The back key; over a full-screen advert it works the advert's close control instead.
     void back();
     // The user's hands on the advert that covers the screen: its close control, or the
     // advert itself, which takes the user out of the app. Each runs one frame.

@@ -198,6 +198,53 @@ TEST_F(WindowInput, AFrameDrawnInPartLooksLikeOneDrawnWhole) {
     EXPECT_EQ(differ, 0);
 }
 
+TEST_F(WindowInput, AnAdvertOverTheScreenIsDrawnAndTakesThePointer) {
+    desktop->showAdverts(services.adverts, {});
+    auto toWindow = [](Vec2 canvas) { return CanvasView::fit(450, 800).toWindow(canvas); };
+    const Vec2 close = toWindow(Vec2{650, 70});
+    harness.frames(3);
+    std::uint64_t drawn = desktop->framesDrawn();
+    // A banner that finishes loading is a change on screen.
+    auto banner = services.adverts.createBanner("pub-1/2");
+    banner->load();
+    banner->show();
+    harness.wait(1.1f);
+    EXPECT_GT(desktop->framesDrawn(), drawn);
+    // Once shown, a banner at rest is not drawn again.
+    drawn = desktop->framesDrawn();
+    harness.frames(5);
+    EXPECT_EQ(desktop->framesDrawn(), drawn);
+
+    RewardedVideo& video = services.adverts.rewardedVideo();
+    video.load("pub-1/2");
+    harness.wait(1.1f);
+    video.show();
+    harness.frames(1);
+    EXPECT_TRUE(desktop->drewLastFrame());
+    tap(windowPoint("Canvas/Panel/OK"));  // a tap on the video is not one on the screen
+    EXPECT_FALSE(object("Canvas/Panel/Clicked")->activeSelf());
+    harness.frames(1);
+    EXPECT_TRUE(desktop->drewLastFrame()) << "the countdown moves every frame";
+    tap(close);
+    EXPECT_EQ(services.adverts.cover().kind, AdvertCover::Kind::None);
+    tap(windowPoint("Canvas/Panel/OK"));
+    EXPECT_TRUE(object("Canvas/Panel/Clicked")->activeSelf());
+}
+
+TEST_F(WindowInput, TheInterstitialClosesOnlyOnceItsCloseButtonShows) {
+    desktop->showAdverts(services.adverts, {});
+    const Vec2 close = CanvasView::fit(450, 800).toWindow(Vec2{650, 70});
+    auto interstitial = services.adverts.createInterstitial("pub-1/2");
+    interstitial->load();
+    harness.wait(1.1f);
+    interstitial->show();
+    tap(close);
+    EXPECT_EQ(services.adverts.cover().kind, AdvertCover::Kind::Interstitial);
+    harness.wait(static_cast<float>(services.adverts.times().interstitialCloseSeconds));
+    tap(close);
+    EXPECT_EQ(services.adverts.cover().kind, AdvertCover::Kind::None);
+}
+
 TEST_F(WindowInput, DraggingTheSliderSetsItsValue) {
     auto* volume = object("Canvas/Panel/Volume")->widgetAs<Slider>();
     Vec2 from = windowPoint("Canvas/Panel/Volume", 0.3f);

@@ -182,6 +182,12 @@ TEST(RewardedVideo, AFullScreenAdvertKeepsTheScreensControlsFromTheUser) {
     EXPECT_EQ(run.harness().click("Canvas"), "an advert covers the screen");
     EXPECT_EQ(run.harness().leaveAdvert(), "");
     EXPECT_EQ(run.timesLogged("HandleRewardBasedVideoLeftApplication event received"), 1);
+    // The back key ends the video (no reward) and does not reach the screen beneath.
+    run.back();
+    EXPECT_EQ(run.cover(), AdvertCover::Kind::None);
+    EXPECT_FALSE(run.engine().backPressed());
+    run.wait(6);
+    EXPECT_FALSE(run.logged(kRewarded, LogLevel::Info));
 }
 
 }  // namespace
