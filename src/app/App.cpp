@@ -50,7 +50,10 @@ App::App(const AppOptions& options)
     : paths_(startLog(options)), local_(options.resourcesDir, paths_.data + "/analytics.jsonl") {
     std::string userSettings =
         options.settingsFile.empty() ? paths_.config + "/settings.json" : options.settingsFile;
-    if (auto text = readFile(userSettings))
+    std::error_code ec;
+    if (std::filesystem::is_directory(userSettings, ec))
+        log().error("settings file ignored (a folder, not a file): " + userSettings);
+    else if (auto text = readFile(userSettings))
         local_.settings.overlay(*text, userSettings);
     else if (!options.settingsFile.empty())
         log().error("settings file cannot be read: " + userSettings);

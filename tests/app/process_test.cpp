@@ -163,6 +163,14 @@ TEST_F(ProcessTest, ASecondRunOnAFolderInUseSaysSoAndChangesNothing) {
     EXPECT_EQ(third.wait(), 0) << third.stderrText();
 }
 
+TEST_F(ProcessTest, ASettingsFolderIsReportedAsAFolder) {
+    fs::create_directory(dir_.file("settings.json"));
+    Child run = script("start\n");
+    EXPECT_EQ(run.wait(), 0) << run.stderrText();
+    EXPECT_TRUE(logShows("settings file ignored (a folder, not a file): " +
+                         dir_.file("settings.json")));
+}
+
 TEST_F(ProcessTest, TheWindowEndedBySighupQuitsCleanly) {
     dir_.write("settings.json", "{\"window.width\": 270, \"window.height\": 480}\n");
     Child window({"--data-dir", dir_.path()}, dir_.file("window.err"));

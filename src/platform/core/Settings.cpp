@@ -11,7 +11,8 @@ Settings::Settings(const std::string& defaultsJson) : values_(nlohmann::json::pa
 void Settings::overlay(const std::string& text, const std::string& origin) {
     auto doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
-        log().error("settings file ignored (not a JSON object): " + origin);
+        log().error(std::string("settings file ignored (") +
+                    (doc.is_discarded() ? "not valid JSON" : "not a JSON object") + "): " + origin);
         return;
     }
     for (auto& [key, value] : doc.items()) {

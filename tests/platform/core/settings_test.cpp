@@ -15,7 +15,9 @@ TEST(Settings, TheUserFileOverridesDefaultsOfTheSameType) {
     EXPECT_EQ(log().lines().back().text, "setting ignored (wrong type): window.width in user.json");
     EXPECT_TRUE(s.flag("extra"));
     s.overlay("not json", "broken.json");
-    EXPECT_EQ(log().lines().back().text, "settings file ignored (not a JSON object): broken.json");
+    EXPECT_EQ(log().lines().back().text, "settings file ignored (not valid JSON): broken.json");
+    s.overlay("[1, 2]", "list.json");
+    EXPECT_EQ(log().lines().back().text, "settings file ignored (not a JSON object): list.json");
     EXPECT_EQ(s.text("pages.site"), "https://example.org");
 }
 
