@@ -214,7 +214,9 @@ void Engine::frame(float dt) {
 }
 
 void Engine::runJoystickHandlers(const std::vector<std::pair<std::string, bool>>& moves) {
-    for (auto& [name, started] : moves) {
+    // Not a structured binding: clang 14 (the fuzz build) cannot capture one in a lambda.
+    for (const auto& move : moves) {
+        const std::string& name = move.first;
         std::vector<TouchControl*> sticks;
         forEachRoot([&](GameObject& root) {
             forEachObject(root, [&](GameObject& o) {
@@ -224,7 +226,7 @@ void Engine::runJoystickHandlers(const std::vector<std::pair<std::string, bool>>
                     sticks.push_back(t);
             });
         });
-        for (auto* t : sticks) runAll(started ? t->onMoveStart : t->onMoveStop);
+        for (auto* t : sticks) runAll(move.second ? t->onMoveStart : t->onMoveStop);
     }
 }
 
