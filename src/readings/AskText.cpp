@@ -18,10 +18,6 @@ void AskText::describe(ClassBuilder<AskText>& c) {
         .op("RandomA", &AskText::RandomA);
 }
 
-int AskText::language() const {
-    return prefs().get(pref::languageIndex);
-}
-
 void AskText::awake() {
     isim = prefs().get(pref::name);
     yuzdeint = random().rangeInclusive(kLowestPercent, kHighestPercent);

@@ -26,7 +26,6 @@ class AskText : public ReadingComponent {
     static void describe(ClassBuilder<AskText>& c);
 
   private:
-    [[nodiscard]] int language() const;
     // The readings of the current language with the names of this frame.
     void compose(int language);
     ContentTable templates_;

@@ -1,6 +1,8 @@
 #include "readings/ReadingComponent.h"
 
+#include "localization/ByLanguage.h"
 #include "names/StoreKeys.h"
+#include "platform/content/ContentTable.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -39,6 +41,19 @@ void ReadingComponent::kayit() {
     prefs().setText(slots::kTitle.key(slot), sostext);
     prefs().setFloat(slots::kPercentage.key(slot), static_cast<float>(yuzdeint));
     if (validReading(message)) prefs().setText(slots::kReading.key(slot), reading(message));
+}
+
+int ReadingComponent::language() const {
+    return prefs().get(pref::languageIndex);
+}
+
+void ReadingComponent::composeReadings(const char* table, int count, int language,
+                                       const TemplateValues& values) {
+    if (!hasTexts(language)) return;
+    auto rows = ContentTable::load(engine().resources(), table);
+    readings.clear();
+    for (int n = 1; n <= count; ++n)
+        readings.push_back(fillTemplate(rows.text(language, static_cast<std::size_t>(n)), values));
 }
 
 void ReadingComponent::updateReadingCommon() {

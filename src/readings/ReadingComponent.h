@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/content/Template.h"
 #include "platform/engine/Component.h"
 #include "platform/widgets/Widgets.h"
 
@@ -40,6 +41,13 @@ class ReadingComponent : public Component {
     // Work of one reading that comes before the common recording (the luck reading clears
     // the machine's prize total).
     virtual void beforeRecord() {}
+
+    // The language number the texts are chosen by.
+    [[nodiscard]] int language() const;
+
+    // Fills `readings` with the first `count` rows of `table` in `language`, each a template
+    // filled with `values`; a language without texts leaves them as they were.
+    void composeReadings(const char* table, int count, int language, const TemplateValues& values);
 
     // The per-frame part all four readings share, in their common order: the counter copy,
     // the percentage label once OK shows, the back key, the reading label.

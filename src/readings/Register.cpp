@@ -2,6 +2,7 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "readings/AskText.h"
+#include "readings/BilgiText.h"
 #include "readings/SansText.h"
 
 namespace zuvo {
@@ -9,6 +10,7 @@ namespace zuvo {
 void registerReadings(ComponentRegistry& registry) {
     registry.add<AskText>("AskText");
     registry.add<SansText>("SansText");
+    registry.add<BilgiText>("BilgiText");
 }
 
 }  // namespace zuvo

@@ -2,8 +2,6 @@
 
 #include "localization/ByLanguage.h"
 #include "names/StoreKeys.h"
-#include "platform/content/ContentTable.h"
-#include "platform/content/Template.h"
 #include "platform/core/Random.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
@@ -23,20 +21,11 @@ void SansText::describe(ClassBuilder<SansText>& c) {
         .op("RandomYuzde", &SansText::RandomYuzde);
 }
 
-int SansText::language() const {
-    return prefs().get(pref::languageIndex);
-}
-
 void SansText::awake() {
     globalHyl = prefs().get(pref::globalHyl);
     isim = prefs().get(pref::name);
-    int lang = language();
-    if (!hasTexts(lang)) return;
-    auto table = ContentTable::load(engine().resources(), "content/luck/readings.json");
-    readings.clear();
-    for (int n = 1; n <= kReadingCount; ++n)
-        readings.push_back(
-            fillTemplate(table.text(lang, n), {{"name", isim}, {"wish", globalHyl}}));
+    composeReadings("content/luck/readings.json", kReadingCount, language(),
+                    {{"name", isim}, {"wish", globalHyl}});
 }
 
 void SansText::update() {

@@ -27,9 +27,6 @@ class SansText : public ReadingComponent {
 
   protected:
     void beforeRecord() override;
-
-  private:
-    [[nodiscard]] int language() const;
 };
 
 }  // namespace zuvo

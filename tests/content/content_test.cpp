@@ -185,6 +185,16 @@ const std::vector<std::string>& screenKeys() {
                                                "slot_pull",
                                                "slot_intro",
                                                "slot_start",
+                                               "quiz_title",
+                                               "quiz_intro",
+                                               "quiz_start",
+                                               "quiz_question",
+                                               "quiz_right",
+                                               "quiz_wrong",
+                                               "quiz_right_count",
+                                               "quiz_wrong_count",
+                                               "quiz_time_up",
+                                               "quiz_to_menu",
                                                "detail_title",
                                                "close",
                                                "music",
@@ -202,7 +212,7 @@ const std::vector<std::string>& buttonKeys() {
         "slot_pull",   "slot_start",  "quiz_start",   "puzzle_retry",
         "answer_yes",  "answer_no",   "answer_maybe", "angel_draw",
         "wheel_spin",  "watch_video", "share",        "reset_all",
-        "bonus_taken"};
+        "bonus_taken", "quiz_to_menu"};
     return keys;
 }
 constexpr std::size_t kButtonLimit = 16;

@@ -1,0 +1,168 @@
+// The knowledge reading: the percentage bands of the right answers at their edges, the
+// readings and titles of each language, and a quiz played to the end into a wish slot.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "games/quiz/QuizSteps.h"
+#include "readings/WishSlots.h"
+
+namespace zuvo::testing {
+namespace {
+
+TEST(KnowledgeRandomYuzde, DrawsFromTheBandOfTheRightAnswers) {
+    struct Band {
+        int right, low, high;
+    };
+    const Band bands[] = {{0, 0, 49},  {1, 30, 59}, {2, 40, 69}, {3, 40, 69},
+                          {4, 60, 89}, {5, 80, 99}, {6, 80, 99}};
+    AppRun s;
+    s.open(screens::kQuiz);
+    for (auto [right, low, high] : bands) {
+        SCOPED_TRACE(std::to_string(right) + " right");
+        s.store().setInt("dogruint", right);
+        int lowest = 100, highest = -1;
+        for (int draw = 0; draw < 600; ++draw) {
+            knowledgeReading(s).RandomYuzde();
+            lowest = std::min(lowest, knowledgeReading(s).yuzdeint);
+            highest = std::max(highest, knowledgeReading(s).yuzdeint);
+        }
+        EXPECT_EQ(lowest, low);
+        EXPECT_EQ(highest, high);
+        EXPECT_EQ(knowledgeReading(s).dogruint, right);
+    }
+}
+
+TEST(KnowledgeRandomYuzde, ANegativeCountKeepsThePercentage) {
+    AppRun s;
+    s.open(screens::kQuiz);
+    const int drawnAtCreation = knowledgeReading(s).yuzdeint;
+    EXPECT_GE(drawnAtCreation, 30);
+    EXPECT_LE(drawnAtCreation, 99);
+    s.store().setInt("dogruint", -1);
+    knowledgeReading(s).RandomYuzde();
+    EXPECT_EQ(knowledgeReading(s).yuzdeint, drawnAtCreation);
+}
+
+TEST(KnowledgeRandomA, DrawsTheFirstAndTheLastReading) {
+    AppRun s;
+    s.open(screens::kQuiz);
+    std::vector<int> seen(BilgiText::kReadingCount + 1, 0);
+    for (int draw = 0; draw < 2000; ++draw) {
+        knowledgeReading(s).RandomA();
+        ASSERT_GE(knowledgeReading(s).message, 1);
+        ASSERT_LE(knowledgeReading(s).message, BilgiText::kReadingCount);
+        ++seen[static_cast<std::size_t>(knowledgeReading(s).message)];
+    }
+    for (int n = 1; n <= BilgiText::kReadingCount; ++n) EXPECT_GT(seen[n], 50) << "reading " << n;
+}
+
+TEST(KnowledgeReading, ComposesTheReadingsAndTitleOfTheLanguage) {
+    struct Case {
+        int language;
+        std::string name, wish, title, reading4Start;
+    };
+    const Case cases[] = {
+        {0, "Ada", "a new job", "Ada & a new job - You Tested Your Knowledge",
+         "You quickly answered questions that most people couldn't answer or thought a lot. "
+         "Congratulations Ada"},
+        {1, "Ada", "a new job", "Ada, a new job için bilgisini test etti",
+         "Çoğu insanın cevaplayamadığı ya da uzun uzun düşündüğü sorulara hızla cevap verdin. "
+         "Tebrikler Ada"},
+        {0, "", "", " &  - You Tested Your Knowledge",
+         "You quickly answered questions that most people couldn't answer or thought a lot. "
+         "Congratulations "},
+        {1, "", "", ",  için bilgisini test etti",
+         "Çoğu insanın cevaplayamadığı ya da uzun uzun düşündüğü sorulara hızla cevap verdin. "
+         "Tebrikler "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("language " + std::to_string(c.language) + ", name '" + c.name + "'");
+        AppRun s;
+        s.store().setInt("_language_index", c.language);
+        s.store().setText("name", c.name);
+        s.store().setText("globalHyl", c.wish);
+        s.open(screens::kQuiz);
+        ASSERT_EQ(knowledgeReading(s).readings.size(), 20u);
+        EXPECT_EQ(knowledgeReading(s).sostext, c.title);
+        const std::string& r4 = knowledgeReading(s).reading(4);
+        EXPECT_EQ(r4.rfind(c.reading4Start, 0), 0u) << r4;
+        for (int n = 1; n <= 20; ++n) {
+            const std::string& r = knowledgeReading(s).reading(n);
+            EXPECT_EQ(r.find('{'), std::string::npos) << n;
+            if (!c.name.empty()) {
+                EXPECT_NE(r.find(c.name), std::string::npos) << n;
+                EXPECT_NE(r.find(c.wish), std::string::npos) << n;
+            }
+        }
+    }
+}
+
+TEST(KnowledgeReading, AnUnknownLanguageComposesNothingAndDrawsNothing) {
+    AppRun s;
+    s.store().setInt("_language_index", 2);
+    s.open(screens::kQuiz);
+    knowledgeReading(s).RandomA();
+    s.frames(1);
+    EXPECT_TRUE(knowledgeReading(s).readings.empty());
+    EXPECT_EQ(knowledgeReading(s).message, 0);
+    EXPECT_EQ(knowledgeReading(s).sostext, "");
+}
+
+// A whole visit, for each count of right answers that has a band of its own: the pause draws
+// from this quiz's band, and OK stores what the reading shows in the next wish slot.
+TEST(KnowledgeReading, APlayedQuizLandsInTheNextSlotWithItsBand) {
+    struct Case {
+        int right, low, high;
+    };
+    for (auto [right, low, high] : {Case{5, 80, 99}, Case{0, 0, 49}, Case{3, 40, 69}}) {
+        SCOPED_TRACE(std::to_string(right) + " right");
+        AppRun s;
+        s.store().setInt("ilkk", 1);
+        s.store().setText("name", "Ada");
+        s.store().setText("globalHyl", "a new job");
+        s.store().setInt("devamsayi", 2);
+        s.store().setInt("tmm", 3);
+        enterQuiz(s);
+        playQuiz(s, right);
+        EXPECT_EQ(s.text("BilgiText.yuzde"), "%0") << "the percentage shows only with OK";
+        reachQuizReading(s);
+        if (s.services().adverts.cover().kind != AdvertCover::Kind::None) s.closeAdvert();
+        const int percentage = knowledgeReading(s).yuzdeint;
+        EXPECT_GE(percentage, low);
+        EXPECT_LE(percentage, high);
+        EXPECT_EQ(s.text("BilgiText.yuzde"), "%" + std::to_string(percentage));
+        const std::string shown = s.text("BilgiText.askText");
+        EXPECT_EQ(shown, knowledgeReading(s).reading(knowledgeReading(s).message));
+
+        s.click("BilgiController.tamambuton");
+        EXPECT_EQ(s.store().getInt("tmm"), 4);
+        EXPECT_EQ(s.store().getText(slots::kWish.key(4)), "a new job");
+        EXPECT_EQ(s.store().getText(slots::kTitle.key(4)),
+                  "Ada & a new job - You Tested Your Knowledge");
+        EXPECT_EQ(s.store().getFloat(slots::kPercentage.key(4)), static_cast<float>(percentage));
+        EXPECT_EQ(s.store().getText(slots::kReading.key(4)), shown);
+        auto event = s.lastEvent("BILGI - COMPLETE");
+        ASSERT_TRUE(event);
+        EXPECT_EQ(event->value, 1.0f) << "the continue count after the visit";
+        s.frames(1);
+        EXPECT_EQ(s.screen(), screens::kMainMenu);
+    }
+}
+
+TEST(KnowledgeReading, TheBackKeyOnTheReadingFinishesAsOkDoes) {
+    AppRun s;
+    s.store().setText("globalHyl", "a new job");
+    enterQuiz(s);
+    playQuiz(s, 2);
+    reachQuizReading(s);
+    if (s.services().adverts.cover().kind != AdvertCover::Kind::None) s.closeAdvert();
+    const std::string shown = s.text("BilgiText.askText");
+    s.back();
+    EXPECT_EQ(s.store().getInt("tmm"), 1);
+    EXPECT_EQ(s.store().getText(slots::kReading.key(1)), shown);
+    EXPECT_TRUE(s.lastEvent("BILGI - COMPLETE"));
+}
+
+}  // namespace
+}  // namespace zuvo::testing
