@@ -2,7 +2,8 @@
 // The name entry of the battle, which the love test carries too: every frame it stores the
 // name typed in its field under "ask", where the love reading finds the partner's name. The
 // store gets the text of the frame before, so a field cleared in one frame still reaches the
-// reading once more. The battle is the only other screen that writes the key.
+// reading once more. No other component writes the key. It has to sit on an object that
+// stays active after its panel closes, so that the name of the last frame is stored too.
 #include <string>
 
 #include "platform/engine/Component.h"
