@@ -113,6 +113,7 @@ ImFont* Fonts::measuring(bool bold) const {
 void Fonts::prepare(std::uint64_t frame) {
     frame_ = frame;
     if (!incomplete()) return;
+    ++builds_;
     if (newLetters_) {
         // Consecutive letters become one range of ImGui's zero-ended list of pairs.
         ranges_.clear();

@@ -31,6 +31,9 @@ class Fonts {
     // Builds the sizes asked for, and lets go of sizes not used for a while. Outside an ImGui
     // frame only; `frame` counts the frames drawn.
     void prepare(std::uint64_t frame);
+    // Counts the builds: text measured before a build may measure differently after it (a
+    // bold face measured with the regular one until its first size is built).
+    [[nodiscard]] std::uint64_t builds() const { return builds_; }
 
   private:
     struct Entry {
@@ -50,6 +53,7 @@ class Fonts {
     std::vector<unsigned short> ranges_;  // the same as ImGui's glyph ranges
     bool newLetters_ = false;
     std::uint64_t frame_ = 0;
+    std::uint64_t builds_ = 0;
 };
 
 }  // namespace zuvo

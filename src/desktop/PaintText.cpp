@@ -43,9 +43,11 @@ class FittedCache {
     template <class Fit>
     const Fitted& get(const Fonts* fonts, const std::vector<TextRun>& runs, const Rect& box,
                       Fit&& fit) {
-        if (fonts != fonts_) {
+        // Layouts measured with other builds of the fonts are measured again.
+        if (fonts != fonts_ || fonts->builds() != builds_) {
             entries_.clear();
             fonts_ = fonts;
+            builds_ = fonts->builds();
         }
         ++uses_;
         auto [first, last] = entries_.equal_range(keyOf(runs, box));
@@ -67,6 +69,7 @@ class FittedCache {
     static constexpr std::uint64_t kKeep = 1024;
     std::unordered_multimap<std::size_t, Fitted> entries_;
     const Fonts* fonts_ = nullptr;
+    std::uint64_t builds_ = 0;
     std::uint64_t uses_ = 0;
 };
 
