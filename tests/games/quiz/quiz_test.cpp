@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "games/quiz/QuizSteps.h"
+#include "support/AppFolder.h"
 
 namespace zuvo::testing {
 namespace {
@@ -233,6 +234,31 @@ TEST(QuizQuestions, AreDrawnFromEveryRowOfTheLanguage) {
         }
         for (int row = 1; row <= rows; ++row) EXPECT_GT(seen[row], 40) << "row " << row;
     }
+}
+
+// A damaged row of the table is logged and left empty in its place: the rows after it keep
+// their numbers and so their letters of the answer key, and the empty one is never judged.
+TEST(QuizQuestions, ADamagedRowKeepsTheNumbersOfTheRest) {
+    AppFolder folder;
+    folder.write("content/quiz/questions.json", R"({"en": [
+        {"question": "One?", "options": ["a", "b", "c", "d"]},
+        {"question": "Two?", "options": ["a", "b", "c"]},
+        {"question": "Three?", "options": ["a", "b", "c", "d"]}], "tr": []})");
+    AppRun s(folder.path());
+    enterQuiz(s);
+    EXPECT_TRUE(s.logged("content/quiz/questions.json: row 2 is not a question with four options",
+                         LogLevel::Error));
+    ASSERT_EQ(quizGame(s).questions.size(), 3u);
+    quizGame(s).message = 3;
+    s.frames(1);
+    EXPECT_EQ(s.text("BilgiController.BilgiText"), "Three?");
+    s.click(optionButton('A'));  // row 3's letter
+    EXPECT_EQ(quizGame(s).dogruint, 1);
+
+    quizGame(s).message = 2;
+    quizGame(s).BilgiText->text = "";
+    s.click(optionButton('C'));
+    EXPECT_EQ(quizGame(s).sonsayi, 1) << "the empty row is not an answer";
 }
 
 TEST(QuizQuestions, AnUnknownLanguageDrawsNothingAndJudgesNothing) {
