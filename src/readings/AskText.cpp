@@ -2,7 +2,6 @@
 
 #include "localization/ByLanguage.h"
 #include "names/StoreKeys.h"
-#include "platform/content/Template.h"
 #include "platform/core/Random.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
@@ -32,20 +31,11 @@ void AskText::update() {
     setByLanguage(sostext, lang, isim + " & " + globalEng + " Love Test",
                   isim + " & " + globalEng + " Aşk Testi");
     globalEng = prefs().get(pref::ask);
-    compose(lang);
+    composeReadings(templates_, kReadingCount, lang, {{"name", isim}, {"partner", globalEng}});
 }
 
 void AskText::RandomA() {
     if (hasTexts(language())) message = random().rangeInclusive(1, kReadingCount);
-}
-
-void AskText::compose(int lang) {
-    if (!hasTexts(lang)) return;
-    readings.resize(kReadingCount);
-    for (int n = 1; n <= kReadingCount; ++n)
-        readings[static_cast<std::size_t>(n - 1)] =
-            fillTemplate(templates_.text(lang, static_cast<std::size_t>(n)),
-                         {{"name", isim}, {"partner", globalEng}});
 }
 
 }  // namespace zuvo

@@ -26,8 +26,7 @@ class AskText : public ReadingComponent {
     static void describe(ClassBuilder<AskText>& c);
 
   private:
-    // The readings of the current language with the names of this frame.
-    void compose(int language);
+    // Loaded once: the readings are composed anew on every frame, with the names of the frame.
     ContentTable templates_;
 };
 

@@ -50,7 +50,12 @@ int ReadingComponent::language() const {
 void ReadingComponent::composeReadings(const char* table, int count, int language,
                                        const TemplateValues& values) {
     if (!hasTexts(language)) return;
-    auto rows = ContentTable::load(engine().resources(), table);
+    composeReadings(ContentTable::load(engine().resources(), table), count, language, values);
+}
+
+void ReadingComponent::composeReadings(const ContentTable& rows, int count, int language,
+                                       const TemplateValues& values) {
+    if (!hasTexts(language)) return;
     readings.clear();
     for (int n = 1; n <= count; ++n)
         readings.push_back(fillTemplate(rows.text(language, static_cast<std::size_t>(n)), values));

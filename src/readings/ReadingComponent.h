@@ -12,6 +12,8 @@
 
 namespace zuvo {
 
+class ContentTable;
+
 class ReadingComponent : public Component {
   public:
     int message = 0;                    // chosen reading, 1-based; 0 until one is drawn
@@ -48,6 +50,9 @@ class ReadingComponent : public Component {
     // Fills `readings` with the first `count` rows of `table` in `language`, each a template
     // filled with `values`; a language without texts leaves them as they were.
     void composeReadings(const char* table, int count, int language, const TemplateValues& values);
+    // The same from a table already loaded, for a reading that composes on every frame.
+    void composeReadings(const ContentTable& rows, int count, int language,
+                         const TemplateValues& values);
 
     // The per-frame part all four readings share, in their common order: the counter copy,
     // the percentage label once OK shows, the back key, the reading label.
