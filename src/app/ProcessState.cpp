@@ -1,5 +1,6 @@
 #include "app/ProcessState.h"
 
+#include "games/battle/BattleState.h"
 #include "games/slots/GameControl.h"
 #include "localization/GameMultiLang.h"
 #include "services/adverts/Reklam.h"
@@ -16,6 +17,8 @@ void resetProcessState() {
     control::globalEng.clear();
     // The slot machine's pull, heard by every reel of every screen.
     GameControl::HandlePulled.clear();
+    // The battle's lives, and both healths, which outlive the battle screen.
+    BattleState::reset();
     // The banner that every screen's Reklam shares.
     Reklam::reklamObjesi.reset();
 }

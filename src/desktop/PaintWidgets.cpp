@@ -203,6 +203,16 @@ void touchControl(const Canvas2D& c, const TouchControl& t, const Rect& r) {
                     TextAlign::Center);
 }
 
+// A 3D text under a perspective camera changes size as things move: its size snaps to steps
+// (each an eighth larger than the one before), so that the fonts are built for a few sizes
+// and not for every frame, and it stops growing at a size that fonts can still be built for.
+float worldTextSize(float size) {
+    constexpr float kSmallest = 6, kLargest = 160, kStep = 1.125f;
+    size = std::clamp(size, kSmallest, kLargest);
+    float steps = std::round(std::log(size / kSmallest) / std::log(kStep));
+    return std::min(kLargest, kSmallest * std::pow(kStep, steps));
+}
+
 }  // namespace
 
 void paintCanvasWidget(const Canvas2D& c, const Placed& item, const WidgetLook& look) {
@@ -253,6 +263,7 @@ void paintWorldWidget(const Canvas2D& c, const Placed& item) {
     } else if (auto* t = o.widgetAs<Text3D>(); t && t->enabled && !t->text.empty()) {
         RunStyle style = runStyle(t->style);
         style.size *= item.unitsPerWorldUnit;
+        if (item.perspective) style.size = worldTextSize(style.size);
         std::vector<TextRun> runs{{t->text, style}};
         TextBlock b = layoutText(runs, FLT_MAX, [&](std::string_view s, const RunStyle& st) {
             return c.textWidth(s, st);

@@ -131,6 +131,7 @@ class Builder {
         if (!centre.visible) return;
         p.anchor = centre.canvas;
         p.depth = centre.depth;
+        p.perspective = view_.perspective();
         Projected xAxis = view_.project(glm::vec3(m * glm::vec4(1, 0, 0, 1)));
         // Under a perspective camera a 3D text faces the viewer and stays upright, wherever its
         // object turns (a label over a figure that walks about).

@@ -33,6 +33,7 @@ struct Placed {
     float unitsPerWorldUnit = 1;
     float angle = 0;
     float depth = 0;
+    bool perspective = false;  // seen through a perspective camera
     int order = 0;
     // Where the pointer finds it (canvas units), when it takes the pointer at all.
     std::optional<Quad> hitArea;
