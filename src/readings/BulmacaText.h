@@ -1,0 +1,28 @@
+#pragma once
+// The puzzle reading: a percentage from 30 to 99 drawn when the screen opens, whatever the
+// puzzle's outcome, and one of 20 fortune texts written to the user by name about the wish.
+#include <string>
+
+#include "readings/ReadingComponent.h"
+
+namespace zuvo {
+
+class BulmacaText : public ReadingComponent {
+  public:
+    static constexpr int kReadingCount = 20;
+    static constexpr int kLowestPercent = 30;
+    static constexpr int kHighestPercent = 99;
+
+    std::string isim;       // the user's name, read at creation
+    std::string globalHyl;  // the wish, read at creation
+
+    void awake() override;
+    void update() override;
+
+    // Draws the reading number.
+    void RandomA();
+
+    static void describe(ClassBuilder<BulmacaText>& c);
+};
+
+}  // namespace zuvo
