@@ -168,22 +168,32 @@ LocalAdverts::~LocalAdverts() {
 }
 
 void LocalAdverts::connect(const Settings& settings, EventPoster post) {
-    times_.loadSeconds = setting(settings, "adverts.loadSeconds", 1.0, 3600);
-    times_.fillRate = setting(settings, "adverts.fillRate", 1.0, 1.0);
-    times_.videoSeconds = setting(settings, "adverts.videoSeconds", 5.0, 3600);
-    times_.interstitialCloseSeconds =
+    LocalAdvertTimes times;
+    times.loadSeconds = setting(settings, "adverts.loadSeconds", 1.0, 3600);
+    times.fillRate = setting(settings, "adverts.fillRate", 1.0, 1.0);
+    times.videoSeconds = setting(settings, "adverts.videoSeconds", 5.0, 3600);
+    times.interstitialCloseSeconds =
         setting(settings, "adverts.interstitialCloseSeconds", 2.0, 3600);
     checkUnit(settings, advertSettings::kBannerUnit);
     checkUnit(settings, advertSettings::kInterstitialUnit);
     checkUnit(settings, advertSettings::kRewardedUnit);
     std::lock_guard lock(mutex_);
+    times_ = times;
     post_ = std::move(post);
+    now_ = 0;  // an engine's clock starts at 0
 }
 
 void LocalAdverts::disconnect() {
-    std::lock_guard lock(mutex_);
-    post_ = nullptr;
-    timers_.clear();
+    {
+        std::lock_guard lock(mutex_);
+        post_ = nullptr;
+        timers_.clear();
+    }
+    // What was under way ends with the engine: a load that never answers would otherwise
+    // keep the next engine's requests waiting for it.
+    video_.loading_ = false;
+    covering_ = AdvertCover::Kind::None;
+    showing_ = 0;
 }
 
 double LocalAdverts::clock() const {

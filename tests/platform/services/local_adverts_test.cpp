@@ -8,6 +8,7 @@
 
 #include "platform/services/LocalAdverts.h"
 #include "support/EngineFixture.h"
+#include "support/TempDir.h"
 
 namespace zuvo::testing {
 namespace {
@@ -117,6 +118,27 @@ TEST_F(LocalAdvertsTest, OutOfRangeTimesKeepTheirDefaults) {
     (void)f.engine();
     EXPECT_EQ(f.services().adverts.times().fillRate, 1.0);
     EXPECT_EQ(f.services().adverts.times().videoSeconds, 5.0);
+}
+
+TEST(LocalAdverts, ANewEngineFindsTheServiceAsNew) {
+    LocalServices services;
+    ComponentRegistry registry;
+    TempDir dir;
+    dir.write("scenes/a.json", R"({"objects": [{"name": "Root"}]})");
+    Resources resources(dir.path());
+    ScreenFiles screens(resources, registry);
+    RewardedVideo& video = services.adverts.rewardedVideo();
+    {
+        Engine first(registry, services.services(), screens);
+        for (int i = 0; i < 600; ++i) first.frame(1.0f / 60);  // ten seconds of its clock
+        video.load("pub-1/2");                                 // still loading at its end
+    }
+    Engine second(registry, services.services(), screens);
+    int loaded = 0;
+    video.loaded.subscribe(&loaded, [&] { ++loaded; });
+    video.load("pub-1/2");
+    for (int i = 0; i < 70; ++i) second.frame(1.0f / 60);
+    EXPECT_EQ(loaded, 1);
 }
 
 }  // namespace
