@@ -33,35 +33,74 @@ class Writer {
     std::string& out_;
 };
 
+template <class W>
+const W& as(const Widget& x) {
+    return static_cast<const W&>(x);
+}
+
+// No default: a new kind of widget does not compile until its look is written here.
 void widget(Writer& w, const Widget& x, double time) {
     w << x.kind() << x.enabled;
-    if (auto* l = dynamic_cast<const Label*>(&x)) {
-        w << l->text << l->style << l->richText;
-    } else if (auto* b = dynamic_cast<const Button*>(&x)) {
-        w << b->text << b->style << b->color << b->sprite << b->interactable;
-    } else if (auto* i = dynamic_cast<const Image*>(&x)) {
-        w << i->sprite << i->color << i->preserveAspect << i->cornerRadius << i->fillAmount()
-          << i->fillOrigin << i->fadeAlpha();
-    } else if (auto* f = dynamic_cast<const TextField*>(&x)) {
-        w << f->text() << f->placeholder << f->style << f->focused;
-        if (f->focused) w << caretShown(time);
-    } else if (auto* d = dynamic_cast<const Dropdown*>(&x)) {
-        // Closed, it shows its choice; open, every option.
-        int v = d->value();
-        bool valid = v >= 0 && v < static_cast<int>(d->options.size());
-        w << d->style << d->color << d->open << (valid ? d->options[v] : std::string());
-        if (d->open) {
-            w << d->options.size() << v;
-            for (const auto& o : d->options) w << o;
+    switch (x.kind()) {
+        case WidgetKind::Label: {
+            const auto& l = as<Label>(x);
+            w << l.text << l.style << l.richText;
+            return;
         }
-    } else if (auto* t = dynamic_cast<const Toggle*>(&x)) {
-        w << t->text << t->style << t->isOn();
-    } else if (auto* s = dynamic_cast<const Slider*>(&x)) {
-        w << s->min << s->max << s->color << s->value();
-    } else if (auto* t3 = dynamic_cast<const Text3D*>(&x)) {
-        w << t3->text << t3->style;
-    } else if (auto* sp = dynamic_cast<const SpriteRenderer*>(&x)) {
-        w << sp->sprite << sp->color << sp->size << sp->order;
+        case WidgetKind::Button: {
+            const auto& b = as<Button>(x);
+            w << b.text << b.style << b.color << b.sprite << b.interactable;
+            return;
+        }
+        case WidgetKind::Image: {
+            const auto& i = as<Image>(x);
+            w << i.sprite << i.color << i.preserveAspect << i.cornerRadius << i.fillAmount()
+              << i.fillOrigin << i.fadeAlpha();
+            return;
+        }
+        case WidgetKind::TextField: {
+            const auto& f = as<TextField>(x);
+            w << f.text() << f.placeholder << f.style << f.focused;
+            if (f.focused) w << caretShown(time);
+            return;
+        }
+        case WidgetKind::Dropdown: {
+            // Closed, it shows its choice; open, every option.
+            const auto& d = as<Dropdown>(x);
+            int v = d.value();
+            bool valid = v >= 0 && v < static_cast<int>(d.options.size());
+            w << d.style << d.color << d.open << (valid ? d.options[v] : std::string());
+            if (d.open) {
+                w << d.options.size() << v;
+                for (const auto& o : d.options) w << o;
+            }
+            return;
+        }
+        case WidgetKind::Toggle: {
+            const auto& t = as<Toggle>(x);
+            w << t.text << t.style << t.isOn();
+            return;
+        }
+        case WidgetKind::Slider: {
+            const auto& s = as<Slider>(x);
+            w << s.min << s.max << s.color << s.value();
+            return;
+        }
+        case WidgetKind::Text3D: {
+            const auto& t = as<Text3D>(x);
+            w << t.text << t.style;
+            return;
+        }
+        case WidgetKind::Sprite: {
+            const auto& s = as<SpriteRenderer>(x);
+            w << s.sprite << s.color << s.size << s.order;
+            return;
+        }
+        case WidgetKind::Touch: {
+            const auto& t = as<TouchControl>(x);
+            w << t.control << t.text << t.style << t.color << t.held << t.knob;
+            return;
+        }
     }
 }
 
@@ -83,7 +122,7 @@ DrawnState drawnState(const SceneLayout& layout, const PointerLooks& pointer,
           << (p.object == pointer.hovered) << (p.object == pointer.pressed);
         if (const Widget* x = p.object->widget()) {
             widget(w, *x, time);
-            if (auto* d = dynamic_cast<const Dropdown*>(x); d && d->open) w << hoveredRow(p);
+            if (auto* d = p.object->widgetAs<Dropdown>(); d && d->open) w << hoveredRow(p);
         }
     }
     return state;
