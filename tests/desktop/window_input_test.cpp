@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "Png.h"
+#include "app/Components.h"
 #include "desktop/CanvasView.h"
 #include "desktop/Desktop.h"
 #include "desktop/SceneLayout.h"
@@ -80,8 +81,13 @@ class WindowInput : public ::testing::Test {
     }
     GameObject* object(const char* path) { return harness.engine().findObject(path); }
 
+    // The app's components, for its real screens.
+    struct AppComponents : ComponentRegistry {
+        AppComponents() { registerComponents(*this); }
+    };
+
     LocalServices services;  // the resources built into the program: fonts, pictures, screens
-    ComponentRegistry registry;
+    AppComponents registry;
     Harness harness{registry, services};
     std::unique_ptr<Window> window;
     std::unique_ptr<Desktop> desktop;
@@ -94,6 +100,23 @@ TEST_F(WindowInput, ClickingAButtonRunsItsHandlers) {
     tap(windowPoint("Canvas/Panel/Disabled"));
     tap(windowPoint("Canvas/Panel/Play"));
     EXPECT_FALSE(object("Canvas/Panel/Clicked")->activeSelf());
+}
+
+// The cards are sprites in the world, seen through the screen's camera.
+TEST_F(WindowInput, ClickingWhereAPuzzleCardShowsTurnsThatCardAndNoOther) {
+    ASSERT_TRUE(harness.load("bulmaca"));
+    harness.frames(2);
+    tap(windowPoint("Canvas/Intro/Start"));
+    const Placed* card = SceneLayout::build(harness.engine()).find(object("Game/Card21"));
+    ASSERT_TRUE(card);
+    Vec2 middle{(card->corners[0].x + card->corners[2].x) / 2,
+                (card->corners[0].y + card->corners[2].y) / 2};
+    tap(CanvasView::fit(450, 800).toWindow(middle));
+    int down = 0;
+    for (const auto& o : object("Game")->children()) down += o->child("Back")->activeSelf();
+    EXPECT_FALSE(object("Game/Card21/Back")->activeSelf());
+    EXPECT_EQ(down, 15);
+    EXPECT_TRUE(desktop->drewLastFrame()) << "a turned card is drawn";
 }
 
 TEST_F(WindowInput, TypingTurkishGoesToTheFocusedFieldUpToItsLimit) {
