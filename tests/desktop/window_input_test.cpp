@@ -263,6 +263,10 @@ TEST_F(WindowInput, TheInterstitialClosesOnlyOnceItsCloseButtonShows) {
     interstitial->show();
     tap(close);
     EXPECT_EQ(services.adverts.cover().kind, AdvertCover::Kind::Interstitial);
+    key(SDLK_ESCAPE);  // the back key too waits for the close button, and stays the advert's
+    harness.frames(1);
+    EXPECT_EQ(services.adverts.cover().kind, AdvertCover::Kind::Interstitial);
+    EXPECT_FALSE(harness.engine().backPressed());
     harness.wait(static_cast<float>(services.adverts.times().interstitialCloseSeconds));
     tap(close);
     EXPECT_EQ(services.adverts.cover().kind, AdvertCover::Kind::None);
