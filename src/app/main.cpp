@@ -1,5 +1,6 @@
 // zuvo: the window (default), or a scripted run of the real screens.
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <iostream>
 
@@ -14,6 +15,7 @@
 #ifdef ZUVO_HAVE_WINDOW
 #include "desktop/Audio.h"
 #include "desktop/Desktop.h"
+#include "desktop/DesktopGallery.h"
 #include "desktop/FramePacer.h"
 #include "desktop/UrlOpener.h"
 #include "desktop/Window.h"
@@ -64,11 +66,23 @@ int runWindow(App& app) {
     app.services().audio = &audio;
     SdlUrlOpener urls;
     app.services().urls = &urls;
+    // A chooser's answer comes from a thread of its own, and may come after the loop ended.
+    std::atomic<Engine*> frameLoop = nullptr;
+    DesktopGallery gallery(app.paths().data + "/pictures", [&frameLoop](std::function<void()> f) {
+        if (Engine* loop = frameLoop) loop->post(std::move(f));
+    });
+    app.services().gallery = &gallery;
     ScreenFiles screens(resources, app.registry());
     Engine engine(app.registry(), app.services(), screens);
+    frameLoop = &engine;
+    struct Forget {
+        std::atomic<Engine*>& loop;
+        ~Forget() { loop = nullptr; }
+    } forget{frameLoop};
     engine.setScreenList(readScreenList(resources));
     Desktop desktop(*window, engine, resources);
     desktop.showAdverts(app.local().adverts, advertText);
+    desktop.useGallery(gallery);
     desktop.onFocusLost = [&] { app.flushStore(); };
     if (!engine.loadStartScreen()) {
         std::cerr << "zuvo: the start screen cannot be loaded (see the log)\n";

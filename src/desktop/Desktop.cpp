@@ -172,7 +172,7 @@ void Desktop::handle(const SDL_Event& e) {
         // Touches arrive as mouse events as well (SDL's default), so one path serves both.
         // An advert over the screen takes the pointer before the screen does.
         case SDL_MOUSEMOTION: {
-            if (adverts_ && adverts_->covers()) {
+            if ((adverts_ && adverts_->covers()) || (gallery_ && gallery_->covers())) {
                 pointer_.leave();
                 break;
             }
@@ -185,6 +185,7 @@ void Desktop::handle(const SDL_Event& e) {
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button != SDL_BUTTON_LEFT) break;
             if (adverts_ && adverts_->press(toCanvas(e.button.x, e.button.y))) break;
+            if (gallery_ && gallery_->press(toCanvas(e.button.x, e.button.y))) break;
             if (touch_.handle(e, canvasScale())) break;
             if (!touch_.press(toCanvas(e.button.x, e.button.y),
                               e.button.which != SDL_TOUCH_MOUSEID))
@@ -193,6 +194,7 @@ void Desktop::handle(const SDL_Event& e) {
         case SDL_MOUSEBUTTONUP:
             if (e.button.button != SDL_BUTTON_LEFT) break;
             if (adverts_ && adverts_->release(toCanvas(e.button.x, e.button.y))) break;
+            if (gallery_ && gallery_->covers()) break;
             if (touch_.handle(e, canvasScale())) break;
             if (!touch_.release(toCanvas(e.button.x, e.button.y)))
                 pointer_.release(toCanvas(e.button.x, e.button.y));
@@ -212,6 +214,8 @@ void Desktop::handle(const SDL_Event& e) {
                 if (e.key.repeat) break;
                 if (adverts_ && adverts_->covers())
                     adverts_->back();
+                else if (gallery_ && gallery_->covers())
+                    gallery_->back();
                 else
                     engine_.pressBack();
             } else if (e.key.keysym.sym == SDLK_v && (e.key.keysym.mod & KMOD_CTRL) &&
@@ -240,6 +244,7 @@ void Desktop::draw() {
                                   engine_.time(), {size.x, size.y, fw, fh});
     // The adverts lie over everything: when they change, the whole frame is drawn again.
     if (adverts_) state.frame += " adverts: " + adverts_->look(engine_.time());
+    if (gallery_) state.frame += " gallery: " + gallery_->look();
     // A 3D view moves with every frame (the camera, the enemy, the effects): it is drawn whole.
     bool world = World3D::hasWorld(engine_);
     if (state == shownState_ && !exposed_ && !capture_ && !world) return;
@@ -260,6 +265,7 @@ void Desktop::draw() {
             layout, view, pixelsPerUnit, pointer_, engine_.time(),
             [this](const Canvas2D& c) {
                 if (adverts_) adverts_->paint(c, engine_.time());
+                if (gallery_) gallery_->paint(c);
             },
             world);
     };
