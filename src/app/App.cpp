@@ -58,6 +58,7 @@ App::App(const AppOptions& options)
     else if (!options.settingsFile.empty())
         log().error("settings file cannot be read: " + userSettings);
     local_.gallery.folder = paths_.data + "/pictures";
+    timeServer_ = startBuiltInTimeServer(local_.settings);
     registerComponents(registry_);
     storeFile_.open(paths_.data + "/prefs.db");
 }

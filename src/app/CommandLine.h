@@ -14,6 +14,11 @@ struct CommandLine {
     bool window = false;
     CLI::App cli;
     CLI::App* script = nullptr;
+    // zuvo timeserver
+    CLI::App* timeserver = nullptr;
+    int timePort = 0;
+    std::string timeFixed;
+    long long timeOffset = 0;
 
     CommandLine();
     CommandLine(const CommandLine&) = delete;

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <iostream>
+#include <thread>
 
 #include "app/App.h"
 #include "app/CommandLine.h"
@@ -12,6 +13,7 @@
 #include "platform/scene/ScreenFiles.h"
 #include "platform/scene/ScreenList.h"
 #include "script/ScriptRunner.h"
+#include "timeserver/TimeServer.h"
 #ifdef ZUVO_HAVE_WINDOW
 #include "desktop/Audio.h"
 #include "desktop/Desktop.h"
@@ -72,6 +74,8 @@ int runWindow(App& app) {
         if (Engine* loop = frameLoop) loop->post(std::move(f));
     });
     app.services().gallery = &gallery;
+    // A user's frames never wait for the network; a script's do.
+    app.local().web.holdFrames(false);
     ScreenFiles screens(resources, app.registry());
     Engine engine(app.registry(), app.services(), screens);
     frameLoop = &engine;
@@ -161,6 +165,31 @@ int runScript(App& app, const std::string& file, bool window) {
     return runScenario(app, harness, {}, file);
 }
 
+// Serves until a signal; the first line of output names the address, for a caller that took
+// a free port.
+int runTimeServer(const CommandLine& line) {
+    TimeServerOptions options;
+    options.port = line.timePort;
+    options.offsetSeconds = line.timeOffset;
+    if (!line.timeFixed.empty()) {
+        options.fixed = parseMoment(line.timeFixed);
+        if (!options.fixed) {
+            std::cerr << "zuvo timeserver: --fixed is not a time (YYYY-MM-DD HH:MM:SS): "
+                      << line.timeFixed << "\n";
+            return 2;
+        }
+    }
+    std::string error;
+    auto server = TimeServer::start(options, error);
+    if (!server) {
+        std::cerr << "zuvo timeserver: " << error << "\n";
+        return 1;
+    }
+    std::cout << "listening on http://" << server->hostAndPort() << std::endl;
+    while (!stopRequested()) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -168,6 +197,8 @@ int main(int argc, char** argv) {
     CLI11_PARSE(line.cli, argc, argv);
 
     installStopSignals();
+    // The time service touches no data folder, so it runs beside a running app.
+    if (*line.timeserver) return runTimeServer(line);
     // Before anything touches the folder: a second run must leave the first one's store, log
     // and analytics exactly as they are.
     Paths paths = Paths::resolve(line.options.dataDir);

@@ -17,7 +17,9 @@ Services LocalServices::services() {
             .resources = &resources,
             .settings = &settings,
             .adverts = &adverts,
-            .gallery = &gallery};
+            .gallery = &gallery,
+            .web = &web,
+            .reachability = &reachability};
 }
 
 }  // namespace zuvo

@@ -12,6 +12,8 @@ class Resources;
 class Settings;
 class Adverts;
 class Gallery;
+class WebClient;
+class Reachability;
 
 // A service the engine cannot do without. It has no default, so a set that leaves one out
 // does not compile.
@@ -37,6 +39,8 @@ struct Services {
     Wired<const Settings> settings;
     Wired<Adverts> adverts;
     Wired<Gallery> gallery;
+    Wired<WebClient> web;
+    Wired<const Reachability> reachability;
 };
 
 }  // namespace zuvo
