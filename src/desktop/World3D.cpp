@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -169,6 +170,36 @@ Color mix(Color a, Color b, float t) {
             a.a + (b.a - a.a) * t};
 }
 
+// How the animator's flags move an object and what it carries (the gun): a kick while
+// "Shoot" is on, a tilt down while "Reload" is on, a sway while "Move" is on.
+glm::mat4 lookOf(const Animator& a, double time) {
+    constexpr float tau = 6.2831853f;
+    auto t = static_cast<float>(time);
+    glm::mat4 m(1);
+    if (a.getBool("Move")) m = glm::translate(m, {0, 0.012f * std::sin(t * tau * 1.6f), 0});
+    if (a.getBool("Reload")) {
+        m = glm::translate(m, {0, -0.06f, 0});
+        m = glm::rotate(m, glm::radians(35.0f), {1, 0, 0});
+    }
+    if (a.getBool("Shoot")) {
+        float kick = 0.5f + 0.5f * std::sin(t * tau * 8);
+        m = glm::translate(m, {0, 0, -0.035f * kick});
+        m = glm::rotate(m, glm::radians(-4.0f * kick), {1, 0, 0});
+    }
+    return m;
+}
+
+// The object's world matrix as shown: with the looks of animated objects above it.
+glm::mat4 shownMatrix(const GameObject& o, double time) {
+    glm::mat4 m(1);
+    for (const GameObject* p = &o; p; p = p->parent()) {
+        glm::mat4 local = localMatrix(p->transform);
+        if (p->animator) local = local * lookOf(*p->animator, time);
+        m = local * m;
+    }
+    return m;
+}
+
 }  // namespace
 
 World3D::~World3D() {
@@ -299,7 +330,7 @@ void World3D::draw(const Engine& engine, const CanvasView& view, float pixels, i
             if (o.particles && !o.particles->particles.empty()) effects.push_back(&o);
             if (!o.mesh) return;
             const MeshRenderer& m = *o.mesh;
-            glm::mat4 model = worldMatrix(o);
+            glm::mat4 model = shownMatrix(o, engine.time());
             const Texture* texture = nullptr;
             if (m.texture.rfind("file://", 0) == 0)
                 texture = sprites_.file(m.texture.substr(7));
