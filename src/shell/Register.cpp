@@ -1,11 +1,15 @@
 #include "shell/Register.h"
 
 #include "platform/engine/ComponentRegistry.h"
+#include "shell/ClickSound.h"
 #include "shell/Control.h"
 #include "shell/EntryGuard.h"
 #include "shell/Masal.h"
 #include "shell/ProfileChoosers.h"
+#include "shell/QuitButton.h"
 #include "shell/RandomButton.h"
+#include "shell/SoundSettings.h"
+#include "shell/Spin.h"
 #include "shell/SplashFade.h"
 #include "shell/TextCopy.h"
 #include "shell/VersionLabel.h"
@@ -23,7 +27,11 @@ void registerShell(ComponentRegistry& registry) {
         .add<CinsDrop_>("CinsDrop_")
         .add<RandomButton>("RandomButton")
         .add<TextCopy>("TextCopy")
-        .add<VersionLabel>("VersionLabel");
+        .add<VersionLabel>("VersionLabel")
+        .add<SesAyari>("SesAyari")
+        .add<TiklamaSes>("TiklamaSes")
+        .add<ApplicationManager>("ApplicationManager")
+        .add<sihirDonme>("sihirDonme");
 }
 
 }  // namespace zuvo

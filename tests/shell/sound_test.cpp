@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "platform/widgets/Widgets.h"
+#include "shell/SoundSettings.h"
+#include "shell/Spin.h"
+#include "support/AppRun.h"
+
+namespace zuvo {
+namespace {
+
+constexpr const char* kToggle = "Canvas/Blm/Settings/Sound/Music";
+constexpr const char* kSlider = "Canvas/Blm/Settings/Sound/Volume";
+
+int musicStarts(testing::AppRun& run) {
+    int n = 0;
+    for (auto& clip : run.services().audio.played) n += clip == "music";
+    return n;
+}
+
+TEST(SoundSettings, AFreshInstallStartsWithTheMusicAndItsSwitchOff) {
+    testing::AppRun run;
+    run.openMenu();
+    EXPECT_FALSE(run.object(kToggle).widgetAs<Toggle>()->isOn());
+    EXPECT_EQ(musicStarts(run), 0);
+    EXPECT_FALSE(run.store().find("ackapa") != nullptr);
+}
+
+TEST(SoundSettings, TheSwitchIsStoredAndHeardAtOnceAndOnTheNextMenu) {
+    testing::AppRun run;
+    run.openMenu();
+    run.click("control.ayar");
+    run.toggle(kToggle, true);
+    EXPECT_EQ(run.store().getInt("ackapa"), 1);
+    EXPECT_EQ(musicStarts(run), 1);
+
+    run.openMenu();
+    EXPECT_TRUE(run.object(kToggle).widgetAs<Toggle>()->isOn());
+    EXPECT_EQ(musicStarts(run), 2);
+
+    run.click("control.ayar");
+    run.toggle(kToggle, false);
+    EXPECT_EQ(run.store().getInt("ackapa"), 0);
+    run.openMenu();
+    EXPECT_FALSE(run.object(kToggle).widgetAs<Toggle>()->isOn());
+    EXPECT_EQ(musicStarts(run), 2);
+}
+
+// A stored value that is neither on nor off leaves the screen as it was drawn.
+TEST(SoundSettings, AnUnknownStoredValueChangesNeitherTheMusicNorTheSwitch) {
+    testing::AppRun run;
+    run.store().setInt("ackapa", 7);
+    run.openMenu();
+    EXPECT_FALSE(run.object(kToggle).widgetAs<Toggle>()->isOn());
+    EXPECT_EQ(musicStarts(run), 0);
+    EXPECT_EQ(run.component<SesAyari>().ackapa, 7);
+}
+
+TEST(SoundSettings, TheSliderSetsTheMusicVolumeInDecibelsAndNeverMinusInfinity) {
+    testing::AppRun run;
+    run.openMenu();
+    run.click("control.ayar");
+    auto& mixer = run.services().audio.mixer;
+    struct Case {
+        float slider;
+        float decibels;
+    };
+    for (Case c : {Case{0.1f, -20}, Case{1, 0}, Case{0.5f, -6.0206f}, Case{0, -80}}) {
+        run.slide(kSlider, c.slider);
+        ASSERT_FALSE(mixer.empty());
+        EXPECT_EQ(mixer.back().first, "MusicVol");
+        EXPECT_NEAR(mixer.back().second, c.decibels, 1e-3) << c.slider;
+    }
+    // The slider itself cannot go to 0, and the volume is never stored.
+    auto* slider = run.object(kSlider).widgetAs<Slider>();
+    EXPECT_TRUE(std::isfinite(20 * std::log10(slider->min)));
+    EXPECT_GT(slider->min, 0);
+    EXPECT_FALSE(run.store().find("MusicVol") != nullptr);
+    run.component<SesAyari>().SetLevel(NAN);
+    EXPECT_NEAR(mixer.back().second, -80, 1e-3);
+}
+
+TEST(ClickSound, MenuButtonsClickAndTheSoundIsTheirOwn) {
+    testing::AppRun run;
+    run.openMenu();
+    auto& played = run.services().audio.played;
+    played.clear();
+    run.click("Canvas/TopBar/Ayar");
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_EQ(played[0], "click");
+    EXPECT_EQ(run.object("Canvas/TopBar/Ayar").audio->timesPlayed, 1);
+}
+
+TEST(Spin, TurnsSeventyFiveDegreesASecondAboutZ) {
+    testing::AppRun run;
+    run.openMenu();
+    GameObject& o = run.object("Canvas/Giris/WishPanel/Wizard");
+    o.addComponent(std::make_unique<sihirDonme>());
+    run.frames(1);
+    float before = o.transform.rotation.z;
+    run.wait(2);
+    EXPECT_NEAR(o.transform.rotation.z - before, 150, 2);
+    EXPECT_EQ(o.transform.rotation.x, 0);
+}
+
+}  // namespace
+}  // namespace zuvo
