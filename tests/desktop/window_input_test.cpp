@@ -108,7 +108,8 @@ TEST_F(WindowInput, ClickingWhereAPuzzleCardShowsTurnsThatCardAndNoOther) {
     ASSERT_TRUE(harness.load("bulmaca"));
     harness.frames(2);
     tap(windowPoint("Canvas/Intro/Start"));
-    const Placed* card = SceneLayout::build(harness.engine()).find(object("Game/Card21"));
+    SceneLayout layout = SceneLayout::build(harness.engine());
+    const Placed* card = layout.find(object("Game/Card21"));
     ASSERT_TRUE(card);
     Vec2 middle{(card->corners[0].x + card->corners[2].x) / 2,
                 (card->corners[0].y + card->corners[2].y) / 2};
