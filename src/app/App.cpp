@@ -28,7 +28,7 @@ std::optional<std::string> readFile(const std::string& path) {
 // The folders and the log file, so that everything after can report.
 Paths startLog(const AppOptions& options) {
     Paths paths = Paths::resolve(options.dataDir);
-    paths.create();
+    if (std::string why = paths.create(); !why.empty()) log().error(why);
     log().openFile(paths.state + "/zuvo.log");
     if (!options.resourcesDir.empty() && !std::filesystem::is_directory(options.resourcesDir))
         log().error("resources folder not found: " + options.resourcesDir +
@@ -58,7 +58,6 @@ App::App(const AppOptions& options)
     else if (!options.settingsFile.empty())
         log().error("settings file cannot be read: " + userSettings);
     local_.gallery.folder = paths_.data + "/pictures";
-    timeServer_ = startBuiltInTimeServer(local_.settings);
     registerComponents(registry_);
     storeFile_.open(paths_.data + "/prefs.db");
 }

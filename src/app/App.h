@@ -10,7 +10,6 @@
 #include "platform/services/LocalServices.h"
 #include "platform/services/Services.h"
 #include "platform/store/StoreFile.h"
-#include "timeserver/TimeServer.h"
 
 namespace zuvo {
 
@@ -47,8 +46,6 @@ class App {
     LocalServices local_;
     Services services_ = local_.services();
     StoreFile storeFile_{local_.store};
-    // The loopback time service of the default settings; stopped after the engine is gone.
-    std::unique_ptr<TimeServer> timeServer_;
     ComponentRegistry registry_;
     bool closed_ = false;
 };

@@ -14,22 +14,16 @@ CommandLine::CommandLine()
         ->type_name("FILE");
     cli.add_option("--resources", options.resourcesDir, "Read content, screens and assets from DIR")
         ->type_name("DIR");
+    cli.footer(
+        "Exit status: 0 done; 1 a scenario's expectation failed, or no window, data folder or "
+        "first screen could be opened; 2 a wrong command line or a scenario that cannot be "
+        "read; 3 another run uses the data folder.");
     script = cli.add_subcommand("script", "Run a scenario against the real screens");
     script->add_option("FILE", scriptFile, "The scenario")->required()->type_name("");
     script->add_flag("--window", window, "Run it in a real window (allows 'screenshot PATH')");
     script->footer("Commands of a scenario, one a line:\n" + scriptUsage("  "));
     // Options may come before or after the subcommand.
     script->fallthrough();
-    timeserver = cli.add_subcommand(
-        "timeserver", "Serve the time on 127.0.0.1 for the daily features (until stopped)");
-    timeserver->add_option("--port", timePort, "Listen on port P (a free one when left out)")
-        ->type_name("P")
-        ->check(CLI::Range(0, 65535));
-    timeserver->add_option("--fixed", timeFixed, "Report this moment, which stands still")
-        ->type_name("\"YYYY-MM-DD HH:MM:SS\"");
-    timeserver->add_option("--offset", timeOffset, "Add SECONDS to the reported time")
-        ->type_name("SECONDS");
-    timeserver->footer("Paths: /time (date/time), /datetime (JSON), /probe");
 }
 
 }  // namespace zuvo

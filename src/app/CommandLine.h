@@ -8,17 +8,17 @@
 
 namespace zuvo {
 
+// How a run ends, for scripts and the shell (listed in --help and the manual page).
+constexpr int kExitCannotStart = 1;  // no window, or the data folder or first screen unusable
+constexpr int kExitUsage = 2;        // a wrong command line, or a scenario that cannot be read
+constexpr int kExitFolderInUse = 3;  // another run uses the data folder; nothing was touched
+
 struct CommandLine {
     AppOptions options;
     std::string scriptFile;
     bool window = false;
     CLI::App cli;
     CLI::App* script = nullptr;
-    // zuvo timeserver
-    CLI::App* timeserver = nullptr;
-    int timePort = 0;
-    std::string timeFixed;
-    long long timeOffset = 0;
 
     CommandLine();
     CommandLine(const CommandLine&) = delete;

@@ -3,8 +3,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/core/Log.h"
-
 namespace zuvo {
 
 namespace {
@@ -23,17 +21,16 @@ Paths Paths::resolve(const std::string& dataDir) {
             xdg("XDG_STATE_HOME", ".local/state")};
 }
 
-bool Paths::create() const {
-    bool ok = true;
+std::string Paths::create() const {
     for (const auto& dir : {data, config, state}) {
         std::error_code ec;
         std::filesystem::create_directories(dir, ec);
-        if (ec) {
-            log().error("folder cannot be created: " + dir + " (" + ec.message() + ")");
-            ok = false;
-        }
+        if (!ec && std::filesystem::is_directory(dir, ec)) continue;
+        if (std::filesystem::exists(dir) && !std::filesystem::is_directory(dir))
+            return "the data folder " + dir + " is a file, not a folder";
+        return "the data folder " + dir + " cannot be made (" + ec.message() + ")";
     }
-    return ok;
+    return {};
 }
 
 }  // namespace zuvo

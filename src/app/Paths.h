@@ -11,8 +11,9 @@ struct Paths {
     std::string config;
     std::string state;
     static Paths resolve(const std::string& dataDirOption);
-    // Creates the folders; returns false (with an error log line) when one cannot be made.
-    bool create() const;
+    // Creates the folders; says why when one cannot be made or is not a folder (empty when all
+    // are there).
+    [[nodiscard]] std::string create() const;
 };
 
 }  // namespace zuvo

@@ -1,23 +1,20 @@
 // zuvo: the window (default), or a scripted run of the real screens.
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <iostream>
-#include <thread>
 
 #include "app/App.h"
 #include "app/CommandLine.h"
 #include "app/FolderLock.h"
+#include "app/ScratchFolder.h"
 #include "localization/GameMultiLang.h"
 #include "platform/core/Log.h"
 #include "platform/scene/ScreenFiles.h"
 #include "platform/scene/ScreenList.h"
 #include "script/ScriptRunner.h"
-#include "timeserver/TimeServer.h"
 #ifdef ZUVO_HAVE_WINDOW
 #include "desktop/Audio.h"
 #include "desktop/Desktop.h"
-#include "desktop/DesktopGallery.h"
 #include "desktop/FramePacer.h"
 #include "desktop/UrlOpener.h"
 #include "desktop/Window.h"
@@ -62,35 +59,21 @@ std::unique_ptr<Window> openWindow(const App& app, bool vsync) {
 
 int runWindow(App& app) {
     auto window = openWindow(app, true);
-    if (!window) return 1;
+    if (!window) return kExitCannotStart;
     const Resources& resources = *app.services().resources;
     SdlAudio audio(resources);
     app.services().audio = &audio;
     SdlUrlOpener urls;
     app.services().urls = &urls;
-    // A chooser's answer comes from a thread of its own, and may come after the loop ended.
-    std::atomic<Engine*> frameLoop = nullptr;
-    DesktopGallery gallery(app.paths().data + "/pictures", [&frameLoop](std::function<void()> f) {
-        if (Engine* loop = frameLoop) loop->post(std::move(f));
-    });
-    app.services().gallery = &gallery;
-    // A user's frames never wait for the network; a script's do.
-    app.local().web.holdFrames(false);
     ScreenFiles screens(resources, app.registry());
     Engine engine(app.registry(), app.services(), screens);
-    frameLoop = &engine;
-    struct Forget {
-        std::atomic<Engine*>& loop;
-        ~Forget() { loop = nullptr; }
-    } forget{frameLoop};
     engine.setScreenList(readScreenList(resources));
     Desktop desktop(*window, engine, resources);
     desktop.showAdverts(app.local().adverts, advertText);
-    desktop.useGallery(gallery);
     desktop.onFocusLost = [&] { app.flushStore(); };
     if (!engine.loadStartScreen()) {
         std::cerr << "zuvo: the start screen cannot be loaded (see the log)\n";
-        return 1;
+        return kExitCannotStart;
     }
     FramePacer pacer(static_cast<float>(app.settings().number("frame.maxSeconds", 0.1)),
                      window->vsync());
@@ -105,6 +88,7 @@ int runWindow(App& app) {
             audio.start();
         }
         app.tickStore(wallSeconds());
+        urls.poll();
         pacer.afterSwap(desktop.minimised() || !desktop.drewLastFrame());
     }
     app.closeStore();
@@ -130,7 +114,7 @@ int runScenario(App& app, Harness& harness, ScriptHooks hooks, const std::string
 int runScriptInWindow(App& app, const std::string& file) {
     // Scripted frames run as fast as they are drawn; their time is the script's fixed step.
     auto window = openWindow(app, false);
-    if (!window) return 2;
+    if (!window) return kExitCannotStart;
     const Resources& resources = *app.services().resources;
     SdlAudio audio(resources);
     app.services().audio = &audio;
@@ -158,57 +142,30 @@ int runScript(App& app, const std::string& file, bool window) {
         return runScriptInWindow(app, file);
 #else
         std::cerr << "zuvo: --window is not available in this build\n";
-        return 2;
+        return kExitUsage;
 #endif
     }
     Harness harness(app.registry(), app.local(), app.services());
     return runScenario(app, harness, {}, file);
 }
 
-// Serves until a signal; the first line of output names the address, for a caller that took
-// a free port.
-int runTimeServer(const CommandLine& line) {
-    TimeServerOptions options;
-    options.port = line.timePort;
-    options.offsetSeconds = line.timeOffset;
-    if (!line.timeFixed.empty()) {
-        options.fixed = parseMoment(line.timeFixed);
-        if (!options.fixed) {
-            std::cerr << "zuvo timeserver: --fixed is not a time (YYYY-MM-DD HH:MM:SS): "
-                      << line.timeFixed << "\n";
-            return 2;
-        }
-    }
-    std::string error;
-    auto server = TimeServer::start(options, error);
-    if (!server) {
-        std::cerr << "zuvo timeserver: " << error << "\n";
-        return 1;
-    }
-    std::cout << "listening on http://" << server->hostAndPort() << std::endl;
-    while (!stopRequested()) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    return 0;
-}
-
-}  // namespace
-
-int main(int argc, char** argv) {
-    CommandLine line;
-    CLI11_PARSE(line.cli, argc, argv);
-
+// Everything of a run after its command line; the app is gone (its store closed) when this
+// returns, before a scratch folder is removed.
+int run(CommandLine& line) {
     installStopSignals();
-    // The time service touches no data folder, so it runs beside a running app.
-    if (*line.timeserver) return runTimeServer(line);
     // Before anything touches the folder: a second run must leave the first one's store, log
     // and analytics exactly as they are.
     Paths paths = Paths::resolve(line.options.dataDir);
-    paths.create();
+    if (std::string why = paths.create(); !why.empty()) {
+        std::cerr << "zuvo: " << why << "\n";
+        return kExitCannotStart;
+    }
     FolderLock lock;
     std::string why;
     FolderLock::Result locked = lock.take(paths.data, why);
     if (locked == FolderLock::Result::HeldByAnother) {
         std::cerr << "zuvo: " << why << "\n";
-        return 3;
+        return kExitFolderInUse;
     }
     App app(line.options);
     if (locked == FolderLock::Result::Unavailable) log().error(why);
@@ -217,6 +174,31 @@ int main(int argc, char** argv) {
     return runWindow(app);
 #else
     std::cerr << "zuvo: this build has no window; use 'zuvo script FILE'\n";
-    return 2;
+    return kExitUsage;
 #endif
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CommandLine line;
+    try {
+        line.cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        // --help and --version print and succeed; every other refusal is a usage error.
+        int printed = line.cli.exit(e);
+        return printed == 0 ? 0 : kExitUsage;
+    }
+    // A scenario plays in a folder of its own unless it is given one: its `pref` lines and an
+    // erase-all must never reach the user's saved state.
+    ScratchFolder scratch;
+    if (*line.script && line.options.dataDir.empty()) {
+        std::string why;
+        line.options.dataDir = scratch.make(why);
+        if (line.options.dataDir.empty()) {
+            std::cerr << "zuvo: " << why << "\n";
+            return kExitCannotStart;
+        }
+    }
+    return run(line);
 }

@@ -172,7 +172,7 @@ void Desktop::handle(const SDL_Event& e) {
         // Touches arrive as mouse events as well (SDL's default), so one path serves both.
         // An advert over the screen takes the pointer before the screen does.
         case SDL_MOUSEMOTION: {
-            if ((adverts_ && adverts_->covers()) || (gallery_ && gallery_->covers())) {
+            if (adverts_ && adverts_->covers()) {
                 pointer_.leave();
                 break;
             }
@@ -185,7 +185,6 @@ void Desktop::handle(const SDL_Event& e) {
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button != SDL_BUTTON_LEFT) break;
             if (adverts_ && adverts_->press(toCanvas(e.button.x, e.button.y))) break;
-            if (gallery_ && gallery_->press(toCanvas(e.button.x, e.button.y))) break;
             if (touch_.handle(e, canvasScale())) break;
             if (!touch_.press(toCanvas(e.button.x, e.button.y),
                               e.button.which != SDL_TOUCH_MOUSEID))
@@ -194,11 +193,16 @@ void Desktop::handle(const SDL_Event& e) {
         case SDL_MOUSEBUTTONUP:
             if (e.button.button != SDL_BUTTON_LEFT) break;
             if (adverts_ && adverts_->release(toCanvas(e.button.x, e.button.y))) break;
-            if (gallery_ && gallery_->covers()) break;
             if (touch_.handle(e, canvasScale())) break;
             if (!touch_.release(toCanvas(e.button.x, e.button.y)))
                 pointer_.release(toCanvas(e.button.x, e.button.y));
             break;
+        case SDL_MOUSEWHEEL: {
+            // A wheel step up shows earlier options.
+            int rows = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? e.wheel.y : -e.wheel.y;
+            if (!(adverts_ && adverts_->covers())) pointer_.scrollList(rows);
+            break;
+        }
         case SDL_KEYUP:
             touch_.handle(e, canvasScale());
             break;
@@ -207,6 +211,9 @@ void Desktop::handle(const SDL_Event& e) {
             break;
         case SDL_KEYDOWN:
             if (touch_.handle(e, canvasScale())) break;
+            if ((e.key.keysym.sym == SDLK_UP || e.key.keysym.sym == SDLK_DOWN) &&
+                pointer_.scrollList(e.key.keysym.sym == SDLK_UP ? -1 : 1))
+                break;
             if (e.key.keysym.sym == SDLK_BACKSPACE) {
                 pointer_.erase();
             } else if (e.key.keysym.sym == SDLK_ESCAPE ||
@@ -214,8 +221,6 @@ void Desktop::handle(const SDL_Event& e) {
                 if (e.key.repeat) break;
                 if (adverts_ && adverts_->covers())
                     adverts_->back();
-                else if (gallery_ && gallery_->covers())
-                    gallery_->back();
                 else
                     engine_.pressBack();
             } else if (e.key.keysym.sym == SDLK_v && (e.key.keysym.mod & KMOD_CTRL) &&
@@ -244,7 +249,6 @@ void Desktop::draw() {
                                   engine_.time(), {size.x, size.y, fw, fh});
     // The adverts lie over everything: when they change, the whole frame is drawn again.
     if (adverts_) state.frame += " adverts: " + adverts_->look(engine_.time());
-    if (gallery_) state.frame += " gallery: " + gallery_->look();
     // A 3D view moves with every frame (the camera, the enemy, the effects): it is drawn whole.
     bool world = World3D::hasWorld(engine_);
     if (state == shownState_ && !exposed_ && !capture_ && !world) return;
@@ -265,7 +269,6 @@ void Desktop::draw() {
             layout, view, pixelsPerUnit, pointer_, engine_.time(),
             [this](const Canvas2D& c) {
                 if (adverts_) adverts_->paint(c, engine_.time());
-                if (gallery_) gallery_->paint(c);
             },
             world);
     };

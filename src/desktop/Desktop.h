@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "desktop/AdvertOverlay.h"
-#include "desktop/DesktopGallery.h"
 #include "desktop/DrawnState.h"
 #include "desktop/Fonts.h"
 #include "desktop/Painter.h"
@@ -43,8 +42,6 @@ class Desktop {
     [[nodiscard]] bool drewInPart() const { return drewInPart_; }
     [[nodiscard]] bool closeRequested() const { return close_; }
     [[nodiscard]] bool minimised() const { return minimised_; }
-    // Draws the gallery's picture browser over the screens while it is open.
-    void useGallery(DesktopGallery& gallery) { gallery_ = &gallery; }
     // Draws the local advert service's adverts over the screens and lets the user close them.
     void showAdverts(LocalAdverts& adverts, AdvertOverlay::Texts texts) {
         adverts_.emplace(adverts, std::move(texts));
@@ -68,7 +65,6 @@ class Desktop {
     World3D world3d_;
     PointerRouter pointer_;
     std::optional<AdvertOverlay> adverts_;
-    DesktopGallery* gallery_ = nullptr;
     TouchInput touch_;
     std::string capturePath_, captureError_;
     DrawnState shownState_;          // of the frame on screen

@@ -71,7 +71,7 @@ void widget(Writer& w, const Widget& x, double time) {
             bool valid = v >= 0 && v < static_cast<int>(d.options.size());
             w << d.style << d.color << d.open << (valid ? d.options[v] : std::string());
             if (d.open) {
-                w << d.options.size() << v;
+                w << d.options.size() << v << d.firstShown;
                 for (const auto& o : d.options) w << o;
             }
             return;

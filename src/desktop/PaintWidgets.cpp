@@ -242,18 +242,24 @@ void paintDropdownList(const Canvas2D& c, const Placed& item, const WidgetLook& 
     auto* d = item.object->widgetAs<Dropdown>();
     if (!d || !d->open || d->options.empty()) return;
     const Rect& box = item.rect;
-    Rect list = dropdownList(box, d->options.size());
-    c.fill(list, theme::kListFace, 14);
-    c.stroke(list, theme::kGold, 14, 2.5f);
+    DropdownList list = dropdownList(box, d->options.size(), d->firstShown);
+    c.fill(list.area, theme::kListFace, 14);
+    c.stroke(list.area, theme::kGold, 14, 2.5f);
     RunStyle s = runStyle(d->style);
     s.size = std::min(s.size, box.h * 0.6f);
-    for (std::size_t i = 0; i < d->options.size(); ++i) {
-        Rect row{list.x, list.y + box.h * i, list.w, box.h};
-        if (static_cast<int>(i) == look.hoveredRow) c.fill(inset(row, 6, 4), theme::kListHover, 10);
-        if (static_cast<int>(i) == d->value())
-            c.circle({row.x + 28, middle(row)}, 7, theme::kPaleGold);
+    for (int r = 0; r < list.rows; ++r) {
+        int i = list.first + r;
+        Rect row{list.area.x, list.area.y + box.h * static_cast<float>(r), list.area.w, box.h};
+        if (i == look.hoveredRow) c.fill(inset(row, 6, 4), theme::kListHover, 10);
+        if (i == d->value()) c.circle({row.x + 28, middle(row)}, 7, theme::kPaleGold);
         c.textBlock({{d->options[i], s}}, {row.x + 48, row.y, row.w - 64, row.h}, TextAlign::Left);
     }
+    // A list that scrolls says which way there is more.
+    float arrowSize = std::min(12.0f, box.h / 6);
+    Vec2 corner{list.area.x + list.area.w - 30, list.area.y};
+    if (list.first > 0) arrow(c, {corner.x, corner.y + box.h / 2}, arrowSize, true, theme::kGold);
+    if (list.first + list.rows < static_cast<int>(d->options.size()))
+        arrow(c, {corner.x, corner.y + list.area.h - box.h / 2}, arrowSize, false, theme::kGold);
 }
 
 void paintWorldWidget(const Canvas2D& c, const Placed& item) {

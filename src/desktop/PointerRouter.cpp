@@ -1,6 +1,7 @@
 #include "desktop/PointerRouter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/Interaction.h"
 
@@ -47,7 +48,8 @@ const Placed* PointerRouter::openDropdown() const {
 GameObject* PointerRouter::targetAt(Vec2 p) const {
     if (const Placed* open = openDropdown()) {
         auto* d = open->object->widgetAs<Dropdown>();
-        if (dropdownRowAt(open->rect, d->options.size(), p) >= 0) return open->object;
+        if (dropdownRowAt(open->rect, d->options.size(), d->firstShown, p) >= 0)
+            return open->object;
     }
     const Placed* hit = layout_.hit(p);
     return hit ? hit->object : nullptr;
@@ -56,7 +58,7 @@ GameObject* PointerRouter::targetAt(Vec2 p) const {
 int PointerRouter::hoveredRow(const Placed& dropdown) const {
     auto* d = dropdown.object->widgetAs<Dropdown>();
     if (!d || !inside_) return -1;
-    return dropdownRowAt(dropdown.rect, d->options.size(), position_);
+    return dropdownRowAt(dropdown.rect, d->options.size(), d->firstShown, position_);
 }
 
 void PointerRouter::hover(GameObject* o) {
@@ -71,6 +73,15 @@ void PointerRouter::move(Vec2 p) {
     inside_ = true;
     if (dragging_)
         if (const Placed* s = layout_.find(dragging_)) slideTo(*s, p);
+    if (const Placed* open = openDropdown(); open && pressed_ == open->object) {
+        // A finger on a list moves it with the finger, a row at a time.
+        float rowHeight = std::max(open->rect.h, 1.0f);
+        float dy = p.y - listPress_.y;
+        if (std::abs(dy) > rowHeight / 4) listDragged_ = true;
+        if (listDragged_)
+            showFrom(*open->object->widgetAs<Dropdown>(),
+                     listPressFirst_ - static_cast<int>(std::lround(dy / rowHeight)));
+    }
     hover(targetAt(p));
 }
 
@@ -78,13 +89,16 @@ void PointerRouter::press(Vec2 p) {
     move(p);
     pressed_ = nullptr;
     pressedDown_ = false;
+    listDragged_ = false;
     if (const Placed* open = openDropdown()) {
         // An open list catches the next press: on it or on its box it is handled at the release,
         // anywhere else it only closes.
+        auto* d = open->object->widgetAs<Dropdown>();
         bool onBox = contains(open->corners, p);
-        if (onBox ||
-            dropdownRowAt(open->rect, open->object->widgetAs<Dropdown>()->options.size(), p) >= 0) {
+        if (onBox || dropdownRowAt(open->rect, d->options.size(), d->firstShown, p) >= 0) {
             pressed_ = open->object;
+            listPress_ = p;
+            listPressFirst_ = d->firstShown;
         } else {
             closeDropdowns();
         }
@@ -111,11 +125,13 @@ void PointerRouter::release(Vec2 p) {
     move(p);
     GameObject* o = std::exchange(pressed_, nullptr);
     bool down = std::exchange(pressedDown_, false);
+    bool dragged = std::exchange(listDragged_, false);
     dragging_ = nullptr;
     if (!o) return;
     const Placed* placed = layout_.find(o);
     if (auto* d = o->widgetAs<Dropdown>(); d && placed && d->enabled) {
-        int row = d->open ? dropdownRowAt(placed->rect, d->options.size(), p) : -1;
+        if (dragged) return;
+        int row = d->open ? dropdownRowAt(placed->rect, d->options.size(), d->firstShown, p) : -1;
         if (row >= 0) {
             engine_.postUi([d, row] {
                 d->open = false;
@@ -124,7 +140,11 @@ void PointerRouter::release(Vec2 p) {
         } else if (contains(placed->corners, p)) {
             bool open = !d->open;
             if (open) closeDropdowns();
-            engine_.postUi([d, open] { d->open = open; });
+            int first = dropdownFirstShowing(placed->rect, d->options.size(), d->value());
+            engine_.postUi([d, open, first] {
+                d->open = open;
+                if (open) d->firstShown = first;
+            });
         }
         return;
     }
@@ -144,6 +164,22 @@ void PointerRouter::release(Vec2 p) {
 void PointerRouter::leave() {
     inside_ = false;
     hover(nullptr);
+}
+
+bool PointerRouter::scrollList(int rows) {
+    const Placed* open = openDropdown();
+    if (!open) return false;
+    auto* d = open->object->widgetAs<Dropdown>();
+    showFrom(*d, d->firstShown + rows);
+    return true;
+}
+
+void PointerRouter::showFrom(Dropdown& d, int first) {
+    const Placed* placed = layout_.find(d.owner);
+    if (!placed) return;
+    // Only the window reads where a list is scrolled to, so it changes at once, not as an event
+    // of the next frame: several wheel steps between two frames add up.
+    d.firstShown = dropdownList(placed->rect, d.options.size(), first).first;
 }
 
 void PointerRouter::slideTo(const Placed& placed, Vec2 p) {

@@ -6,7 +6,9 @@
 //   press, the rest at the release); released elsewhere: only pointerUp;
 //   moving over objects that take clicks: pointerEnter / pointerExit;
 //   a text field: pressing it gives it the keyboard, pressing anything else takes it away;
-//   a dropdown: a click opens its list, a click on a row selects it, a press elsewhere closes it;
+//   a dropdown: a click opens its list (with the chosen row in view), a click on a row selects
+//   it, a press elsewhere closes it; a list too long for the canvas scrolls with the wheel, the
+//   arrow keys and a drag (which then selects nothing);
 //   a slider: pressing and dragging sets its value.
 #include <string>
 
@@ -26,6 +28,9 @@ class PointerRouter {
     void release(Vec2 canvas);
     // The pointer left the window.
     void leave();
+    // The wheel or the arrow keys, in rows (positive: towards the last option); false when no
+    // list is open to take them.
+    bool scrollList(int rows);
 
     // Typing goes to the text field that has the keyboard.
     void type(const std::string& utf8);
@@ -45,6 +50,7 @@ class PointerRouter {
     void slideTo(const Placed& slider, Vec2 canvas);
     void focus(TextField* field);
     void closeDropdowns();
+    void showFrom(Dropdown& dropdown, int first);
 
     Engine& engine_;
     SceneLayout layout_;
@@ -54,6 +60,10 @@ class PointerRouter {
     GameObject* dragging_ = nullptr;
     bool pressedDown_ = false;  // pointerDown reached the pressed object
     Vec2 position_{-1, -1};
+    // A press on an open list: where, and the top row then; moving far enough makes it a drag.
+    Vec2 listPress_{};
+    int listPressFirst_ = 0;
+    bool listDragged_ = false;
     bool inside_ = false;
 };
 

@@ -230,18 +230,33 @@ Rect sliderTrack(const Rect& s) {
     return {s.x + r, s.y, std::max(0.0f, s.w - 2 * r), s.h};
 }
 
-Rect dropdownList(const Rect& box, std::size_t options) {
-    float h = box.h * static_cast<float>(options);
-    float below = box.y + box.h;
-    float y = below + h <= kCanvasHeight || box.y - h < 0 ? below : box.y - h;
-    return {box.x, y, box.w, h};
+DropdownList dropdownList(const Rect& box, std::size_t options, int first) {
+    const int count = static_cast<int>(options);
+    const float rowHeight = std::max(box.h, 1.0f);
+    auto fitting = [&](float space) { return static_cast<int>(std::max(space, 0.0f) / rowHeight); };
+    const float below = box.y + box.h;
+    const int roomBelow = fitting(kCanvasHeight - below), roomAbove = fitting(box.y);
+    bool downwards = count <= roomBelow || (count > roomAbove && roomBelow >= roomAbove);
+    int rows = std::clamp(downwards ? roomBelow : roomAbove, 1, std::max(count, 1));
+    if (count == 0) rows = 0;
+    float h = rowHeight * static_cast<float>(rows);
+    DropdownList list;
+    list.area = {box.x, downwards ? below : box.y - h, box.w, h};
+    list.rows = rows;
+    list.first = std::clamp(first, 0, std::max(count - rows, 0));
+    return list;
 }
 
-int dropdownRowAt(const Rect& box, std::size_t options, Vec2 p) {
-    Rect list = dropdownList(box, options);
-    if (options == 0 || !list.contains(p)) return -1;
-    int row = static_cast<int>((p.y - list.y) / box.h);
-    return std::clamp(row, 0, static_cast<int>(options) - 1);
+int dropdownRowAt(const Rect& box, std::size_t options, int first, Vec2 p) {
+    DropdownList list = dropdownList(box, options, first);
+    if (list.rows == 0 || !list.area.contains(p)) return -1;
+    int row = std::clamp(static_cast<int>((p.y - list.area.y) / box.h), 0, list.rows - 1);
+    return list.first + row;
+}
+
+int dropdownFirstShowing(const Rect& box, std::size_t options, int selected) {
+    int rows = dropdownList(box, options).rows;
+    return dropdownList(box, options, selected - (rows - 1) / 2).first;
 }
 
 }  // namespace zuvo

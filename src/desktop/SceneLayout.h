@@ -62,10 +62,18 @@ bool isControl(WidgetKind kind);
 Rect sliderTrack(const Rect& slider);
 float sliderKnobRadius(const Rect& slider);
 
-// The list of an open dropdown: one row per option, the height of the dropdown itself, below
-// it or, when there is no room below, above it.
-Rect dropdownList(const Rect& box, std::size_t options);
+// The list of an open dropdown: rows the height of the dropdown itself, below it or, when they
+// fit only above it (or there is more room above), above it. A list longer than the canvas
+// shows the rows that fit, from `first` (kept in range), and scrolls.
+struct DropdownList {
+    Rect area;
+    int first = 0;  // the option in the top row
+    int rows = 0;   // how many rows show
+};
+DropdownList dropdownList(const Rect& box, std::size_t options, int first = 0);
 // The option row at a canvas point, or -1.
-int dropdownRowAt(const Rect& box, std::size_t options, Vec2 canvas);
+int dropdownRowAt(const Rect& box, std::size_t options, int first, Vec2 canvas);
+// The first row that shows `selected` as the list opens, as near the middle as it goes.
+int dropdownFirstShowing(const Rect& box, std::size_t options, int selected);
 
 }  // namespace zuvo

@@ -11,7 +11,7 @@ inline const Color kPaleGold = Color::rgb8(255, 224, 138);
 inline const Color kFieldFace = Color::rgb8(14, 10, 40, 225);
 inline const Color kFieldEdge = Color::rgb8(120, 100, 190);
 inline const Color kTrack = Color::rgb8(10, 7, 30, 230);
-inline const Color kListFace = Color::rgb8(26, 17, 70, 245);
+inline const Color kListFace = Color::rgb8(26, 17, 70);  // opaque: nothing shows through a list
 inline const Color kListHover = Color::rgb8(70, 50, 140);
 
 }  // namespace zuvo::theme

@@ -1,13 +1,32 @@
 #pragma once
-// Opens web pages in the user's browser.
+// Opens web pages in the user's browser, through the desktop's opener (xdg-open). The opener
+// runs on its own and says only when it ends whether a browser took the page; `poll()`, once a
+// frame, logs the ones that failed.
+#include <string>
+#include <vector>
+
 #include "platform/services/Platform.h"
 
 namespace zuvo {
 
 class SdlUrlOpener : public UrlOpener {
   public:
-    // Only http and https addresses; anything else is refused with an error line.
+    // Only http and https addresses; anything else is refused with an error line, and so is
+    // every address on a machine without an opener.
     bool open(const std::string& url) override;
+    // Logs the openers that have ended without opening their page.
+    void poll();
+    [[nodiscard]] bool openersRunning() const { return !running_.empty(); }
+
+    // The program that opens addresses (a test points it elsewhere).
+    std::string opener = "xdg-open";
+
+  private:
+    struct Running {
+        int pid;
+        std::string url;
+    };
+    std::vector<Running> running_;
 };
 
 }  // namespace zuvo

@@ -7,17 +7,37 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <span>
-
-#include "platform/core/Log.h"
+#include <string>
 
 namespace zuvo {
+
+namespace {
+bool askedForDriver(const std::string& driver) {
+    for (const char* variable : {"SDL_VIDEODRIVER", "SDL_VIDEO_DRIVER"})
+        if (const char* v = std::getenv(variable);
+            v && std::string(v).find(driver) != std::string::npos)
+            return true;
+    return false;
+}
+}  // namespace
 
 std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& error) {
     // The Android back key arrives as a key instead of closing the app.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("no display: ") + SDL_GetError();
+        return nullptr;
+    }
+    // Without a display SDL falls back to drawing off screen, where nobody sees the window and
+    // the frames run at full speed: only a run that asks for that driver gets it.
+    if (std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        (driver == "offscreen" || driver == "dummy") && !askedForDriver(driver)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        error =
+            "no display: neither DISPLAY nor WAYLAND_DISPLAY is set (SDL_VIDEODRIVER=" + driver +
+            " runs without one)";
         return nullptr;
     }
     std::unique_ptr<Window> w(new Window);
@@ -106,13 +126,6 @@ bool Window::keepFrames(int width, int height) {
     glBindRenderbuffer(GL_RENDERBUFFER, frameDepth_);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, frameDepth_);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        releaseFrames();
-        cannotKeepFrames_ = true;
-        log().line("the window cannot keep its frames: every frame is drawn whole");
-        return false;
-    }
     frameWidth_ = width;
     frameHeight_ = height;
     return false;
@@ -141,7 +154,7 @@ bool Window::endFrame(Color clear, const std::optional<Rect>& region,
     drawableSize(fw, fh);
     // Once a region has been asked for, every frame goes through the texture, so that it
     // always holds the frame on screen.
-    bool kept = (region || framebuffer_) && !cannotKeepFrames_ && keepFrames(fw, fh) && frameKept_;
+    bool kept = (region || framebuffer_) && keepFrames(fw, fh) && frameKept_;
     if (framebuffer_) glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glViewport(0, 0, fw, fh);
     glClearColor(clear.r, clear.g, clear.b, 1);

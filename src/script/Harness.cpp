@@ -43,7 +43,7 @@ void Harness::frames(int count) {
 
 void Harness::wait(float seconds) {
     double until = engine_.time() + seconds;
-    while (engine_.time() + 1e-9 < until && !engine_.quitRequested()) runFrame(dt);
+    while (!timeReached(engine_.time(), until, dt) && !engine_.quitRequested()) runFrame(dt);
 }
 
 Target Harness::resolve(const std::string& target) const {

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <ostream>
 #include <string_view>
 
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
-#include "platform/services/Reachability.h"
 
 namespace zuvo {
 
@@ -16,10 +16,15 @@ using Group = ScriptCommand::Group;
 
 namespace {
 
+// Far more frames than any scenario needs (over a day at 60 a second), so that a typing slip
+// stops the script instead of running it until it is killed.
+constexpr long kMostFrames = 10'000'000;
+
 double number(const std::string& s) {
     double v = 0;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || p != s.data() + s.size()) throw ScriptSyntax("not a number: " + s);
+    if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v))
+        throw ScriptSyntax("not a number: " + s);
     return v;
 }
 
@@ -148,20 +153,6 @@ std::string advert(ScriptState& s, const ScriptWords& w) {
     throw ScriptSyntax("advert takes close, leave or fail-next, got " + w[1]);
 }
 
-// What the device reports about its connection from now on; "system" gives the question back
-// to the machine's own interfaces.
-std::string network(ScriptState& s, const ScriptWords& w) {
-    auto& reach = s.harness.local().reachability;
-    if (w[1] == "system") {
-        reach.set.reset();
-        return {};
-    }
-    auto set = reachFromName(w[1]);
-    if (!set) throw ScriptSyntax("network takes none, carrier, local or system, got " + w[1]);
-    reach.set = *set;
-    return {};
-}
-
 std::string expectAdvert(ScriptState& s, const ScriptWords& w) {
     bool want = boolean(w[2], "true", "false");
     const LocalAdverts& adverts = s.harness.local().adverts;
@@ -242,12 +233,18 @@ const std::vector<ScriptCommand>& table() {
          }},
         {"frames", 1, 1, "frames N", Group::Time,
          [](ScriptState& s, W w) {
-             s.harness.frames(static_cast<int>(integer(w[1])));
+             long count = integer(w[1]);
+             if (count < 0 || count > kMostFrames)
+                 throw ScriptSyntax("frames must be 0 to " + std::to_string(kMostFrames) +
+                                    ", got " + w[1]);
+             s.harness.frames(static_cast<int>(count));
              return std::string{};
          }},
         {"wait", 1, 1, "wait SECONDS", Group::Time,
          [](ScriptState& s, W w) {
-             s.harness.wait(static_cast<float>(number(w[1])));
+             double seconds = number(w[1]);
+             if (seconds < 0) throw ScriptSyntax("wait must not be negative, got " + w[1]);
+             s.harness.wait(static_cast<float>(seconds));
              return std::string{};
          }},
         {"type", 2, 2, "type TARGET TEXT", Group::Actions,
@@ -284,7 +281,6 @@ const std::vector<ScriptCommand>& table() {
              return s.harness.look(
                  w[1], {static_cast<float>(number(w[2])), static_cast<float>(number(w[3]))});
          }},
-        {"network", 1, 1, "network none|carrier|local|system", Group::Actions, network},
         {"call", 1, 1, "call Component.operation", Group::Actions,
          [](ScriptState& s, W w) { return s.harness.call(w[1]); }},
         {"screenshot", 1, 1, "screenshot PATH", Group::Actions,

@@ -1,5 +1,6 @@
 #include "script/ScriptRunner.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -48,6 +49,11 @@ bool ScriptRunner::split(const std::string& line, std::vector<std::string>& word
 }
 
 int ScriptRunner::runFile(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        err_ << path << ": cannot be read (a folder, not a file)\n";
+        return 2;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         err_ << path << ": cannot be read\n";

@@ -85,11 +85,21 @@ void control::awake() {
 }
 
 void control::fillProfile() {
-    std::string name = prefs().get(pref::name);
-    isimmanual->setText(name);
-    profilisim->text = name;
-    dileginne->text = GameMultiLang::GetTraduction("dilekne") + isimmanual->text() + "?";
+    isimmanual->setText(prefs().get(pref::name));
+    showProfile();
+}
+
+// The card follows the profile section as the user edits it: the name and greeting as they are
+// typed, the sign as it is chosen.
+void control::showProfile() {
+    if (const std::string& name = isimmanual->text(); shownName_ != name) {
+        shownName_ = name;
+        profilisim->text = name;
+        dileginne->text = GameMultiLang::GetTraduction("dilekne") + name + "?";
+    }
     burcsayi = prefs().get(pref::burcsayi);
+    if (shownSign_ == burcsayi) return;
+    shownSign_ = burcsayi;
     if (burcsayi >= 0 && burcsayi < static_cast<int>(keys::kSigns.size()))
         burclar->text = GameMultiLang::GetTraduction(keys::kSigns[burcsayi]);
     burclarg->text = burclar->text;
@@ -130,6 +140,7 @@ void control::update() {
     isimmanualtext = isimmanual->text();
     prefs().set(pref::name, isimmanualtext);
     prefs().set(pref::devamsayi, devamsayi);
+    showProfile();
 
     cinssayi = prefs().get(pref::cinssayi);
     if (cinssayi == 0 || cinssayi == 1) {

@@ -3,6 +3,7 @@
 // card, the continue count, and the way from a wish to the game list (against a continue or a
 // payment). It is the one writer of the wish in progress and of the name while it shows.
 #include <array>
+#include <optional>
 #include <string>
 
 #include "names/SlotKeys.h"
@@ -87,10 +88,16 @@ class control : public Component {
   private:
     void fillSlots();
     void fillProfile();
+    void showProfile();
     void buildInstructions();
     void backKey();
+    void buyContinue();
     void openGameList();
     void launch(const char* event, const char* screen);
+
+    // What the profile card shows, so that it is composed again only when it changes.
+    std::optional<std::string> shownName_;
+    std::optional<int> shownSign_;
 };
 
 }  // namespace zuvo

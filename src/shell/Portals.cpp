@@ -1,6 +1,9 @@
 // The main menu's way to the games: continuing against a continue or a payment opens the game
 // list, and each portal of the list starts its game. The continue itself is spent by the game
-// when the user enters its analysis, not here.
+// when the user enters its analysis, not here; a payment buys one and stores it, so that a list
+// closed without playing keeps it for the next continue.
+#include <algorithm>
+
 #include "names/Screens.h"
 #include "names/StoreKeys.h"
 #include "platform/core/Log.h"
@@ -27,6 +30,12 @@ void control::ScroolView() {
     }
 }
 
+void control::buyContinue() {
+    devamsayi = std::max(devamsayi, 0) + 1;
+    prefs().set(pref::devamsayi, devamsayi);
+    openGameList();
+}
+
 void control::openGameList() {
     dbittitext->setActive(false);
     panel->setActive(true);
@@ -39,7 +48,7 @@ void control::DevamAltin() {
     if (altinsayi >= kContinueGold) {
         altinsayi -= kContinueGold;
         prefs().set(pref::altinsayi, altinsayi);
-        openGameList();
+        buyContinue();
         analytics().designEvent("Click Continue Gold", static_cast<float>(altinsayi));
     } else {
         analytics().designEvent("Click Continue Gold - Not Enought Gold",
@@ -51,7 +60,7 @@ void control::DevamElmas() {
     if (elmassayi >= kContinueDiamonds) {
         elmassayi -= kContinueDiamonds;
         prefs().set(pref::elmassayi, elmassayi);
-        openGameList();
+        buyContinue();
         analytics().designEvent("Click Continue DT", static_cast<float>(elmassayi));
     } else {
         analytics().designEvent("Click Continue DT - Not Enought DT",

@@ -79,7 +79,10 @@ void altin_elmas::openPage(const char* setting) {
     engine().urls().open(url);
 }
 
+// A one-time reward checks its flag at the press: two presses within one frame, before the
+// button gives way to its taken state, pay once.
 void altin_elmas::TakiEtKazan() {
+    if (takipte == 1) return;
     altinsayi += kFollowGold;
     storeGold();
     openPage(kFollowPage);
@@ -89,6 +92,7 @@ void altin_elmas::TakiEtKazan() {
 }
 
 void altin_elmas::DegerlendirKazan() {
+    if (degerlendirdi == 1) return;
     altinsayi += kRateGold;
     storeGold();
     openPage(kRatePage);
@@ -98,6 +102,7 @@ void altin_elmas::DegerlendirKazan() {
 }
 
 void altin_elmas::BonusAlındı() {
+    if (bonusint == 1) return;
     bonusint = 1;
     prefs().set(pref::bonusint, 1);
     elmassayi += kWelcomeDiamonds;

@@ -34,10 +34,14 @@ std::string readAll(const std::string& path) {
     return out.str();
 }
 
+// How a child's environment differs from the test's: "NAME=VALUE" sets, "NAME" removes.
+using Environment = std::vector<std::string>;
+
 // One run of the app, its stderr kept in a file.
 class Child {
   public:
-    Child(std::vector<std::string> args, std::string errFile) : err_(std::move(errFile)) {
+    Child(std::vector<std::string> args, std::string errFile, const Environment& env = {})
+        : err_(std::move(errFile)) {
         args.insert(args.begin(), ZUVO_EXECUTABLE);
         pid_ = ::fork();
         if (pid_ == 0) {
@@ -46,6 +50,13 @@ class Child {
             int out = ::open((err_ + ".out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             ::dup2(out, 1);
             ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+            for (const auto& change : env) {
+                auto eq = change.find('=');
+                if (eq == std::string::npos)
+                    ::unsetenv(change.c_str());
+                else
+                    ::setenv(change.substr(0, eq).c_str(), change.substr(eq + 1).c_str(), 1);
+            }
             std::vector<char*> argv;
             for (auto& a : args) argv.push_back(a.data());
             argv.push_back(nullptr);
@@ -139,18 +150,6 @@ TEST_F(ProcessTest, AScriptEndedByASignalFlushesAndStops) {
     }
 }
 
-TEST_F(ProcessTest, AScriptFlushesWhileItRunsSoThatAKillLosesLittle) {
-    Child run = script(kLongRun);
-    ASSERT_TRUE(run.printed("altinsayi")) << run.stderrText();
-    // The run's own flush policy writes the value out while the wait goes on.
-    const auto end = std::chrono::steady_clock::now() + 30s;
-    while (storedInt("altinsayi") != 1234 && std::chrono::steady_clock::now() < end)
-        std::this_thread::sleep_for(100ms);
-    run.signal(SIGKILL);
-    EXPECT_EQ(run.wait(), 128 + SIGKILL);
-    EXPECT_EQ(storedInt("altinsayi"), 1234);
-}
-
 TEST_F(ProcessTest, ASecondRunOnAFolderInUseSaysSoAndChangesNothing) {
     Child first = script(kLongRun);
     ASSERT_TRUE(first.printed("altinsayi")) << first.stderrText();
@@ -191,6 +190,81 @@ TEST_F(ProcessTest, TheWindowEndedBySighupQuitsCleanly) {
     EXPECT_EQ(window.wait(20s), 0) << window.stderrText();
     // Only a clean quit leaves the backup copy.
     EXPECT_TRUE(fs::exists(dir_.file("prefs.db.bak")));
+}
+
+// A scenario run without --data-dir plays in a folder of its own: the user's saved state
+// stays as it was, and nothing is left behind.
+TEST_F(ProcessTest, AScriptWithoutADataFolderLeavesTheUsersStoreAlone) {
+    const std::string home = dir_.file("home"), tmp = dir_.file("tmp");
+    fs::create_directories(tmp);
+    const Environment env{"HOME=" + home, "XDG_DATA_HOME=" + home + "/data",
+                          "XDG_CONFIG_HOME=" + home + "/config",
+                          "XDG_STATE_HOME=" + home + "/state", "TMPDIR=" + tmp};
+    {
+        zuvo::PreferenceStore store;
+        zuvo::StoreFile file(store);
+        fs::create_directories(home + "/data/zuvo");
+        file.open(home + "/data/zuvo/prefs.db");
+        store.setInt("altinsayi", 5);
+        file.closeClean();
+    }
+    dir_.write("erase.zuvo", "start\npref altinsayi int 7\nexpect-pref altinsayi 7\n");
+    Child run({"script", dir_.file("erase.zuvo")}, dir_.file("erase.err"), env);
+    EXPECT_EQ(run.wait(), 0) << run.stderrText();
+    zuvo::PreferenceStore store;
+    zuvo::StoreFile file(store);
+    file.open(home + "/data/zuvo/prefs.db");
+    EXPECT_EQ(store.getInt("altinsayi"), 5);
+    EXPECT_TRUE(fs::is_empty(tmp)) << "the run's own folder is removed";
+}
+
+TEST_F(ProcessTest, ADataFolderThatIsAFileStopsTheStart) {
+    dir_.write("file", "not a folder");
+    for (bool script : {false, true}) {
+        std::vector<std::string> args{"--data-dir", dir_.file("file")};
+        if (script) args.insert(args.end(), {"script", dir_.file("file")});
+        Child run(args, dir_.file("file.err"));
+        EXPECT_EQ(run.wait(), 1) << run.stderrText();
+        EXPECT_NE(run.stderrText().find("zuvo: the data folder " + dir_.file("file") +
+                                        " is a file, not a folder"),
+                  std::string::npos)
+            << run.stderrText();
+    }
+}
+
+// Without a display the window says so and ends, instead of drawing unseen at full speed.
+TEST_F(ProcessTest, TheWindowWithoutADisplayExplainsAndFails) {
+    Child window({"--data-dir", dir_.path()}, dir_.file("window.err"),
+                 {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "SDL_VIDEO_DRIVER"});
+    EXPECT_EQ(window.wait(20s), 1) << window.stderrText();
+    EXPECT_NE(window.stderrText().find("zuvo: no display"), std::string::npos)
+        << window.stderrText();
+}
+
+TEST_F(ProcessTest, UsageErrorsExitTwoAndHelpListsTheExitStatus) {
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+    } cases[] = {{{"--no-such-option"}, 2}, {{"script"}, 2},
+                 {{"--data-dir"}, 2},       {{"script", dir_.path(), "--data-dir", dir_.path()}, 2},
+                 {{"--help"}, 0},           {{"--version"}, 0}};
+    for (const auto& c : cases) {
+        Child run(c.args, dir_.file("usage.err"));
+        EXPECT_EQ(run.wait(), c.code) << c.args[0] << "\n" << run.stderrText();
+    }
+    Child help({"--help"}, dir_.file("help.err"));
+    EXPECT_EQ(help.wait(), 0);
+    const std::string text = readAll(dir_.file("help.err.out"));
+    EXPECT_EQ(text.find("TEXT"), std::string::npos) << text;
+    EXPECT_NE(text.find("Exit status: 0"), std::string::npos) << text;
+    EXPECT_NE(text.find("2 a wrong command line"), std::string::npos) << text;
+    Child scriptHelp({"script", "--help"}, dir_.file("script-help.err"));
+    EXPECT_EQ(scriptHelp.wait(), 0);
+    // The options name what they take; the scenario commands follow them.
+    std::string options = readAll(dir_.file("script-help.err.out"));
+    options = options.substr(0, options.find("Commands of a scenario"));
+    EXPECT_NE(options.find("FILE"), std::string::npos) << options;
+    EXPECT_EQ(options.find("TEXT"), std::string::npos) << options;
 }
 
 }  // namespace

@@ -68,6 +68,9 @@ const std::string kScreen =
     at(100, 600, 400, 60) + R"(, "widget": {"type": "slider", "min": 0, "max": 10}},
     {"name": "Choice", "rect": )" +
     at(100, 700, 300, 60) + R"(, "widget": {"type": "dropdown", "options": ["a", "b", "c"]}},
+    {"name": "Long", "rect": )" +
+    at(500, 500, 200, 100) + R"(, "widget": {"type": "dropdown", "options": ["o0", "o1", "o2",
+      "o3", "o4", "o5", "o6", "o7", "o8", "o9", "o10", "o11", "o12", "o13"]}},
     {"name": "Below", "rect": )" +
     at(100, 760, 300, 60) +
     R"(, "widget": {"type": "button", "onClick": [{"show": "Canvas/Done"}]}},
@@ -185,7 +188,7 @@ TEST_F(Pointer, ADropdownOpensSelectsAndClosesWithoutClickingWhatIsUnderItsList)
     tap({200, 730});
     EXPECT_TRUE(choice->open);
     // The list covers the button below the box; its second row is there.
-    Rect list = dropdownList({100, 700, 300, 60}, 3);
+    Rect list = dropdownList({100, 700, 300, 60}, 3).area;
     EXPECT_EQ(list.y, 760);
     tap({200, list.y + 90});
     EXPECT_FALSE(choice->open);
@@ -199,6 +202,64 @@ TEST_F(Pointer, ADropdownOpensSelectsAndClosesWithoutClickingWhatIsUnderItsList)
     EXPECT_FALSE(done());
     tap({200, 790});  // with the list closed, the button below is reachable again
     EXPECT_TRUE(done());
+}
+
+TEST(DropdownList, OpensWhereItFitsAndShowsWhatTheCanvasHolds) {
+    struct Case {
+        float y, h;
+        std::size_t options;
+        float listY;
+        int rows;
+    } cases[] = {
+        {700, 60, 3, 760, 3},    // fits below
+        {1100, 60, 3, 920, 3},   // only above
+        {470, 80, 12, 550, 9},   // fits nowhere: the larger side, nine rows of twelve
+        {900, 80, 12, 20, 11},   // fits nowhere, more room above
+        {1240, 80, 1, 1160, 1},  // a box at the bottom edge
+    };
+    for (const auto& c : cases) {
+        DropdownList list = dropdownList({100, c.y, 300, c.h}, c.options);
+        EXPECT_FLOAT_EQ(list.area.y, c.listY) << "box at " << c.y;
+        EXPECT_EQ(list.rows, c.rows) << "box at " << c.y;
+    }
+    // Scrolled as far as it goes, and no further either way.
+    EXPECT_EQ(dropdownList({100, 470, 300, 80}, 12, 99).first, 3);
+    EXPECT_EQ(dropdownList({100, 470, 300, 80}, 12, -4).first, 0);
+    EXPECT_EQ(dropdownFirstShowing({100, 470, 300, 80}, 12, 11), 3);
+    EXPECT_EQ(dropdownFirstShowing({100, 470, 300, 80}, 12, 6), 2);
+}
+
+TEST_F(Pointer, AListTooLongForTheCanvasScrollsToEveryOption) {
+    auto* longer = object("Canvas/Long").widgetAs<Dropdown>();
+    EXPECT_FALSE(pointer->scrollList(1));  // nothing open to scroll
+    tap({600, 550});
+    ASSERT_TRUE(longer->open);
+    // Six rows of a hundred fit below the box, from option 0.
+    const float row1 = 650;
+    sync();
+    EXPECT_TRUE(pointer->scrollList(3));
+    EXPECT_EQ(longer->firstShown, 3);
+    pointer->scrollList(100);
+    EXPECT_EQ(longer->firstShown, 8);
+    tap({600, row1 + 500});  // the bottom row
+    EXPECT_FALSE(longer->open);
+    EXPECT_EQ(longer->value(), 13);
+
+    tap({600, 550});  // opens on the chosen option
+    ASSERT_TRUE(longer->open);
+    EXPECT_EQ(longer->firstShown, 8);
+    // A drag two rows down shows two earlier options and selects nothing.
+    sync();
+    pointer->press({600, row1});
+    pointer->move({600, row1 + 100});
+    pointer->move({600, row1 + 200});
+    pointer->release({600, row1 + 200});
+    fx.frames(1);
+    EXPECT_TRUE(longer->open);
+    EXPECT_EQ(longer->firstShown, 6);
+    EXPECT_EQ(longer->value(), 13);
+    tap({600, row1});
+    EXPECT_EQ(longer->value(), 6);
 }
 
 TEST_F(Pointer, AButtonOnATurnedParentIsFoundWhereItShows) {

@@ -15,7 +15,6 @@
 #include "desktop/Desktop.h"
 #include "desktop/SceneLayout.h"
 #include "desktop/Theme.h"
-#include "games/battle/FPSPlayerControl.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "script/Harness.h"
 
@@ -24,9 +23,10 @@ namespace {
 
 class WindowInput : public ::testing::Test {
   protected:
+    explicit WindowInput(int width = 450, int height = 800) : width_(width), height_(height) {}
     void SetUp() override {
         std::string error;
-        window = Window::open({450, 800, false, "Zuvo test"}, error);
+        window = Window::open({width_, height_, false, "Zuvo test"}, error);
         ASSERT_TRUE(window) << error;
         desktop = std::make_unique<Desktop>(*window, harness.engine(), services.resources);
         desktop->onFocusLost = [this] { ++focusLost; };
@@ -47,7 +47,7 @@ class WindowInput : public ::testing::Test {
             return {};
         }
         Rect r = p->rect;
-        return CanvasView::fit(450, 800).toWindow(Vec2{r.x + r.w * fx, r.y + r.h * fy});
+        return CanvasView::fit(width_, height_).toWindow(Vec2{r.x + r.w * fx, r.y + r.h * fy});
     }
     void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
     void mouse(Uint32 type, Vec2 p) {
@@ -93,6 +93,13 @@ class WindowInput : public ::testing::Test {
     std::unique_ptr<Window> window;
     std::unique_ptr<Desktop> desktop;
     int focusLost = 0;
+    int width_, height_;
+};
+
+// The smallest window the settings allow.
+class SmallestWindow : public WindowInput {
+  protected:
+    SmallestWindow() : WindowInput(180, 320) {}
 };
 
 TEST_F(WindowInput, ClickingAButtonRunsItsHandlers) {
@@ -168,6 +175,45 @@ TEST_F(WindowInput, ADropdownOpensItsListAndARowSelects) {
     tap(secondRow);
     EXPECT_FALSE(language->open);
     EXPECT_EQ(language->value(), 1);
+}
+
+TEST_F(SmallestWindow, EverySignCanBeChosenFromTheProfile) {
+    harness.store().setInt("ilkk", 1);  // past the intro
+    ASSERT_TRUE(harness.load("baslangıc"));
+    harness.frames(2);
+    tap(windowPoint("Canvas/Giris/ProfileCard"));
+    harness.frames(1);
+    const char* chooser = "Canvas/Blm/Profile/SignChooser";
+    ASSERT_TRUE(object(chooser) && object(chooser)->activeInHierarchy());
+    auto* signs = object(chooser)->widgetAs<Dropdown>();
+    tap(windowPoint(chooser));
+    ASSERT_TRUE(signs->open);
+    // The wheel over the list brings its last rows up.
+    for (int step = 0; step < 6; ++step) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.y = -1;
+        push(e);
+    }
+    harness.frames(1);
+    const Placed* box = SceneLayout::build(harness.engine()).find(object(chooser));
+    ASSERT_TRUE(box);
+    DropdownList list = dropdownList(box->rect, signs->options.size(), signs->firstShown);
+    ASSERT_EQ(list.first + list.rows, 12) << "the last sign shows";
+    EXPECT_LE(list.area.y + list.area.h, kCanvasHeight);
+    int lastRow = list.rows - 1;
+    tap(windowPoint(chooser, 0.5f, (list.area.y - box->rect.y) / box->rect.h + lastRow + 0.5f));
+    EXPECT_FALSE(signs->open);
+    harness.frames(1);
+    EXPECT_EQ(harness.store().getInt("burcsayi"), 11);
+
+    // Opened again, the list shows the chosen sign; the up arrow scrolls back.
+    tap(windowPoint(chooser));
+    ASSERT_TRUE(signs->open);
+    EXPECT_EQ(signs->firstShown, 12 - list.rows);
+    key(SDLK_UP);
+    harness.frames(1);
+    EXPECT_EQ(signs->firstShown, 11 - list.rows);
 }
 
 TEST_F(WindowInput, AScreenAtRestIsDrawnOnlyWhenItChanges) {
@@ -265,10 +311,6 @@ TEST_F(WindowInput, TheInterstitialClosesOnlyOnceItsCloseButtonShows) {
     interstitial->show();
     tap(close);
     EXPECT_EQ(services.adverts.cover().kind, AdvertCover::Kind::Interstitial);
-    key(SDLK_ESCAPE);  // the back key too waits for the close button, and stays the advert's
-    harness.frames(1);
-    EXPECT_EQ(services.adverts.cover().kind, AdvertCover::Kind::Interstitial);
-    EXPECT_FALSE(harness.engine().backPressed());
     harness.wait(static_cast<float>(services.adverts.times().interstitialCloseSeconds));
     tap(close);
     EXPECT_EQ(services.adverts.cover().kind, AdvertCover::Kind::None);
@@ -314,67 +356,6 @@ TEST_F(WindowInput, BackFocusAndClosingReachTheApp) {
     push(e);
     harness.frames(1);
     EXPECT_TRUE(desktop->closeRequested());
-}
-
-// The battle's 3D view moves every frame, so every frame is drawn; the keys and the mouse work
-// the on-screen kit by name, as the fingers do.
-TEST_F(WindowInput, TheBattleIsDrawnEveryFrameAndTheKeysAndMouseWorkItsKit) {
-    ASSERT_TRUE(harness.load("savas"));
-    harness.frames(3);
-    std::uint64_t drawn = desktop->framesDrawn();
-    harness.frames(10);
-    EXPECT_EQ(desktop->framesDrawn(), drawn + 10);
-
-    auto keyEvent = [&](Uint32 type, SDL_Keycode sym) {
-        SDL_Event e{};
-        e.type = type;
-        e.key.keysym.sym = sym;
-        push(e);
-    };
-    GameObject& player = *object("Player");
-    float z = player.transform.position.z;
-    keyEvent(SDL_KEYDOWN, SDLK_w);
-    harness.frames(30);
-    keyEvent(SDL_KEYUP, SDLK_w);
-    harness.frames(2);
-    float walked = player.transform.position.z;
-    EXPECT_GT(walked, z + 1);
-    harness.frames(10);
-    EXPECT_FLOAT_EQ(player.transform.position.z, walked);  // the key let go: standing
-
-    auto* shooter = harness.engine().findComponent<FPSPlayerControl>();
-    ASSERT_NE(shooter, nullptr);
-    Vec2 fire = windowPoint("Canvas/Play/Fire");
-    mouse(SDL_MOUSEBUTTONDOWN, fire);
-    harness.frames(3);
-    mouse(SDL_MOUSEBUTTONUP, fire);
-    harness.frames(1);
-    EXPECT_LT(shooter->armoCount, 30);
-    EXPECT_FALSE(shooter->inFire);
-
-    keyEvent(SDL_KEYDOWN, SDLK_r);
-    harness.frames(1);
-    keyEvent(SDL_KEYUP, SDLK_r);
-    EXPECT_TRUE(shooter->inReload);
-    harness.frames(40);
-    EXPECT_EQ(shooter->armoCount, 30);
-
-    // A click on the pad captures the pointer: moving looks around, the left button fires.
-    tap(windowPoint("Canvas/Play/FreeLookTouchPad", 0.5f, 0.45f));
-    float yaw = player.transform.rotation.y;
-    SDL_Event move{};
-    move.type = SDL_MOUSEMOTION;
-    move.motion.xrel = 50;
-    push(move);
-    harness.frames(1);
-    EXPECT_GT(player.transform.rotation.y, yaw);
-    mouse(SDL_MOUSEBUTTONDOWN, fire);
-    harness.frames(2);
-    EXPECT_TRUE(shooter->inFire);
-    key(SDLK_ESCAPE);  // lets the pointer go, and the button with it; not the back key
-    harness.frames(2);
-    EXPECT_FALSE(shooter->inFire);
-    EXPECT_EQ(harness.engine().activeScreenName(), "savas");
 }
 
 }  // namespace

@@ -125,6 +125,12 @@ TEST_F(Script, UnmetExpectationsAndBadScriptsNameTheLine) {
         {"start\nclick", 2, "line 2: usage: click TARGET"},
         {"expect-event a 1 2", 2, "line 1: usage: expect-event NAME [VALUE]"},
         {"frames many", 2, "line 1: not a whole number: many"},
+        {"frames 99999999999", 2, "line 1: frames must be 0 to 10000000, got 99999999999"},
+        {"frames -1", 2, "line 1: frames must be 0 to"},
+        {"wait -5", 2, "line 1: wait must not be negative, got -5"},
+        {"wait inf", 2, "line 1: not a number: inf"},
+        {"wait nan", 2, "line 1: not a number: nan"},
+        {"dt inf", 2, "line 1: not a number: inf"},
         {"type \"open quote", 2, "line 1: unterminated quote"},
     };
     for (const auto& c : cases) {
@@ -153,10 +159,28 @@ TEST_F(Script, ExpectLogKeepsItsPlaceWhenALongRunLetsOldLinesGo) {
     EXPECT_EQ(code, 0) << err.str();
 }
 
-TEST_F(Script, AMissingFileIsAnUnreadableScript) {
+TEST_F(Script, AMissingFileOrAFolderIsAnUnreadableScript) {
     LocalServices local(dir.path());
     Harness harness(registry, local);
     EXPECT_EQ(ScriptRunner(harness, {}, out, err).runFile(dir.file("none.zuvo")), 2);
+    EXPECT_EQ(ScriptRunner(harness, {}, out, err).runFile(dir.path()), 2);
+    EXPECT_NE(err.str().find(dir.path() + ": cannot be read (a folder, not a file)"),
+              std::string::npos)
+        << err.str();
+}
+
+// A wait of whole frames at a frame time that single precision cannot hold exactly.
+TEST_F(Script, AWaitOfWholeFramesRunsThatManyFrames) {
+    LocalServices local(dir.path());
+    Harness harness(registry, local);
+    int frames = 0;
+    harness.runFrame = [&, frame = harness.runFrame](float dt) {
+        ++frames;
+        frame(dt);
+    };
+    ASSERT_EQ(ScriptRunner(harness, {}, out, err).run("start\ndt 0.025\nwait 0.275\n"), 0)
+        << err.str();
+    EXPECT_EQ(frames, 11);
 }
 
 // The README's list of commands is the runner's own usage text, line for line.

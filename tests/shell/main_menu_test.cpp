@@ -77,7 +77,7 @@ TEST_P(Payments, OpenTheGameListOnlyWithEnoughBalance) {
     auto e = run.lastEvent(p.event);
     ASSERT_TRUE(e && e->value) << p.event;
     EXPECT_EQ(*e->value, p.eventValue);
-    EXPECT_EQ(run.store().getInt("devamsayi"), 0) << "a payment does not add a continue";
+    EXPECT_EQ(run.store().getInt("devamsayi"), p.pays ? 1 : 0) << "a payment buys one continue";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -88,6 +88,27 @@ INSTANTIATE_TEST_SUITE_P(
         Payment{"DevamAltin", "altinsayi", 250, true, "Click Continue Gold", 150},
         Payment{"DevamElmas", "elmassayi", 9, false, "Click Continue DT - Not Enought DT", 9},
         Payment{"DevamElmas", "elmassayi", 10, true, "Click Continue DT", 0}));
+
+// The game list closed after a payment keeps the continue paid for.
+TEST_F(MainMenu, APaidContinueOutlastsAClosedGameList) {
+    run.store().setInt("altinsayi", 100);
+    open();
+    run.type("control.mainInputField", "a new home");
+    const char* continueButton = "Canvas/Blm/Flow/Girisobj/Girispanel/Continue";
+    run.click("control.tmmbtn");
+    run.click(continueButton);
+    ASSERT_TRUE(run.shown("control.dbittitext"));
+    run.call("control.DevamAltin");
+    ASSERT_TRUE(run.shown("control.Scrool"));
+    run.back();  // the list closes without a game
+    ASSERT_FALSE(run.shown("control.Scrool"));
+    run.click("control.tmmbtn");
+    run.click(continueButton);
+    EXPECT_TRUE(run.shown("control.Scrool"));
+    EXPECT_FALSE(run.shown("control.dbittitext"));
+    EXPECT_EQ(run.store().getInt("altinsayi"), 0);
+    EXPECT_EQ(run.store().getInt("devamsayi"), 1);
+}
 
 TEST_F(MainMenu, TheOkAndClearButtonsNeedTwoCharacters) {
     open();
@@ -238,6 +259,18 @@ TEST_F(MainMenu, TheProfileCardShowsTheStoredProfile) {
     auto e = run.lastEvent("BURCLAR");
     ASSERT_TRUE(e && e->value);
     EXPECT_EQ(*e->value, 6);
+}
+
+TEST_F(MainMenu, TheProfileCardFollowsAnEditAtOnce) {
+    open();
+    run.click("Canvas/Giris/ProfileCard");
+    run.type("control.isimmanual", "Can");
+    run.select("Canvas/Blm/Profile/SignChooser", 11);
+    run.frames(1);
+    EXPECT_EQ(run.text("control.profilisim"), "Can");
+    EXPECT_EQ(run.text("control.dileginne"), tableText("en", "dilekne") + "Can?");
+    for (const char* label : {"control.burclar", "control.burclarg", "control.burclark"})
+        EXPECT_EQ(run.text(label), tableText("en", "oglak")) << label;
 }
 
 TEST_F(MainMenu, UnknownSignAndGenderLeaveTheCardAsLaidOut) {

@@ -55,6 +55,31 @@ TEST_F(Wallet, TheRateBonusPaysOnceAndOpensTheStorePage) {
     EXPECT_TRUE(run.object("altin_elmas.degerlendirdiButon").activeSelf());
 }
 
+// Two presses that reach the wallet in one frame, before the button gives way to its taken
+// state, pay once.
+TEST_F(Wallet, ATwiceTakenOneTimeBonusPaysOnce) {
+    struct Bonus {
+        void (altin_elmas::*press)();
+        const char* key;
+        int gold, diamonds;
+    } bonuses[] = {{&altin_elmas::TakiEtKazan, "takipte", 50, 0},
+                   {&altin_elmas::DegerlendirKazan, "degerlendirdi", 50, 0},
+                   {&altin_elmas::BonusAlındı, "bonusint", 0, 5}};
+    for (const auto& b : bonuses) {
+        SCOPED_TRACE(b.key);
+        run.store().eraseAll();
+        run.store().setInt("ilkk", 1);
+        open();
+        auto& wallet = run.component<altin_elmas>();
+        (wallet.*b.press)();
+        (wallet.*b.press)();
+        run.frames(1);
+        EXPECT_EQ(run.store().getInt("altinsayi"), b.gold);
+        EXPECT_EQ(run.store().getInt("elmassayi"), b.diamonds);
+        EXPECT_EQ(run.store().getInt(b.key), 1);
+    }
+}
+
 TEST_F(Wallet, TheWelcomeBonusIsOfferedOnlyAfterTheIntro) {
     // Guarded screens hand a new user over at once, so the wallet is seen here on its own.
     run.store().setInt("ilkk", 0);

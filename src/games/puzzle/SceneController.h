@@ -49,6 +49,7 @@ class SceneController : public Component {
 
   private:
     void deal();
+    [[nodiscard]] const std::string& face(int id) const;
 };
 
 }  // namespace zuvo

@@ -116,8 +116,6 @@ void Scheduler::resume(RoutineEntry& entry) {
 void Scheduler::resumeDue() {
     const double now = now_;
     const std::uint64_t frame = frame_;
-    // Waits are quantised to frames; the tolerance absorbs the rounding of summed frame times.
-    constexpr double kEpsilon = 1e-9;
     std::vector<std::uint64_t> ids;
     ids.reserve(entries_.size());
     for (auto& e : entries_) ids.push_back(e->id);
@@ -128,7 +126,7 @@ void Scheduler::resumeDue() {
         switch (e->wait.kind) {
             // Even a wait of no time lasts until a later frame.
             case Wait::Kind::Seconds:
-                due = frame > e->wait.frame && now + kEpsilon >= e->wait.until;
+                due = frame > e->wait.frame && timeReached(now, e->wait.until, frameSeconds_);
                 break;
             case Wait::Kind::NextFrame:
                 due = frame > e->wait.frame;

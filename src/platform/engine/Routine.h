@@ -12,6 +12,7 @@
 //
 // A routine ends with its component: when the component is destroyed, its routines are
 // destroyed where they wait and never resume.
+#include <algorithm>
 #include <coroutine>
 #include <cstdint>
 #include <functional>
@@ -103,15 +104,23 @@ struct WaitUntil {
     void await_resume() const noexcept {}
 };
 
+// Whether game time `now` has come to `until`. Frame times and waits are single precision,
+// whose rounding over a few frames is far above a nanosecond; within a thousandth of the frame
+// counts as come, so that a wait of k whole frames ends on the k-th.
+inline bool timeReached(double now, double until, double frameSeconds) {
+    return now + std::max(frameSeconds * 1e-3, 1e-9) >= until;
+}
+
 class Scheduler {
   public:
     ~Scheduler();
     // Takes the routine, runs it to its first wait, and returns its id (0 if it already ended).
     std::uint64_t start(Component* owner, Routine routine);
-    // The current frame's game time and number; waits asked for now count from here.
-    void setClock(double now, std::uint64_t frame) {
+    // The current frame's game time, number and length; waits asked for now count from here.
+    void setClock(double now, std::uint64_t frame, double frameSeconds) {
         now_ = now;
         frame_ = frame;
+        frameSeconds_ = frameSeconds;
     }
     // Resumes every routine whose time, frame, child or condition has come.
     void resumeDue();
@@ -137,6 +146,7 @@ class Scheduler {
     std::uint64_t lastId_ = 0;
     double now_ = 0;
     std::uint64_t frame_ = 0;
+    double frameSeconds_ = 0;
 };
 
 }  // namespace zuvo

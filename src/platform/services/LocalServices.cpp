@@ -17,9 +17,7 @@ Services LocalServices::services() {
             .resources = &resources,
             .settings = &settings,
             .adverts = &adverts,
-            .gallery = &gallery,
-            .web = &web,
-            .reachability = &reachability};
+            .gallery = &gallery};
 }
 
 }  // namespace zuvo

@@ -12,8 +12,6 @@ class Resources;
 class Settings;
 class Adverts;
 class Gallery;
-class WebClient;
-class Reachability;
 
 // A service the engine cannot do without. It has no default, so a set that leaves one out
 // does not compile.
@@ -39,8 +37,6 @@ struct Services {
     Wired<const Settings> settings;
     Wired<Adverts> adverts;
     Wired<Gallery> gallery;
-    Wired<WebClient> web;
-    Wired<const Reachability> reachability;
 };
 
 }  // namespace zuvo

@@ -143,6 +143,8 @@ class Dropdown : public WidgetOf<Dropdown, WidgetKind::Dropdown> {
     HandlerList onChange;      // wired in the screen file
     Listeners<int> listeners;  // attached by code
     bool open = false;
+    // The option in the top row of an open list too long to show whole (the window scrolls it).
+    int firstShown = 0;
 
     [[nodiscard]] int value() const { return value_; }
     // Selects without telling anyone (the way code restores a stored choice).

@@ -79,6 +79,8 @@ TEST_F(Routines, AWaitEndsOnTheFirstFrameAtOrAfterItsTime) {
         {0.03f, 0.1f, {1, 5, 9}},       // 0.12 s is the first frame past 0.1 s
         {0.05f, 0.1f, {1, 3, 5}},       // lands exactly on a frame
         {1.0f / 60, 0.0f, {1, 2, 3}},   // a zero wait still yields one frame
+        {0.025f, 0.15f, {1, 7, 13}},    // six frames, though 6 x 0.025f falls short of 0.15f
+        {0.025f, 0.151f, {1, 8, 15}},   // a little more than six frames is seven
     };
     for (const auto& c : cases) {
         EngineFixture local;
@@ -91,6 +93,26 @@ TEST_F(Routines, AWaitEndsOnTheFirstFrameAtOrAfterItsTime) {
         local.frames(20, c.dt);
         EXPECT_EQ(local.engine().findComponent<Waiter>()->frames, c.frames)
             << "dt " << c.dt << " wait " << c.seconds;
+    }
+}
+
+// Single-precision frame times and waits round differently; a wait of whole frames still ends
+// on its last frame, for common frame times and lengths.
+TEST_F(Routines, AWaitOfWholeFramesEndsOnItsLastFrame) {
+    for (float dt : {1.0f / 60, 1.0f / 30, 0.025f, 0.02f, 0.1f, 1.0f / 144}) {
+        for (int k = 1; k <= 40; ++k) {
+            EngineFixture local;
+            local.registry.add<Waiter>("Waiter");
+            local.screen("r", R"({"objects": [{"name": "w", "components": [{"type": "Waiter",
+                "fields": {"routine": "seconds"}}]}]})");
+            local.engine().loadScreenNow("r");
+            auto& w = *local.engine().findComponent<Waiter>();
+            w.seconds = static_cast<float>(k) * dt;
+            local.frames(2 * k + 2, dt);
+            ASSERT_EQ(w.frames.size(), 3u) << "dt " << dt << ", " << k << " frames";
+            EXPECT_EQ(w.frames[1] - w.frames[0], static_cast<std::uint64_t>(k))
+                << "dt " << dt << ", " << k << " frames";
+        }
     }
 }
 
