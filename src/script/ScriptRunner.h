@@ -1,7 +1,7 @@
 #pragma once
 // Runs a scenario, one command per line ("#" starts a comment, texts with spaces in double
-// quotes). Exit codes: 0 every expectation held, 1 one did not ("line N: ..."), 2 the script
-// cannot be read or has an unknown command.
+// quotes). Exit codes: 0 every expectation held, 1 one did not or a signal stopped the run
+// ("line N: ..."), 2 the script cannot be read or has an unknown command.
 #include <iosfwd>
 #include <string>
 #include <vector>
