@@ -150,6 +150,18 @@ TEST_F(ProcessTest, AScriptEndedByASignalFlushesAndStops) {
     }
 }
 
+TEST_F(ProcessTest, AScriptFlushesWhileItRunsSoThatAKillLosesLittle) {
+    Child run = script(kLongRun);
+    ASSERT_TRUE(run.printed("altinsayi")) << run.stderrText();
+    // The run's own flush policy writes the value out while the wait goes on.
+    const auto end = std::chrono::steady_clock::now() + 30s;
+    while (storedInt("altinsayi") != 1234 && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(100ms);
+    run.signal(SIGKILL);
+    EXPECT_EQ(run.wait(), 128 + SIGKILL);
+    EXPECT_EQ(storedInt("altinsayi"), 1234);
+}
+
 TEST_F(ProcessTest, ASecondRunOnAFolderInUseSaysSoAndChangesNothing) {
     Child first = script(kLongRun);
     ASSERT_TRUE(first.printed("altinsayi")) << first.stderrText();

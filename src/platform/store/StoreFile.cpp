@@ -174,6 +174,18 @@ struct Opening {
     ino_t inode = 0;
 };
 
+// Runs `body` in one write transaction: committed when it succeeds, rolled back when it or the
+// commit fails.
+template <class Body>
+Failure inTransaction(sqlite3* db, Body&& body) {
+    int rc = exec(db, "BEGIN IMMEDIATE");
+    if (rc != SQLITE_OK) return sqlFailure(db, rc);
+    Failure f = body();
+    if (!f && (rc = exec(db, "COMMIT")) != SQLITE_OK) f = sqlFailure(db, rc);
+    if (f && !sqlite3_get_autocommit(db)) exec(db, "ROLLBACK");
+    return f;
+}
+
 Failure createLayout(sqlite3* db) {
     const std::string sql =
         "BEGIN IMMEDIATE;"
@@ -192,30 +204,25 @@ Failure createLayout(sqlite3* db) {
 // A file of the first layout gains its checksums, in one transaction. Its rows were read
 // with SQLite's checks alone and are taken as they are.
 Failure addChecksums(sqlite3* db, const std::map<std::string, PrefValue>& values) {
-    int rc = exec(db, "BEGIN IMMEDIATE");
-    if (rc != SQLITE_OK) return sqlFailure(db, rc);
-    auto fail = [&](int code) {
-        Failure f = sqlFailure(db, code);
-        if (!sqlite3_get_autocommit(db)) exec(db, "ROLLBACK");
-        return f;
-    };
-    if ((rc = exec(db, "ALTER TABLE prefs ADD COLUMN checksum INTEGER")) != SQLITE_OK)
-        return fail(rc);
-    sqlite3_stmt* raw = nullptr;
-    rc = sqlite3_prepare_v2(db, "UPDATE prefs SET checksum = ?2 WHERE key = ?1", -1, &raw, nullptr);
-    Stmt update(raw);
-    if (rc != SQLITE_OK) return fail(rc);
-    for (const auto& [key, value] : values) {
-        sqlite3_bind_text64(raw, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-        sqlite3_bind_int64(raw, 2, rowChecksum(key, value));
-        if ((rc = sqlite3_step(raw)) != SQLITE_DONE) return fail(rc);
-        sqlite3_reset(raw);
-    }
-    update.reset();
-    const std::string version = "PRAGMA user_version=" + std::to_string(kLayoutVersion);
-    if ((rc = exec(db, version.c_str())) != SQLITE_OK) return fail(rc);
-    if ((rc = exec(db, "COMMIT")) != SQLITE_OK) return fail(rc);
-    return {};
+    return inTransaction(db, [&]() -> Failure {
+        int rc = exec(db, "ALTER TABLE prefs ADD COLUMN checksum INTEGER");
+        if (rc != SQLITE_OK) return sqlFailure(db, rc);
+        sqlite3_stmt* raw = nullptr;
+        rc = sqlite3_prepare_v2(db, "UPDATE prefs SET checksum = ?2 WHERE key = ?1", -1, &raw,
+                                nullptr);
+        Stmt update(raw);
+        if (rc != SQLITE_OK) return sqlFailure(db, rc);
+        for (const auto& [key, value] : values) {
+            sqlite3_bind_text64(raw, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+            sqlite3_bind_int64(raw, 2, rowChecksum(key, value));
+            if ((rc = sqlite3_step(raw)) != SQLITE_DONE) return sqlFailure(db, rc);
+            sqlite3_reset(raw);
+        }
+        update.reset();
+        const std::string version = "PRAGMA user_version=" + std::to_string(kLayoutVersion);
+        if ((rc = exec(db, version.c_str())) != SQLITE_OK) return sqlFailure(db, rc);
+        return {};
+    });
 }
 
 // Opens a store file and reads every value. Writable: the main file, created when absent and
@@ -357,40 +364,35 @@ struct StoreFile::Db {
 
 Failure StoreFile::Db::write(const PreferenceStore::Changes& changes) {
     sqlite3* db = handle.get();
-    int rc = exec(db, "BEGIN IMMEDIATE");
-    if (rc != SQLITE_OK) return sqlFailure(db, rc);
-    auto fail = [&](int code) {
-        Failure f = sqlFailure(db, code);
-        if (!sqlite3_get_autocommit(db)) exec(db, "ROLLBACK");
-        return f;
-    };
-    if (changes.erasedAll && (rc = exec(db, "DELETE FROM prefs")) != SQLITE_OK) return fail(rc);
-    if (!upsert && !changes.writes.empty()) {
-        sqlite3_stmt* raw = nullptr;
-        rc = sqlite3_prepare_v3(db,
-                                "INSERT OR REPLACE INTO prefs(key, type, value, checksum)"
-                                " VALUES(?1, ?2, ?3, ?4)",
-                                -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
-        upsert.reset(raw);
-        if (rc != SQLITE_OK) return fail(rc);
-    }
-    for (const auto& [key, value] : changes.writes) {
-        sqlite3_stmt* s = upsert.get();
-        sqlite3_bind_text64(s, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-        bindValue(s, value);
-        sqlite3_bind_int64(s, 4, rowChecksum(key, value));
-        rc = sqlite3_step(s);
-        if (rc != SQLITE_DONE) {
-            Failure f = fail(rc);
-            sqlite3_reset(s);
-            sqlite3_clear_bindings(s);
-            return f;
+    return inTransaction(db, [&]() -> Failure {
+        int rc = SQLITE_OK;
+        if (changes.erasedAll && (rc = exec(db, "DELETE FROM prefs")) != SQLITE_OK)
+            return sqlFailure(db, rc);
+        if (!upsert && !changes.writes.empty()) {
+            sqlite3_stmt* raw = nullptr;
+            rc = sqlite3_prepare_v3(db,
+                                    "INSERT OR REPLACE INTO prefs(key, type, value, checksum)"
+                                    " VALUES(?1, ?2, ?3, ?4)",
+                                    -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+            upsert.reset(raw);
+            if (rc != SQLITE_OK) return sqlFailure(db, rc);
         }
-        sqlite3_reset(s);
-    }
-    if (upsert) sqlite3_clear_bindings(upsert.get());
-    if ((rc = exec(db, "COMMIT")) != SQLITE_OK) return fail(rc);
-    return {};
+        for (const auto& [key, value] : changes.writes) {
+            sqlite3_stmt* s = upsert.get();
+            sqlite3_bind_text64(s, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+            bindValue(s, value);
+            sqlite3_bind_int64(s, 4, rowChecksum(key, value));
+            rc = sqlite3_step(s);
+            Failure f = rc == SQLITE_DONE ? Failure{} : sqlFailure(db, rc);
+            sqlite3_reset(s);
+            if (f) {
+                sqlite3_clear_bindings(s);
+                return f;
+            }
+        }
+        if (upsert) sqlite3_clear_bindings(upsert.get());
+        return {};
+    });
 }
 
 StoreFile::StoreFile(PreferenceStore& store) : store_(store) {}

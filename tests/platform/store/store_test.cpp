@@ -475,6 +475,16 @@ TEST_F(StoreFileTest, AMissingFileComesBackFromTheBackupCopy) {
     EXPECT_EQ(reread(Opened::FromBackup), quit);
 }
 
+// Gold 300 at the last clean quit (the backup copy), 1234 in the file since.
+void playedOnAfterTheLastQuit(const std::string& path) {
+    quitWith(path, {{"gold", 300}});
+    PreferenceStore store;
+    StoreFile file(store);
+    file.open(path);
+    store.setInt("gold", 1234);
+    ASSERT_TRUE(file.flush());
+}
+
 // Holds SQLite's exclusive lock on a file, as another program in the middle of a write does.
 class LockHolder {
   public:
@@ -495,14 +505,7 @@ class LockHolder {
 };
 
 TEST_F(StoreFileTest, AFileBusyForAMomentAtStartIsWaitedFor) {
-    quitWith(path_, {{"gold", 300}});
-    {
-        PreferenceStore store;
-        StoreFile file(store);
-        file.open(path_);
-        store.setInt("gold", 1234);
-        ASSERT_TRUE(file.flush());
-    }
+    playedOnAfterTheLastQuit(path_);
     LockHolder lock(path_);
     std::thread release([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(600));
@@ -517,14 +520,7 @@ TEST_F(StoreFileTest, AFileBusyForAMomentAtStartIsWaitedFor) {
 }
 
 TEST_F(StoreFileTest, AFileThatStaysBusyIsNeverReplacedByTheBackup) {
-    quitWith(path_, {{"gold", 300}});
-    {
-        PreferenceStore store;
-        StoreFile file(store);
-        file.open(path_);
-        store.setInt("gold", 1234);
-        ASSERT_TRUE(file.flush());
-    }
+    playedOnAfterTheLastQuit(path_);
     const std::string backupBytes = readBytes(StoreFile::backupPath(path_));
     LockHolder lock(path_);
     PreferenceStore store;
