@@ -5,8 +5,8 @@ namespace zuvo {
 LocalServices::LocalServices(std::string resourceFolder, std::string analyticsFile)
     : analytics(std::move(analyticsFile)), resources(resourceFolder) {
     if (auto defaults = resources.read("config/settings.json"))
-        settings.overlay(*defaults,
-                         resourceFolder.empty() ? "built-in settings" : "config/settings.json");
+        settings.overlay(
+            *defaults, resourceFolder.empty() ? "built-in settings" : "config/settings.json", true);
 }
 
 Services LocalServices::services() {

@@ -15,10 +15,43 @@ TEST(Settings, TheUserFileOverridesDefaultsOfTheSameType) {
     EXPECT_EQ(log().lines().back().text, "setting ignored (wrong type): window.width in user.json");
     EXPECT_TRUE(s.flag("extra"));
     s.overlay("not json", "broken.json");
-    EXPECT_EQ(log().lines().back().text, "settings file ignored (not valid JSON): broken.json");
+    EXPECT_EQ(log().lines().back().text,
+              "settings file ignored (not valid JSON: parse error at line 1, column 2: syntax "
+              "error while parsing value - invalid literal; last read: 'no'): broken.json");
     s.overlay("[1, 2]", "list.json");
     EXPECT_EQ(log().lines().back().text, "settings file ignored (not a JSON object): list.json");
     EXPECT_EQ(s.text("pages.site"), "https://example.org");
+}
+
+TEST(Settings, ATruncatedFileSaysWhereItEnds) {
+    Settings s(R"({"window.width": 450})");
+    s.overlay("{\"window.width\": 500,\n", "cut.json");
+    EXPECT_EQ(log().lines().back().text,
+              "settings file ignored (not valid JSON: parse error at line 2, column 1: syntax "
+              "error while parsing object key - unexpected end of input; expected string "
+              "literal): cut.json");
+    EXPECT_EQ(s.number("window.width"), 450);
+}
+
+TEST(Settings, AnUnknownKeyIsNamedWithTheNearestKnownOne) {
+    Settings s(R"({"window.width": 450, "window.height": 800, "pages.site": ""})");
+    struct Case {
+        const char* key;
+        const char* line;
+    } cases[] = {
+        {"window.widht", "setting unknown: window.widht in user.json (did you mean window.width?)"},
+        {"Window.Height",
+         "setting unknown: Window.Height in user.json (did you mean window.height?)"},
+        {"colour", "setting unknown: colour in user.json"},
+    };
+    for (const auto& c : cases) {
+        s.overlay(std::string("{\"") + c.key + "\": 1}", "user.json");
+        EXPECT_EQ(log().lines().back().text, c.line);
+    }
+    // The defaults themselves bring every key in without a word.
+    std::size_t before = log().lines().size();
+    s.overlay(R"({"brand.new": 1})", "defaults", true);
+    EXPECT_EQ(log().lines().size(), before);
 }
 
 }  // namespace
