@@ -219,10 +219,17 @@ void Desktop::handle(const SDL_Event& e) {
             } else if (e.key.keysym.sym == SDLK_ESCAPE ||
                        e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
                 if (e.key.repeat) break;
+                // A field with the keyboard lets it go first; the next press is the back key.
                 if (adverts_ && adverts_->covers())
                     adverts_->back();
-                else
+                else if (!pointer_.leaveField())
                     engine_.pressBack();
+            } else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) {
+                if (!e.key.repeat) pointer_.submitField();
+            } else if (e.key.keysym.sym == SDLK_TAB) {
+                pointer_.nextField();
+            } else if (e.key.keysym.sym == SDLK_a && (e.key.keysym.mod & KMOD_CTRL)) {
+                pointer_.selectAllOfField();
             } else if (e.key.keysym.sym == SDLK_v && (e.key.keysym.mod & KMOD_CTRL) &&
                        SDL_HasClipboardText()) {
                 char* text = SDL_GetClipboardText();

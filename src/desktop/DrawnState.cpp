@@ -60,7 +60,8 @@ void widget(Writer& w, const Widget& x, double time) {
         }
         case WidgetKind::TextField: {
             const auto& f = as<TextField>(x);
-            w << f.text() << f.placeholder << f.style << f.focused;
+            w << f.text() << f.placeholder << f.style << f.focused << f.allSelected
+              << f.characterLimit();
             if (f.focused) w << caretShown(time);
             return;
         }

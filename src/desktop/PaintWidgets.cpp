@@ -99,9 +99,21 @@ void textField(const Canvas2D& c, const TextField& f, const Rect& r, const Widge
         style.color.a *= 0.45f;
         style.italic = true;
     }
+    // A field at its limit says so with a count at its end, where the text makes room for it.
+    std::string count;
+    RunStyle countStyle = style;
+    if (focused && f.full()) {
+        count = std::to_string(f.characterLimit()) + "/" + std::to_string(f.characterLimit());
+        countStyle.size = style.size * 0.6f;
+        countStyle.color = theme::kGold;
+        float w = c.textWidth(count, countStyle);
+        c.textLine(count, countStyle, in.x + in.w - w, middle(r));
+        in.w = std::max(0.0f, in.w - w - 10);
+    }
     float width = c.textWidth(shown, style);
     float left = in.x;
-    if (width > in.w)
+    // Being typed in, a long text shows its end, where the caret is; otherwise its start.
+    if (width > in.w && focused)
         left = in.x + in.w - width;
     else if (f.style.align == TextAlign::Center)
         left = in.x + (in.w - width) / 2;
@@ -109,6 +121,9 @@ void textField(const Canvas2D& c, const TextField& f, const Rect& r, const Widge
         left = in.x + in.w - width;
     ImVec2 a = c.at({in.x - 2, r.y}), b = c.at({in.x + in.w + 4, r.y + r.h});
     c.list()->PushClipRect(a, b, true);
+    if (focused && f.allSelected && !placeholder)
+        c.fill({left - 2, middle(r) - style.size * 0.6f, width + 4, style.size * 1.2f},
+               theme::kListHover, 4);
     c.textLine(shown, style, left, middle(r));
     if (focused && caretShown(look.time)) {
         float x = placeholder ? left : left + width + 2;

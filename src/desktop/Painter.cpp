@@ -27,8 +27,7 @@ void cover(Rect& bounds, const ImDrawList& list, int first) {
 
 std::vector<Rect> Painter::paint(const SceneLayout& layout, const CanvasView& view,
                                  float pixelsPerUnit, const PointerRouter& pointer, double time,
-                                 const std::function<void(const Canvas2D&)>& over,
-                                 bool overWorld) {
+                                 const std::function<void(const Canvas2D&)>& over, bool overWorld) {
     ImDrawList* list = ImGui::GetBackgroundDrawList();
     Canvas2D c(list, view, pixelsPerUnit, fonts_, sprites_);
     Rect area = view.area();

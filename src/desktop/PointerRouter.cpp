@@ -202,13 +202,53 @@ TextField* PointerRouter::focusedField() const {
 
 void PointerRouter::focus(TextField* field) {
     engine_.postUi([&engine = engine_, field] {
-        eachWidget<TextField>(engine, [&](TextField& f) { f.focused = &f == field; });
+        eachWidget<TextField>(engine, [&](TextField& f) {
+            if (&f != field) f.allSelected = false;
+            f.focused = &f == field;
+        });
     });
 }
 
 void PointerRouter::closeDropdowns() {
     engine_.postUi(
         [&engine = engine_] { eachWidget<Dropdown>(engine, [](Dropdown& d) { d.open = false; }); });
+}
+
+bool PointerRouter::leaveField() {
+    if (!focusedField()) return false;
+    focus(nullptr);
+    return true;
+}
+
+bool PointerRouter::submitField() {
+    TextField* f = focusedField();
+    if (!f) return false;
+    if (GameObject* button = f->submit)
+        engine_.postUi([button] {
+            if (button->activeInHierarchy() && whyNotClickable(*button).empty())
+                completeClick(*button);
+        });
+    return true;
+}
+
+bool PointerRouter::nextField() {
+    TextField* f = focusedField();
+    if (!f) return false;
+    // The fields the user sees, in drawing order (top to bottom as screens are written).
+    std::vector<TextField*> shown;
+    for (const auto& p : layout_.items())
+        if (auto* t = p.object->widgetAs<TextField>(); t && t->enabled) shown.push_back(t);
+    auto at = std::find(shown.begin(), shown.end(), f);
+    if (at == shown.end()) return true;
+    focus(++at == shown.end() ? shown.front() : *at);
+    return true;
+}
+
+bool PointerRouter::selectAllOfField() {
+    TextField* f = focusedField();
+    if (!f) return false;
+    engine_.postUi([f] { f->allSelected = !f->text().empty(); });
+    return true;
 }
 
 void PointerRouter::type(const std::string& text) {

@@ -36,6 +36,14 @@ class PointerRouter {
     void type(const std::string& utf8);
     void erase();
     [[nodiscard]] TextField* focusedField() const;
+    // The desktop's keys for a field that has the keyboard; each is false (and does nothing)
+    // when no field has it. Escape: the field lets the keyboard go. Enter: the field's form is
+    // sent (its submit button clicked). Tab: the next field shown takes the keyboard. Ctrl+A:
+    // the whole text is selected.
+    bool leaveField();
+    bool submitField();
+    bool nextField();
+    bool selectAllOfField();
 
     // For the painter's looks.
     [[nodiscard]] const GameObject* hovered() const { return hovered_; }

@@ -216,6 +216,51 @@ TEST_F(SmallestWindow, EverySignCanBeChosenFromTheProfile) {
     EXPECT_EQ(signs->firstShown, 11 - list.rows);
 }
 
+// The desktop's habits in a field: Escape leaves it before it means back, Tab goes on to the
+// next field, Ctrl+A selects all, Enter sends the form.
+TEST_F(WindowInput, TheKeysOfAFieldOnTheMainMenu) {
+    harness.store().setInt("ilkk", 1);
+    ASSERT_TRUE(harness.load("baslangıc"));
+    harness.frames(2);
+    auto* wish = object("Canvas/Giris/WishPanel/Wish")->widgetAs<TextField>();
+    auto* obstacle = object("Canvas/Giris/WishPanel/Obstacle")->widgetAs<TextField>();
+    tap(windowPoint("Canvas/Giris/WishPanel/Wish"));
+    ASSERT_TRUE(wish->focused);
+    text("a new home");
+    key(SDLK_ESCAPE);
+    harness.frames(1);
+    EXPECT_FALSE(wish->focused);
+    EXPECT_FALSE(harness.engine().quitRequested()) << "the first Escape only leaves the field";
+    EXPECT_EQ(wish->text(), "a new home");
+
+    tap(windowPoint("Canvas/Giris/WishPanel/Wish"));
+    key(SDLK_TAB);
+    harness.frames(1);
+    EXPECT_FALSE(wish->focused);
+    EXPECT_TRUE(obstacle->focused);
+    text("doubt");
+    key(SDLK_TAB);  // round to the first field again
+    harness.frames(1);
+    EXPECT_TRUE(wish->focused);
+    SDL_Event all{};
+    all.type = SDL_KEYDOWN;
+    all.key.keysym.sym = SDLK_a;
+    all.key.keysym.mod = KMOD_LCTRL;
+    push(all);
+    text("a garden");
+    harness.frames(1);
+    EXPECT_EQ(wish->text(), "a garden");
+    EXPECT_EQ(obstacle->text(), "doubt");
+
+    key(SDLK_RETURN);
+    harness.frames(1);
+    EXPECT_TRUE(object("Canvas/Blm/Flow")->activeInHierarchy()) << "Enter pressed OK";
+
+    key(SDLK_ESCAPE);  // no field has the keyboard: the back key
+    harness.frames(1);
+    EXPECT_FALSE(object("Canvas/Blm")->activeSelf());
+}
+
 TEST_F(WindowInput, AScreenAtRestIsDrawnOnlyWhenItChanges) {
     harness.frames(3);  // fonts and pictures settle
     std::uint64_t drawn = desktop->framesDrawn(), logic = harness.engine().frameCount();

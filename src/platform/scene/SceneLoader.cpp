@@ -152,9 +152,15 @@ class Builder : public BindContext {
         };
         if (auto* b = o.widgetAs<Button>())
             bind("onClick", b->onClick);
-        else if (auto* f = o.widgetAs<TextField>())
+        else if (auto* f = o.widgetAs<TextField>()) {
             bind("onChange", f->onChange);
-        else if (auto* d = o.widgetAs<Dropdown>())
+            if (auto submit = it->find("submit"); submit != it->end()) {
+                if (!submit->is_string()) fail("submit", "expected the path of a button");
+                f->submit = object(submit->get<std::string>());
+                if (!f->submit || !f->submit->widgetAs<Button>())
+                    fail("submit", "no button at path '" + submit->get<std::string>() + "'");
+            }
+        } else if (auto* d = o.widgetAs<Dropdown>())
             bind("onChange", d->onChange);
         else if (auto* t = o.widgetAs<Toggle>())
             bind("onChange", t->onChange);

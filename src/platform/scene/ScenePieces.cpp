@@ -44,7 +44,8 @@ const std::set<std::string>& knownKeys(const std::string& type) {
     static const std::map<std::string, std::set<std::string>> keys = {
         {"label", {"text", "color", "fontSize", "align", "bold", "rich"}},
         {"textfield",
-         {"text", "placeholder", "limit", "color", "fontSize", "align", "bold", "onChange"}},
+         {"text", "placeholder", "limit", "color", "fontSize", "align", "bold", "onChange",
+          "submit"}},
         {"button",
          {"text", "color", "textColor", "fontSize", "align", "bold", "sprite", "interactable",
           "onClick"}},

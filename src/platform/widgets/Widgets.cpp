@@ -1,5 +1,7 @@
 #include "platform/widgets/Widgets.h"
 
+#include <utility>
+
 #include "platform/core/Utf8.h"
 
 namespace zuvo {
@@ -39,6 +41,7 @@ void TextField::type(const std::string& typed) {
     // Pasted bytes may be anything; once valid, every character below is one code point.
     const std::string characters = utf8::sanitize(typed);
     std::string before = text_;
+    if (std::exchange(allSelected, false)) text_.clear();
     for (std::size_t i = 0; i < characters.size();) {
         std::size_t n = 1;
         while (i + n < characters.size() &&
@@ -54,8 +57,15 @@ void TextField::type(const std::string& typed) {
 
 void TextField::erase() {
     if (text_.empty()) return;
-    utf8::popBack(text_);
+    if (std::exchange(allSelected, false))
+        text_.clear();
+    else
+        utf8::popBack(text_);
     runAll(onChange);
+}
+
+bool TextField::full() const {
+    return characterLimit_ > 0 && utf8::length(text_) >= static_cast<std::size_t>(characterLimit_);
 }
 
 void TextField::setCharacterLimit(int limit) {

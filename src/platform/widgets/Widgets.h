@@ -93,6 +93,12 @@ class TextField : public WidgetOf<TextField, WidgetKind::TextField> {
     TextStyle style;
     HandlerList onChange;
     bool focused = false;
+    // The whole text is selected (the desktop's select-all): typing replaces it, backspace
+    // empties it.
+    bool allSelected = false;
+    // The button of the field's form that Enter presses (a screen file's "submit"), if any.
+    GameObject* submit = nullptr;
+    [[nodiscard]] bool full() const;
 
   private:
     std::string text_;
