@@ -58,6 +58,7 @@ App::App(const AppOptions& options)
     else if (!options.settingsFile.empty())
         log().error("settings file cannot be read: " + userSettings);
     local_.gallery.folder = paths_.data + "/pictures";
+    local_.push.setTokenFile(paths_.data + "/push_token");
     registerComponents(registry_);
     storeFile_.open(paths_.data + "/prefs.db");
 }

@@ -24,6 +24,11 @@ CommandLine::CommandLine()
     script->footer("Commands of a scenario, one a line:\n" + scriptUsage("  "));
     // Options may come before or after the subcommand.
     script->fallthrough();
+    push =
+        cli.add_subcommand("push", "Send a push message to the zuvo that runs on the data folder");
+    push->add_option("--sender", pushSender, "Who the message is from")->type_name("NAME");
+    push->add_option("TEXT", pushText, "The message")->required()->type_name("");
+    push->fallthrough();
 }
 
 }  // namespace zuvo

@@ -19,6 +19,10 @@ struct CommandLine {
     bool window = false;
     CLI::App cli;
     CLI::App* script = nullptr;
+    // zuvo push --sender NAME TEXT: a message for the app that runs on the data folder.
+    CLI::App* push = nullptr;
+    std::string pushSender = "zuvo";
+    std::string pushText;
 
     CommandLine();
     CommandLine(const CommandLine&) = delete;

@@ -6,6 +6,7 @@
 #include "app/App.h"
 #include "app/CommandLine.h"
 #include "app/FolderLock.h"
+#include "app/PushSocket.h"
 #include "app/ScratchFolder.h"
 #include "localization/GameMultiLang.h"
 #include "platform/core/Log.h"
@@ -16,6 +17,7 @@
 #include "desktop/Audio.h"
 #include "desktop/Desktop.h"
 #include "desktop/FramePacer.h"
+#include "desktop/Notifications.h"
 #include "desktop/UrlOpener.h"
 #include "desktop/Window.h"
 #endif
@@ -50,6 +52,15 @@ std::string advertText(const std::string& key) {
     return it != GameMultiLang::Fields.end() ? it->second : std::string{};
 }
 
+// Messages of `zuvo push` reach the push service on the frame loop and the desktop's
+// notifications; the socket closes before the engine goes.
+std::unique_ptr<PushSocket> listenForPush(App& app, Engine& engine) {
+    LocalPush& push = app.local().push;
+    return std::make_unique<PushSocket>(pushSocketPath(app.paths().data), [&](PushMessage m) {
+        engine.post([&push, m = std::move(m)] { push.deliver(m); });
+    });
+}
+
 std::unique_ptr<Window> openWindow(const App& app, bool vsync) {
     std::string error;
     auto window = Window::open(windowOptions(app.settings(), vsync), error);
@@ -71,6 +82,9 @@ int runWindow(App& app) {
     Desktop desktop(*window, engine, resources);
     desktop.showAdverts(app.local().adverts, advertText);
     desktop.onFocusLost = [&] { app.flushStore(); };
+    DesktopNotifier notifier;
+    app.local().push.setNotifier(&notifier);
+    auto pushSocket = listenForPush(app, engine);
     if (!engine.loadStartScreen()) {
         std::cerr << "zuvo: the start screen cannot be loaded (see the log)\n";
         return kExitCannotStart;
@@ -123,6 +137,9 @@ int runScriptInWindow(App& app, const std::string& file) {
     Desktop desktop(*window, harness.engine(), resources);
     desktop.showAdverts(app.local().adverts, advertText);
     desktop.onFocusLost = [&] { app.flushStore(); };
+    DesktopNotifier notifier;
+    app.local().push.setNotifier(&notifier);
+    auto pushSocket = listenForPush(app, harness.engine());
     harness.runFrame = [&](float dt) {
         desktop.frame(dt);
         audio.start();  // the first frame is shown
@@ -151,8 +168,18 @@ int runScript(App& app, const std::string& file, bool window) {
 
 // Everything of a run after its command line; the app is gone (its store closed) when this
 // returns, before a scratch folder is removed.
+// `zuvo push`: the running app holds the folder, so this touches nothing in it.
+int sendPushMessage(const CommandLine& line) {
+    Paths paths = Paths::resolve(line.options.dataDir);
+    std::string why = sendPush(pushSocketPath(paths.data), {line.pushSender, line.pushText});
+    if (why.empty()) return 0;
+    std::cerr << "zuvo: " << why << "\n";
+    return kExitCannotStart;
+}
+
 int run(CommandLine& line) {
     installStopSignals();
+    if (*line.push) return sendPushMessage(line);
     // Before anything touches the folder: a second run must leave the first one's store, log
     // and analytics exactly as they are.
     Paths paths = Paths::resolve(line.options.dataDir);

@@ -135,6 +135,7 @@ class Engine {
     [[nodiscard]] const Settings& settings() const { return *services_.settings; }
     [[nodiscard]] Adverts& adverts() const { return *services_.adverts; }
     [[nodiscard]] Gallery& gallery() const { return *services_.gallery; }
+    [[nodiscard]] PushService& push() const { return *services_.push; }
     [[nodiscard]] const ComponentRegistry& registry() const { return registry_; }
     [[nodiscard]] Scheduler& routines() { return scheduler_; }
 

@@ -14,6 +14,8 @@ struct DesignEvent {
 class Analytics {
   public:
     virtual ~Analytics() = default;
+    // Starts the service; events sent before it are kept all the same.
+    virtual void initialize() = 0;
     virtual void designEvent(const std::string& name,
                              std::optional<float> value = std::nullopt) = 0;
 };
@@ -23,6 +25,8 @@ class Analytics {
 class LocalAnalytics : public Analytics {
   public:
     explicit LocalAnalytics(std::string filePath = {}) : path_(std::move(filePath)) {}
+    // Makes sure the file can be appended to, and says once when it cannot.
+    void initialize() override;
     void designEvent(const std::string& name, std::optional<float> value = std::nullopt) override;
     [[nodiscard]] const std::vector<DesignEvent>& sent() const { return sent_; }
 

@@ -6,6 +6,15 @@
 
 namespace zuvo {
 
+void LocalAnalytics::initialize() {
+    if (path_.empty()) return;
+    std::ofstream out(path_, std::ios::app);
+    if (!out && !failedOnce_) {
+        failedOnce_ = true;
+        log().error("analytics file cannot be written: " + path_);
+    }
+}
+
 void LocalAnalytics::designEvent(const std::string& name, std::optional<float> value) {
     sent_.push_back({name, value});
     if (path_.empty()) return;

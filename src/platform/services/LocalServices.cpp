@@ -17,7 +17,8 @@ Services LocalServices::services() {
             .resources = &resources,
             .settings = &settings,
             .adverts = &adverts,
-            .gallery = &gallery};
+            .gallery = &gallery,
+            .push = &push};
 }
 
 }  // namespace zuvo

@@ -10,6 +10,7 @@
 #include "platform/services/LocalAdverts.h"
 #include "platform/services/Gallery.h"
 #include "platform/services/Platform.h"
+#include "platform/services/Push.h"
 #include "platform/services/Services.h"
 #include "platform/store/PreferenceStore.h"
 
@@ -29,6 +30,7 @@ struct LocalServices {
     Settings settings;
     LocalAdverts adverts;
     LocalGallery gallery;
+    LocalPush push;
 
     // The engine's view of this set.
     [[nodiscard]] Services services();

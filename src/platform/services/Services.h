@@ -12,6 +12,7 @@ class Resources;
 class Settings;
 class Adverts;
 class Gallery;
+class PushService;
 
 // A service the engine cannot do without. It has no default, so a set that leaves one out
 // does not compile.
@@ -37,6 +38,7 @@ struct Services {
     Wired<const Settings> settings;
     Wired<Adverts> adverts;
     Wired<Gallery> gallery;
+    Wired<PushService> push;
 };
 
 }  // namespace zuvo

@@ -1,0 +1,61 @@
+#include "desktop/Notifications.h"
+
+#include <gio/gio.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/core/Log.h"
+
+namespace zuvo {
+
+DesktopNotifier::~DesktopNotifier() {
+    if (bus_) {
+        g_dbus_connection_flush_sync(bus_, nullptr, nullptr);
+        g_object_unref(bus_);
+    }
+}
+
+GDBusConnection* DesktopNotifier::bus() {
+    if (tried_) return bus_;
+    tried_ = true;
+    // Without a session bus to hand, GLib would try to start one through the display: a
+    // session without one simply has no notifications.
+    const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    std::error_code ec;
+    bool known = (address && *address) ||
+                 (runtime && std::filesystem::exists(std::string(runtime) + "/bus", ec));
+    if (!known) {
+        log().line("desktop notifications off: no session bus");
+        return nullptr;
+    }
+    GError* error = nullptr;
+    bus_ = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
+    if (!bus_) {
+        log().error(std::string("desktop notifications off: ") +
+                    (error ? error->message : "no session bus"));
+        if (error) g_error_free(error);
+    }
+    return bus_;
+}
+
+void DesktopNotifier::show(const std::string& title, const std::string& body) {
+    GDBusConnection* connection = bus();
+    if (!connection) return;
+    // Notify(app, replaces, icon, summary, body, actions, hints, timeout). Texts that are not
+    // UTF-8 would be refused by the bus as a whole; they are cut where they stop being valid.
+    auto valid = [](const std::string& s) {
+        const char* end = nullptr;
+        g_utf8_validate(s.c_str(), static_cast<gssize>(s.size()), &end);
+        return std::string(s.c_str(), end);
+    };
+    GVariant* args = g_variant_new("(susssasa{sv}i)", "Zuvo", 0u, "", valid(title).c_str(),
+                                   valid(body).c_str(), nullptr, nullptr, -1);
+    g_dbus_connection_call(connection, "org.freedesktop.Notifications",
+                           "/org/freedesktop/Notifications", "org.freedesktop.Notifications",
+                           "Notify", args, nullptr, G_DBUS_CALL_FLAGS_NONE, 5000, nullptr, nullptr,
+                           nullptr);
+}
+
+}  // namespace zuvo

@@ -1,0 +1,115 @@
+#include "platform/services/Push.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "platform/core/Log.h"
+
+namespace zuvo {
+
+namespace {
+
+constexpr std::size_t kTokenLength = 64;
+
+bool validToken(const std::string& t) {
+    return t.size() == kTokenLength && std::all_of(t.begin(), t.end(), [](char c) {
+               return std::isxdigit(c) && !std::isupper(c);
+           });
+}
+
+std::string makeToken() {
+    std::random_device device;  // the system's random source
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string t;
+    while (t.size() < kTokenLength) {
+        unsigned v = device();
+        for (int i = 0; i < 8 && t.size() < kTokenLength; ++i, v >>= 4) t += kHex[v & 15];
+    }
+    return t;
+}
+
+bool writeOwnerOnly(const std::string& path, const std::string& text) {
+    std::error_code ec;
+    auto parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    std::string temp = path + ".new";
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    bool ok = ::fchmod(fd, 0600) == 0 &&
+              ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
+              ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (ok) ok = ::rename(temp.c_str(), path.c_str()) == 0;
+    if (!ok) ::unlink(temp.c_str());
+    return ok;
+}
+
+}  // namespace
+
+std::string loadOrMakePushToken(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (in) {
+        std::stringstream s;
+        s << in.rdbuf();
+        std::string t = s.str();
+        if (!t.empty() && t.back() == '\n') t.pop_back();
+        if (validToken(t)) {
+            // Whoever made the file, it is the install's secret from now on.
+            ::chmod(path.c_str(), 0600);
+            return t;
+        }
+        log().error("push token file holds no valid token, a new one is issued: " + path);
+    }
+    std::string t = makeToken();
+    if (!writeOwnerOnly(path, t + "\n")) {
+        log().error("push token file cannot be written: " + path);
+        return {};
+    }
+    return t;
+}
+
+void LocalPush::setTokenFile(std::string path) {
+    tokenFile_ = std::move(path);
+    token_.clear();
+}
+
+const std::string& LocalPush::token() {
+    if (token_.empty()) token_ = tokenFile_.empty() ? makeToken() : loadOrMakePushToken(tokenFile_);
+    return token_;
+}
+
+int LocalPush::onTokenReceived(TokenHandler handler) {
+    int id = ++lastId_;
+    tokenHandlers_[id] = handler;
+    if (!token().empty()) handler(kSender, token_);
+    return id;
+}
+
+int LocalPush::onMessageReceived(MessageHandler handler) {
+    int id = ++lastId_;
+    messageHandlers_[id] = std::move(handler);
+    return id;
+}
+
+void LocalPush::remove(int id) {
+    tokenHandlers_.erase(id);
+    messageHandlers_.erase(id);
+}
+
+void LocalPush::deliver(const PushMessage& message) {
+    notifier_->show(message.sender, message.text);
+    // A handler may remove itself or others.
+    auto handlers = messageHandlers_;
+    for (auto& [id, h] : handlers)
+        if (messageHandlers_.contains(id)) h(kSender, message);
+}
+
+}  // namespace zuvo
