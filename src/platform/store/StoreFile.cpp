@@ -170,6 +170,7 @@ struct Opening {
     DbHandle db;
     std::map<std::string, PrefValue> values;
     bool created = false;
+    bool readOnly = false;  // SQLite reads the file but will not write it
     dev_t device = 0;
     ino_t inode = 0;
 };
@@ -285,6 +286,7 @@ Failure openFile(const std::string& path, bool writable, Opening& out) {
     if (writable && !fresh && !checked)
         if (Failure upgrade = addChecksums(raw, values)) return upgrade;
 
+    out.readOnly = writable && sqlite3_db_readonly(raw, "main") == 1;
     if (::stat(path.c_str(), &info) == 0) {
         out.device = info.st_dev;
         out.inode = info.st_ino;
@@ -427,6 +429,7 @@ StoreFile::Opened StoreFile::open(const std::string& path) {
 
     Opening opening;
     Failure failure = openWaiting(path, busyWaitSeconds, opening);
+    if (!failure && opening.readOnly) return openedReadOnly(std::move(opening.values));
     if (!failure) {
         db_ = std::make_unique<Db>();
         db_->handle = std::move(opening.db);
@@ -453,6 +456,30 @@ StoreFile::Opened StoreFile::open(const std::string& path) {
                     : restored      ? Opened::FromBackup
                                     : Opened::Defaults;
     return startFrom(restored ? std::move(*restored) : std::map<std::string, PrefValue>{}, result);
+}
+
+// Every flush would fail. Without the permission to write, the file is left alone; otherwise
+// its header asks for a newer SQLite or is damaged there, and its checked values go into a
+// new file.
+StoreFile::Opened StoreFile::openedReadOnly(std::map<std::string, PrefValue> values) {
+    if (::access(path_.c_str(), W_OK) != 0) {
+        leaveFileAlone_ = true;
+        log().error("preference store: file " + path_ + " cannot be written (" +
+                    std::strerror(errno) +
+                    "); it is left as it is and this run's changes are not saved");
+        store_.replaceAll(std::move(values));
+        return Opened::InUse;
+    }
+    std::string why;
+    if (auto aside = moveAside(path_, why))
+        log().error("preference store: file " + path_ +
+                    " can be read but not written (its header is damaged or from a newer "
+                    "version); its values go into a new file, and it is moved aside to " +
+                    *aside);
+    else
+        log().error("preference store: file " + path_ +
+                    " can be read but not written, and cannot be moved aside (" + why + ")");
+    return startFrom(std::move(values), Opened::Loaded);
 }
 
 StoreFile::Opened StoreFile::startFrom(std::map<std::string, PrefValue> values, Opened result) {

@@ -70,6 +70,7 @@ class StoreFile {
     struct Db;
 
     Opened startFrom(std::map<std::string, PrefValue> values, Opened result);
+    Opened openedReadOnly(std::map<std::string, PrefValue> values);
     bool connect(std::string& why);
     std::optional<std::map<std::string, PrefValue>> readBackup();
     bool writeBackup();

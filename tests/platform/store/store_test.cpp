@@ -445,6 +445,17 @@ TEST_F(StoreFileTest, AFileRemovedWhileOpenIsWrittenAnewInFull) {
     EXPECT_EQ(reread(), (std::map<std::string, PrefValue>{{"a", 1}, {"b", 2}}));
 }
 
+// The damaged copies moved aside beside the file.
+std::vector<fs::path> brokenCopies(const std::string& folder, const std::string& prefix) {
+    std::vector<fs::path> out;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        std::string name = entry.path().filename().string();
+        if (name.starts_with(prefix) && name.find("-journal") == std::string::npos)
+            out.push_back(entry.path());
+    }
+    return out;
+}
+
 // A store with the given values, quit cleanly, so that file and backup copy both hold them.
 void quitWith(const std::string& path, const std::map<std::string, PrefValue>& values) {
     PreferenceStore store;
@@ -579,6 +590,25 @@ TEST_F(StoreFileTest, NoMutationOfTheFileChangesAValueSilently) {
               << " restored from the backup\n";
 }
 
+TEST_F(StoreFileTest, AFileThatSqliteWouldOnlyReadHasItsValuesWrittenAnew) {
+    // Byte 18 of the header: the file format SQLite needs to write the file. One it does not
+    // know lets it read the file but not write it, so every flush of the run would fail.
+    playedOnAfterTheLastQuit(path_);
+    std::string bytes = readBytes(path_);
+    bytes[18] = 3;
+    writeBytes(path_, bytes);
+
+    PreferenceStore store;
+    StoreFile file(store);
+    EXPECT_EQ(file.open(path_), Opened::Loaded);
+    EXPECT_EQ(store.getInt("gold"), 1234);
+    EXPECT_TRUE(anyLineHas(errorLines(), "can be read but not written"));
+    store.setInt("gold", 1300);
+    EXPECT_TRUE(file.closeClean());
+    EXPECT_EQ(reread()["gold"], PrefValue(1300));
+    EXPECT_EQ(brokenCopies(dir_.path(), "prefs.db.broken-").size(), 1u);
+}
+
 TEST_F(StoreFileTest, ATextOfInvalidBytesReadsAsReplacementCharacters) {
     quitWith(path_, {{"name", std::string("placeholder")}});
     const std::string broken = "b" + std::string(3, '\x80');
@@ -650,16 +680,6 @@ const Damage kDamages[] = {
 
 class DamagedFileTest : public StoreFileTest,
                         public ::testing::WithParamInterface<std::tuple<Damage, Backup>> {};
-
-std::vector<fs::path> brokenCopies(const std::string& folder, const std::string& prefix) {
-    std::vector<fs::path> out;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        std::string name = entry.path().filename().string();
-        if (name.starts_with(prefix) && name.find("-journal") == std::string::npos)
-            out.push_back(entry.path());
-    }
-    return out;
-}
 
 TEST_P(DamagedFileTest, IsMovedAsideAndTheBackupOrTheDefaultsTakeOver) {
     const auto& [damage, backup] = GetParam();
