@@ -1,0 +1,124 @@
+// The design events of the app, row by row: for each, the screen action that sends it, run by
+// the real executable in a data folder of its own, and the name and value read back from the
+// analytics file it wrote.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/TempDir.h"
+
+namespace zuvo {
+namespace {
+
+struct Row {
+    const char* name;            // the event
+    std::optional<float> value;  // nothing: sent without a value
+    const char* state;           // the store before the main menu opens
+    const char* action;          // what the user does on it
+};
+
+// Every row opens the main menu of a returning user with the row's state, then acts.
+std::string scenarioOf(const std::string& state, const std::string& action) {
+    return "pref ilkk int 1\n" + state + "load baslangıc\nframes 1\n" + action;
+}
+
+const Row kRows[] = {
+    {"BURCLAR", 7, "pref burcsayi int 7\n", ""},
+    {"ASK PANEL", 14, "pref elmassayi int 14\n", "call control.Askagit\n"},
+    {"BILGI PANEL", 14, "pref elmassayi int 14\n", "call control.Bilgiyegit\n"},
+    {"COZUM PANEL", 14, "pref elmassayi int 14\n", "call control.Bulmacayagit\n"},
+    {"SANS PANEL", 14, "pref elmassayi int 14\n", "call control.Sansagit\n"},
+    {"Click Continue", 7, "pref devamsayi int 1\npref elmassayi int 7\n",
+     "type control.mainInputField \"new job\"\n"
+     "call control.ScroolView\n"},
+    {"Wish : new job", std::nullopt, "pref devamsayi int 1\n",
+     "type control.mainInputField \"new job\"\ncall control.ScroolView\n"},
+    {"Click Continue - Not Enought DT", 3, "pref elmassayi int 3\n", "call control.ScroolView\n"},
+    {"Click Continue Gold", 150, "pref altinsayi int 250\n", "call control.DevamAltin\n"},
+    {"Click Continue Gold - Not Enought Gold", 99, "pref altinsayi int 99\n",
+     "call control.DevamAltin\n"},
+    {"Click Continue DT", 2, "pref elmassayi int 12\n", "call control.DevamElmas\n"},
+    {"Click Continue DT - Not Enought DT", 9, "pref elmassayi int 9\n",
+     "call control.DevamElmas\n"},
+    {"Takip Et Kazan", 80, "pref altinsayi int 30\n", "call altin_elmas.TakiEtKazan\n"},
+    {"Zuvo Rate", 80, "pref altinsayi int 30\n", "call altin_elmas.DegerlendirKazan\n"},
+    {"izle kazan", 50, "pref altinsayi int 30\n", "call altin_elmas.izleKazan\n"},
+    {"instagram", 45, "pref altinsayi int 45\n", "call altin_elmas.instagit\n"},
+    {"facebook", 45, "pref altinsayi int 45\n", "call altin_elmas.facegit\n"},
+};
+
+// The games' finishes: the roads of the scenarios folder, which play each game from a cold
+// start to its reading.
+struct Road {
+    const char* name;
+    float value;
+    const char* file;
+};
+const Road kRoads[] = {
+    {"ASK - COMPLETE", 0, "love_road.zuvo"},
+    {"BILGI - COMPLETE", 0, "quiz_road.zuvo"},
+    {"COZUM - COMPLETE", 0, "puzzle_road.zuvo"},
+};
+
+struct Event {
+    std::string name;
+    std::optional<float> value;
+};
+
+// Runs a scenario file in a fresh data folder; the events of its analytics file.
+std::vector<Event> eventsOf(const std::string& scenario, const testing::TempDir& folder) {
+    std::string command = std::string(ZUVO_EXECUTABLE) + " --data-dir '" + folder.path() +
+                          "' script '" + scenario + "' > '" + folder.file("out.txt") + "' 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << scenario;
+    std::vector<Event> events;
+    std::ifstream in(folder.file("analytics.jsonl"));
+    for (std::string line; std::getline(in, line);) {
+        auto j = nlohmann::json::parse(line, nullptr, false);
+        if (!j.is_object() || j.value("event", "") != "design") continue;
+        Event e{j.value("name", ""), std::nullopt};
+        if (j.contains("value")) e.value = j["value"].get<float>();
+        events.push_back(e);
+    }
+    return events;
+}
+
+void expectSent(const std::vector<Event>& events, const std::string& name,
+                std::optional<float> value) {
+    const Event* last = nullptr;
+    for (const auto& e : events)
+        if (e.name == name) last = &e;
+    ASSERT_TRUE(last) << name << " was not sent";
+    EXPECT_EQ(last->value, value) << name;
+}
+
+TEST(DesignEvents, EachRowIsSentByItsScreenActionWithItsValue) {
+    for (const Row& row : kRows) {
+        testing::TempDir folder;
+        folder.write("row.zuvo", scenarioOf(row.state, row.action));
+        expectSent(eventsOf(folder.file("row.zuvo"), folder), row.name, row.value);
+    }
+}
+
+// The maker's website is named after its address, which is a setting.
+TEST(DesignEvents, TheMakersWebsiteIsNamedAfterItsAddress) {
+    testing::TempDir folder;
+    folder.write("settings.json", R"({"pages.site": "https://example.org/zuvo"})");
+    folder.write("row.zuvo", scenarioOf("pref altinsayi int 45\n", "call altin_elmas.kelmor\n"));
+    expectSent(eventsOf(folder.file("row.zuvo"), folder), "https://example.org/zuvo", 45);
+}
+
+TEST(DesignEvents, EveryFinishedGameSendsItsCompleteEventWithTheContinueCount) {
+    for (const Road& road : kRoads) {
+        testing::TempDir folder;
+        expectSent(eventsOf(std::string(ZUVO_SOURCE_DIR) + "/tests/scenarios/" + road.file, folder),
+                   road.name, road.value);
+    }
+}
+
+}  // namespace
+}  // namespace zuvo
