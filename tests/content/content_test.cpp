@@ -205,14 +205,16 @@ const std::vector<std::string>& screenKeys() {
 // Texts that sit on phone buttons and must stay short in both languages.
 const std::vector<std::string>& buttonKeys() {
     static const std::vector<std::string> keys{
-        "ok",           "continue",    "back",         "close",
-        "analyse",      "clear",       "yes",          "no",
-        "game_love",    "game_quiz",   "game_puzzle",  "game_luck",
-        "game_battle",  "pay_gold",    "pay_diamonds", "another_suggestion",
-        "slot_pull",    "slot_start",  "quiz_start",   "puzzle_retry",
-        "puzzle_start", "answer_yes",  "answer_no",    "answer_maybe",
-        "angel_draw",   "wheel_spin",  "watch_video",  "share",
-        "reset_all",    "bonus_taken", "quiz_to_menu"};
+        "ok",           "continue",      "back",         "close",
+        "analyse",      "clear",         "yes",          "no",
+        "game_love",    "game_quiz",     "game_puzzle",  "game_luck",
+        "game_battle",  "pay_gold",      "pay_diamonds", "another_suggestion",
+        "slot_pull",    "slot_start",    "quiz_start",   "puzzle_retry",
+        "puzzle_start", "answer_yes",    "answer_no",    "answer_maybe",
+        "angel_draw",   "wheel_spin",    "watch_video",  "share",
+        "reset_all",    "bonus_taken",   "quiz_to_menu", "battle_pictures",
+        "battle_fire",  "battle_reload", "battle_jump",  "battle_to_menu",
+        "battle_turn"};
     return keys;
 }
 constexpr std::size_t kButtonLimit = 16;
@@ -583,6 +585,47 @@ TEST(LanguageTables, HoldEveryKeyThatAScreenNames) {
             }
         }
     }
+}
+
+// Objects of a screen file whose widget shows a fixed text with a letter in it (figures and
+// dots are the same in both languages) and that carry no translator: they stay in the
+// language they were written in whatever the user chose.
+void collectUntranslated(const json& node, const std::string& path, std::vector<std::string>& out) {
+    if (node.is_array()) {
+        for (const auto& child : node) collectUntranslated(child, path, out);
+        return;
+    }
+    if (!node.is_object()) return;
+    const std::string name = node.value("name", node.value("use", std::string{}));
+    const std::string here = name.empty() ? path : path + "/" + name;
+    if (const auto w = node.find("widget"); w != node.end() && w->is_object()) {
+        const std::string text = w->value("text", w->value("placeholder", std::string{}));
+        const bool letters = std::any_of(text.begin(), text.end(), [](char c) {
+            return std::isalpha(static_cast<unsigned char>(c)) ||
+                   static_cast<unsigned char>(c) >= 0x80;
+        });
+        std::set<std::string> keys;
+        collectTranslatorKeys(node.value("components", json::array()), keys);
+        if (letters && keys.empty()) out.push_back(here + " \"" + text + "\"");
+    }
+    for (const char* list : {"objects", "children"})
+        if (const auto c = node.find(list); c != node.end()) collectUntranslated(*c, here, out);
+}
+
+TEST(LanguageTables, TheBattleScreenShowsNoTextOutsideThem) {
+    const json scene = json::parse(readFile(kSourceDir / "scenes/savas.json"));
+    std::vector<std::string> untranslated;
+    collectUntranslated(scene, "", untranslated);
+    EXPECT_EQ(untranslated, std::vector<std::string>{});
+
+    const json sample = json::parse(R"({"objects": [{"name": "Canvas", "children": [
+        {"name": "Title", "widget": {"type": "label", "text": "Süre"}},
+        {"name": "Count", "widget": {"type": "label", "text": "30"}},
+        {"name": "Fire", "widget": {"type": "touch", "name": "Fire", "text": "Fire"},
+         "components": [{"type": "TextTranslator", "fields": {"key": "battle_fire"}}]}]}]})");
+    untranslated.clear();
+    collectUntranslated(sample, "", untranslated);
+    EXPECT_EQ(untranslated, std::vector<std::string>{"/Canvas/Title \"Süre\""});
 }
 
 TEST(LanguageTables, FitWhereScreensPutThem) {
