@@ -59,6 +59,8 @@ App::App(const AppOptions& options)
         log().error("settings file cannot be read: " + userSettings);
     local_.gallery.folder = paths_.data + "/pictures";
     local_.push.setTokenFile(paths_.data + "/push_token");
+    local_.analytics.setMaxBytes(
+        local_.settings.number("analytics.maxBytes", LocalAnalytics::kDefaultMaxBytes));
     registerComponents(registry_);
     storeFile_.open(paths_.data + "/prefs.db");
 }

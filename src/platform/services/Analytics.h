@@ -1,5 +1,6 @@
 #pragma once
 // The analytics service: design events with a name and an optional number.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,17 +22,27 @@ class Analytics {
 };
 
 // Appends every event as one JSON line to a file in the data folder and keeps what was sent,
-// so that tests and scripts can read it.
+// so that tests and scripts can read it. Past `maxBytes` the file steps aside to PATH.1 (one
+// generation is kept, as with the log) and a new one starts, so it never grows without bound.
 class LocalAnalytics : public Analytics {
   public:
+    static constexpr std::uintmax_t kDefaultMaxBytes = 1 << 20;
+    static constexpr std::uintmax_t kLeastMaxBytes = 1024;
+
     explicit LocalAnalytics(std::string filePath = {}) : path_(std::move(filePath)) {}
+    // A size below the least is raised to it, with a log line.
+    void setMaxBytes(double bytes);
     // Makes sure the file can be appended to, and says once when it cannot.
     void initialize() override;
     void designEvent(const std::string& name, std::optional<float> value = std::nullopt) override;
     [[nodiscard]] const std::vector<DesignEvent>& sent() const { return sent_; }
 
   private:
+    void rollOverFor(std::uintmax_t lineBytes);
+
     std::string path_;
+    std::uintmax_t maxBytes_ = kDefaultMaxBytes;
+    std::optional<std::uintmax_t> bytes_;  // the file's size, read once
     std::vector<DesignEvent> sent_;
     bool failedOnce_ = false;
 };

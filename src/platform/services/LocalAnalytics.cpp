@@ -1,3 +1,5 @@
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -15,13 +17,40 @@ void LocalAnalytics::initialize() {
     }
 }
 
+void LocalAnalytics::setMaxBytes(double bytes) {
+    if (!std::isfinite(bytes) || bytes < static_cast<double>(kLeastMaxBytes)) {
+        log().error("analytics.maxBytes too small, using " + std::to_string(kLeastMaxBytes));
+        maxBytes_ = kLeastMaxBytes;
+        return;
+    }
+    maxBytes_ = static_cast<std::uintmax_t>(bytes);
+}
+
+void LocalAnalytics::rollOverFor(std::uintmax_t lineBytes) {
+    std::error_code ec;
+    if (!bytes_) {
+        auto size = std::filesystem::file_size(path_, ec);
+        bytes_ = ec ? 0 : size;
+    }
+    if (*bytes_ == 0 || *bytes_ + lineBytes <= maxBytes_) return;
+    std::filesystem::rename(path_, path_ + ".1", ec);
+    if (ec) {
+        log().error("analytics file cannot step aside: " + path_ + ": " + ec.message());
+        return;
+    }
+    bytes_ = 0;
+}
+
 void LocalAnalytics::designEvent(const std::string& name, std::optional<float> value) {
     sent_.push_back({name, value});
     if (path_.empty()) return;
     nlohmann::json line = {{"event", "design"}, {"name", name}};
     if (value) line["value"] = *value;
+    std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+    rollOverFor(text.size());
     std::ofstream out(path_, std::ios::app);
-    out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    out << text;
+    if (out) *bytes_ += text.size();
     // The service is fire-and-forget: a file that cannot be written is reported once.
     if (!out && !failedOnce_) {
         failedOnce_ = true;
