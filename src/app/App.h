@@ -40,6 +40,8 @@ class App {
     void tickStore(double seconds);
     // A clean quit: the last flush and the backup copy beside the file.
     void closeStore();
+    // Why changes are not reaching the disk, or empty while they do.
+    [[nodiscard]] const std::string& saveProblem() const { return storeFile_.saveProblem(); }
 
   private:
     Paths paths_;  // first: the folders and the log exist before anything can report

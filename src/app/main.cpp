@@ -46,8 +46,9 @@ WindowOptions windowOptions(const Settings& settings, bool vsync) {
     return o;
 }
 
-// The house adverts speak the language of the table the screens loaded.
-std::string advertText(const std::string& key) {
+// The window's own texts (the house adverts, the notice) speak the language of the table the
+// screens loaded.
+std::string tableText(const std::string& key) {
     auto it = GameMultiLang::Fields.find(key);
     return it != GameMultiLang::Fields.end() ? it->second : std::string{};
 }
@@ -59,6 +60,18 @@ std::unique_ptr<PushSocket> listenForPush(App& app, Engine& engine) {
     return std::make_unique<PushSocket>(pushSocketPath(app.paths().data), [&](PushMessage m) {
         engine.post([&push, m = std::move(m)] { push.deliver(m); });
     });
+}
+
+// The first time in a run that the store stops reaching the disk, the user is told why.
+void tellSaveProblem(const App& app, Desktop& desktop, bool& told) {
+    const std::string& why = app.saveProblem();
+    // Said in the user's language, so only once the first screen has loaded its table.
+    if (told || why.empty() || GameMultiLang::Fields.empty()) return;
+    told = true;
+    std::string lead = tableText("save_failed");
+    if (lead.empty()) lead = "Your progress cannot be saved:";
+    const std::string text = lead + " " + why;
+    desktop.showNotice(text);
 }
 
 std::unique_ptr<Window> openWindow(const App& app, bool vsync) {
@@ -80,7 +93,7 @@ int runWindow(App& app) {
     Engine engine(app.registry(), app.services(), screens);
     engine.setScreenList(readScreenList(resources));
     Desktop desktop(*window, engine, resources);
-    desktop.showAdverts(app.local().adverts, advertText);
+    desktop.showAdverts(app.local().adverts, tableText);
     desktop.onFocusLost = [&] { app.flushStore(); };
     DesktopNotifier notifier;
     app.local().push.setNotifier(&notifier);
@@ -91,7 +104,7 @@ int runWindow(App& app) {
     }
     FramePacer pacer(static_cast<float>(app.settings().number("frame.maxSeconds", 0.1)),
                      window->vsync());
-    bool first = true;
+    bool first = true, toldSaveProblem = false;
     while (!desktop.closeRequested() && !engine.quitRequested() && !stopRequested()) {
         desktop.frame(pacer.next());
         if (first) {
@@ -102,6 +115,7 @@ int runWindow(App& app) {
             audio.start();
         }
         app.tickStore(wallSeconds());
+        tellSaveProblem(app, desktop, toldSaveProblem);
         urls.poll();
         pacer.afterSwap(desktop.minimised() || !desktop.drewLastFrame());
     }
@@ -135,12 +149,14 @@ int runScriptInWindow(App& app, const std::string& file) {
     // Links are recorded, not opened: a scripted run never starts a browser.
     Harness harness(app.registry(), app.local(), app.services());
     Desktop desktop(*window, harness.engine(), resources);
-    desktop.showAdverts(app.local().adverts, advertText);
+    desktop.showAdverts(app.local().adverts, tableText);
     desktop.onFocusLost = [&] { app.flushStore(); };
     DesktopNotifier notifier;
     app.local().push.setNotifier(&notifier);
     auto pushSocket = listenForPush(app, harness.engine());
+    bool toldSaveProblem = false;
     harness.runFrame = [&](float dt) {
+        tellSaveProblem(app, desktop, toldSaveProblem);
         desktop.frame(dt);
         audio.start();  // the first frame is shown
         if (desktop.closeRequested()) harness.engine().quit();

@@ -254,8 +254,10 @@ void Desktop::draw() {
     DrawnState state = drawnState(layout, {pointer_.hovered(), pointer_.pressed()},
                                   [this](const Placed& p) { return pointer_.hoveredRow(p); },
                                   engine_.time(), {size.x, size.y, fw, fh});
-    // The adverts lie over everything: when they change, the whole frame is drawn again.
+    // The adverts and the notice lie over everything: when they change, the whole frame is drawn
+    // again.
     if (adverts_) state.frame += " adverts: " + adverts_->look(engine_.time());
+    state.frame += " notice: " + notice_.look(engine_.time());
     // A 3D view moves with every frame (the camera, the enemy, the effects): it is drawn whole.
     bool world = World3D::hasWorld(engine_);
     if (state == shownState_ && !exposed_ && !capture_ && !world) return;
@@ -276,11 +278,13 @@ void Desktop::draw() {
             layout, view, pixelsPerUnit, pointer_, engine_.time(),
             [this](const Canvas2D& c) {
                 if (adverts_) adverts_->paint(c, engine_.time());
+                notice_.paint(c, engine_.time());
             },
             world);
     };
 
     for (const auto& item : layout.items()) coverTexts(fonts_, *item.object);
+    fonts_.cover(notice_.look(engine_.time()));
     fonts_.prepare(framesDrawn_);
     window_.beginFrame(engine_.deltaTime());
     paint();

@@ -11,6 +11,7 @@
 #include "desktop/AdvertOverlay.h"
 #include "desktop/DrawnState.h"
 #include "desktop/Fonts.h"
+#include "desktop/Notice.h"
 #include "desktop/Painter.h"
 #include "desktop/PointerRouter.h"
 #include "desktop/Sprites.h"
@@ -46,6 +47,9 @@ class Desktop {
     void showAdverts(LocalAdverts& adverts, AdvertOverlay::Texts texts) {
         adverts_.emplace(adverts, std::move(texts));
     }
+    // Shows a notice over the screen for a few seconds.
+    void showNotice(const std::string& text) { notice_.show(text, engine_.time()); }
+    [[nodiscard]] bool noticeShown() const { return notice_.visible(engine_.time()); }
     // Losing the focus or being minimised: the store is written then.
     std::function<void()> onFocusLost;
 
@@ -65,6 +69,7 @@ class Desktop {
     World3D world3d_;
     PointerRouter pointer_;
     std::optional<AdvertOverlay> adverts_;
+    Notice notice_;
     TouchInput touch_;
     std::string capturePath_, captureError_;
     DrawnState shownState_;          // of the frame on screen

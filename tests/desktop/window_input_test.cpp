@@ -261,6 +261,20 @@ TEST_F(WindowInput, TheKeysOfAFieldOnTheMainMenu) {
     EXPECT_FALSE(object("Canvas/Blm")->activeSelf());
 }
 
+TEST_F(WindowInput, ANoticeShowsOverTheScreenForAWhile) {
+    harness.frames(3);
+    std::uint64_t drawn = desktop->framesDrawn();
+    desktop->showNotice("Your progress cannot be saved: disk full");
+    harness.frames(1);
+    EXPECT_TRUE(desktop->noticeShown());
+    EXPECT_EQ(desktop->framesDrawn(), drawn + 1) << "a notice is a change on screen";
+    harness.wait(Notice::kSeconds + 0.5f);
+    EXPECT_FALSE(desktop->noticeShown());
+    drawn = desktop->framesDrawn();
+    harness.frames(2);
+    EXPECT_EQ(desktop->framesDrawn(), drawn) << "gone, it is not drawn again and again";
+}
+
 TEST_F(WindowInput, AScreenAtRestIsDrawnOnlyWhenItChanges) {
     harness.frames(3);  // fonts and pictures settle
     std::uint64_t drawn = desktop->framesDrawn(), logic = harness.engine().frameCount();

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <chrono>
@@ -445,6 +446,7 @@ StoreFile::Opened StoreFile::open(const std::string& path) {
         // Not proven damaged: it may hold newer values than any copy, so it is never written
         // over, and this run's changes are not saved.
         leaveFileAlone_ = true;
+        saveProblem_ = "the file is in use or cannot be read (" + failure.why + ")";
         log().error("preference store: file " + path + " is in use or cannot be read (" +
                     failure.why + "); it is left as it is and this run's changes are not saved");
     } else {
@@ -534,6 +536,8 @@ bool StoreFile::flush() {
     auto failed = [&](const std::string& why) {
         log().error("preference store: flush to " + path_ + " failed (" + why +
                     "); the values stay in memory for the next try");
+        ++failedFlushes_;
+        saveProblem_ = why;
         return false;
     };
     if (path_.empty()) return failed("no file was opened");
@@ -561,6 +565,8 @@ bool StoreFile::flush() {
     }
     fullWrite_ = false;
     dirtySince_.reset();
+    failedFlushes_ = 0;
+    saveProblem_.clear();
     return true;
 }
 
@@ -570,9 +576,12 @@ bool StoreFile::tick(double secondsNow) {
         return false;
     }
     if (!dirtySince_ || secondsNow < *dirtySince_) dirtySince_ = secondsNow;
-    if (secondsNow - *dirtySince_ < kFlushInterval) return false;
+    // A disk that keeps refusing is asked less and less often, not every couple of seconds.
+    double wait = kFlushInterval;
+    for (int i = 1; i < failedFlushes_ && wait < kLongestRetry; ++i) wait *= 2;
+    if (secondsNow - *dirtySince_ < std::min(wait, kLongestRetry)) return false;
     if (flush()) return true;
-    dirtySince_ = secondsNow;  // the next try after another interval, not every frame
+    dirtySince_ = secondsNow;
     return false;
 }
 

@@ -22,6 +22,8 @@ class StoreFile {
   public:
     // Seconds that a change may wait in memory before tick() writes it out.
     static constexpr double kFlushInterval = 2.0;
+    // After failed flushes tick() waits twice as long before each next try, up to this.
+    static constexpr double kLongestRetry = 60.0;
 
     enum class Opened {
         Loaded,      // the file was read
@@ -55,8 +57,13 @@ class StoreFile {
 
     // Called with the run's clock (seconds, any origin, never going back in normal use):
     // flushes once the store has had unwritten changes for kFlushInterval seconds, and after
-    // a failed flush waits that long again before the next try. True when it flushed.
+    // failed flushes waits twice as long again each time (up to kLongestRetry) before the next
+    // try. True when it flushed.
     bool tick(double secondsNow);
+
+    // Why this run's changes are not reaching the disk (the last failure), or empty while they
+    // do; for a notice to the user.
+    [[nodiscard]] const std::string& saveProblem() const { return saveProblem_; }
 
     // A clean quit: the last flush, then the backup copy beside the file, then the file is
     // closed. True when both were written. The store keeps its values.
@@ -85,6 +92,8 @@ class StoreFile {
     // The file could not be read but was not proven damaged either: it is never written.
     bool leaveFileAlone_ = false;
     std::optional<double> dirtySince_;
+    int failedFlushes_ = 0;  // in a row
+    std::string saveProblem_;
 };
 
 }  // namespace zuvo

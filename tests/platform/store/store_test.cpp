@@ -400,10 +400,35 @@ TEST_F(StoreFileTest, AFailedFlushKeepsTheValuesAndTheNextOneWritesThem) {
     // Nothing of the failed transaction reached the file.
     EXPECT_EQ(reread(), (std::map<std::string, PrefValue>{{"a", 1}, {"b", 2}}));
 
-    store.setInt("c", 4);  // newer than the failed flush
-    EXPECT_TRUE(file.tick(104.0));
+    store.setInt("c", 4);            // newer than the failed flush
+    EXPECT_FALSE(file.tick(104.0));  // two failures in a row: four seconds to the next try
+    EXPECT_TRUE(file.tick(106.0));
     EXPECT_FALSE(store.dirty());
     EXPECT_EQ(reread(), (std::map<std::string, PrefValue>{{"c", 4}}));
+}
+
+// A disk that keeps refusing is tried after 2, 4, 8 ... seconds, at most a minute apart; the
+// reason stays for the user to see until a flush succeeds.
+TEST_F(StoreFileTest, FailedFlushesBackOffAndSayWhy) {
+    PreferenceStore store;
+    StoreFile file(store);
+    file.open(path_);
+    EXPECT_EQ(file.saveProblem(), "");
+    fs::create_directory(path_ + "-journal");
+    store.setInt("a", 1);
+    file.tick(0);
+    std::vector<double> tries;
+    for (int tenth = 1; tenth <= 3000; ++tenth) {
+        double now = tenth / 10.0;
+        std::size_t before = errorLines().size();
+        file.tick(now);
+        if (errorLines().size() > before) tries.push_back(now);
+    }
+    EXPECT_EQ(tries, (std::vector<double>{2, 4, 8, 16, 32, 64, 124, 184, 244}));
+    EXPECT_NE(file.saveProblem(), "");
+    fs::remove(path_ + "-journal");
+    EXPECT_TRUE(file.tick(400));
+    EXPECT_EQ(file.saveProblem(), "");
 }
 
 TEST_F(StoreFileTest, AnUnreachableFileRunsFromMemoryUntilItCanBeWritten) {
