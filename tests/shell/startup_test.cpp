@@ -33,6 +33,7 @@ TEST(Splash, SendsAReturningUserToTheMainMenu) {
     run.store().setInt("ilkk", 1);
     run.store().setText("name", "Deniz");
     run.store().setInt("devamsayi", 3);
+    run.store().setText("PlayDateOld", "2026-12-24");  // today's check-in is done
     run.start();
     run.wait(2.5f);
     EXPECT_EQ(run.screen(), "baslangıc");

@@ -71,9 +71,12 @@ class AppRun {
         load(screen, where);
         frames(1);
     }
-    // The main menu as a returning user sees it after its first frame.
+    // The main menu as a returning user sees it after its first frame: one whose daily
+    // check-in is done (the time services are not reached here unless a test points them at
+    // its own server, so no later day comes).
     void openMenu(Where where = Where::current()) {
         store().set(pref::ilkk, 1);
+        if (store().get(pref::PlayDateOld).empty()) store().set(pref::PlayDateOld, "2026-12-24");
         open(screens::kMainMenu, where);
     }
     void frames(int count) { harness_->frames(count); }

@@ -1,5 +1,6 @@
 #include "games/slots/GameControl.h"
 
+#include "games/reels/Lever.h"
 #include "games/slots/Row.h"
 #include "games/slots/SlotRules.h"
 #include "names/StoreKeys.h"
@@ -63,17 +64,7 @@ void GameControl::stepCounter() {
 }
 
 Routine GameControl::PullHandle() {
-    leverMoving_ = true;
-    for (float degrees : {0.0f, 5.0f, 10.0f}) {
-        handle->rotate({0, 0, degrees});
-        co_await Seconds{0.1f};
-    }
-    HandlePulled.raise();
-    for (float degrees : {0.0f, -5.0f, -10.0f}) {
-        handle->rotate({0, 0, degrees});
-        co_await Seconds{0.1f};
-    }
-    leverMoving_ = false;
+    co_await reels::pullLever(*handle, HandlePulled, leverMoving_);
 }
 
 void GameControl::CheckResults() {

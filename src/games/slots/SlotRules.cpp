@@ -1,19 +1,13 @@
 #include "games/slots/SlotRules.h"
 
-#include <array>
+#include "games/reels/PayTable.h"
 
 namespace zuvo::slotrules {
 
 namespace {
 
-struct Symbol {
-    std::string_view name;
-    int three;  // all three reels
-    int two;    // exactly two reels
-};
-
 // In the order the prize check tests them.
-constexpr std::array<Symbol, 7> kSymbols = {{
+constexpr reels::PayTable kPrizes = {{
     {"Diamond", 200, 100},
     {"Crown", 400, 300},
     {"Melon", 600, 500},
@@ -26,12 +20,7 @@ constexpr std::array<Symbol, 7> kSymbols = {{
 }  // namespace
 
 int prize(std::string_view s1, std::string_view s2, std::string_view s3) {
-    for (const auto& s : kSymbols)
-        if (s1 == s.name && s2 == s.name && s3 == s.name) return s.three;
-    for (const auto& s : kSymbols)
-        if ((s1 == s2 && s1 == s.name) || (s1 == s3 && s1 == s.name) || (s2 == s3 && s2 == s.name))
-            return s.two;
-    return 0;
+    return reels::score(kPrizes, s1, s2, s3);
 }
 
 }  // namespace zuvo::slotrules

@@ -158,8 +158,8 @@ void remapPointer(P& p, GameObject* oldOwner, GameObject* newOwner) {
 
 template <class V>
 constexpr bool isValue =
-    std::is_same_v<V, int> || std::is_same_v<V, float> || std::is_same_v<V, bool> ||
-    std::is_same_v<V, std::string> || std::is_same_v<V, std::vector<std::string>> ||
+    std::is_same_v<V, int> || std::is_same_v<V, float> || std::is_same_v<V, double> ||
+    std::is_same_v<V, bool> || std::is_same_v<V, std::string> || std::is_same_v<V, std::vector<std::string>> ||
     std::is_same_v<V, std::vector<int>> || std::is_same_v<V, std::vector<float>>;
 
 template <class V>
@@ -167,7 +167,8 @@ std::string assignValue(const nlohmann::json& j, V& out) {
     try {
         if constexpr (std::is_same_v<V, bool>) {
             if (!j.is_boolean()) return "expected true or false";
-        } else if constexpr (std::is_same_v<V, int> || std::is_same_v<V, float>) {
+        } else if constexpr (std::is_same_v<V, int> || std::is_same_v<V, float> ||
+                             std::is_same_v<V, double>) {
             if (!j.is_number()) return "expected a number";
         } else if constexpr (std::is_same_v<V, std::string>) {
             if (!j.is_string()) return "expected a text";

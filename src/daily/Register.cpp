@@ -1,0 +1,28 @@
+#include "daily/Register.h"
+
+#include "daily/DailyReward.h"
+#include "daily/DailyRewardZamanli.h"
+#include "daily/DailySections.h"
+#include "daily/Gunlukburc.h"
+#include "daily/KaderCark.h"
+#include "daily/Kaderimg.h"
+#include "daily/MelekKarti.h"
+#include "daily/RowKdr.h"
+#include "daily/TimeManager.h"
+#include "platform/engine/ComponentRegistry.h"
+
+namespace zuvo {
+
+void registerDaily(ComponentRegistry& registry) {
+    registry.add<TimeManager>("TimeManager")
+        .add<DailyRewardZamanli>("DailyRewardZamanli")
+        .add<DailyReward>("DailyReward")
+        .add<DailySections>("DailySections")
+        .add<gunlukburc>("gunlukburc")
+        .add<kaderCark>("kaderCark")
+        .add<RowKdr>("RowKdr")
+        .add<kaderimg>("kaderimg")
+        .add<MelekKarti>("MelekKarti");
+}
+
+}  // namespace zuvo
