@@ -10,6 +10,7 @@
 #include "platform/services/LocalServices.h"
 #include "platform/services/Services.h"
 #include "platform/store/StoreFile.h"
+#include "timeserver/TimeServer.h"
 
 namespace zuvo {
 
@@ -48,6 +49,8 @@ class App {
     LocalServices local_;
     Services services_ = local_.services();
     StoreFile storeFile_{local_.store};
+    // The loopback time service of the default settings; stopped after the engine is gone.
+    std::unique_ptr<TimeServer> timeServer_;
     ComponentRegistry registry_;
     bool closed_ = false;
 };

@@ -29,6 +29,16 @@ CommandLine::CommandLine()
     push->add_option("--sender", pushSender, "Who the message is from")->type_name("NAME");
     push->add_option("TEXT", pushText, "The message")->required()->type_name("");
     push->fallthrough();
+    timeserver = cli.add_subcommand(
+        "timeserver", "Serve the time on 127.0.0.1 for the daily features (until stopped)");
+    timeserver->add_option("--port", timePort, "Listen on port P (a free one when left out)")
+        ->type_name("P")
+        ->check(CLI::Range(0, 65535));
+    timeserver->add_option("--fixed", timeFixed, "Report this moment, which stands still")
+        ->type_name("\"YYYY-MM-DD HH:MM:SS\"");
+    timeserver->add_option("--offset", timeOffset, "Add SECONDS to the reported time")
+        ->type_name("SECONDS");
+    timeserver->footer("Paths: /time (date/time), /datetime (JSON), /probe");
 }
 
 }  // namespace zuvo

@@ -23,6 +23,11 @@ struct CommandLine {
     CLI::App* push = nullptr;
     std::string pushSender = "zuvo";
     std::string pushText;
+    // zuvo timeserver
+    CLI::App* timeserver = nullptr;
+    int timePort = 0;
+    std::string timeFixed;
+    long long timeOffset = 0;
 
     CommandLine();
     CommandLine(const CommandLine&) = delete;

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <chrono>
 #include <iostream>
+#include <thread>
 
 #include "app/App.h"
 #include "app/CommandLine.h"
@@ -13,6 +14,7 @@
 #include "platform/scene/ScreenFiles.h"
 #include "platform/scene/ScreenList.h"
 #include "script/ScriptRunner.h"
+#include "timeserver/TimeServer.h"
 #ifdef ZUVO_HAVE_WINDOW
 #include "desktop/Audio.h"
 #include "desktop/Desktop.h"
@@ -89,6 +91,8 @@ int runWindow(App& app) {
     app.services().audio = &audio;
     SdlUrlOpener urls;
     app.services().urls = &urls;
+    // A user's frames never wait for the network; a script's do.
+    app.local().web.holdFrames(false);
     ScreenFiles screens(resources, app.registry());
     Engine engine(app.registry(), app.services(), screens);
     engine.setScreenList(readScreenList(resources));
@@ -182,6 +186,31 @@ int runScript(App& app, const std::string& file, bool window) {
     return runScenario(app, harness, {}, file);
 }
 
+// Serves until a signal; the first line of output names the address, for a caller that took
+// a free port.
+int runTimeServer(const CommandLine& line) {
+    TimeServerOptions options;
+    options.port = line.timePort;
+    options.offsetSeconds = line.timeOffset;
+    if (!line.timeFixed.empty()) {
+        options.fixed = parseMoment(line.timeFixed);
+        if (!options.fixed) {
+            std::cerr << "zuvo timeserver: --fixed is not a time (YYYY-MM-DD HH:MM:SS): "
+                      << line.timeFixed << "\n";
+            return 2;
+        }
+    }
+    std::string error;
+    auto server = TimeServer::start(options, error);
+    if (!server) {
+        std::cerr << "zuvo timeserver: " << error << "\n";
+        return 1;
+    }
+    std::cout << "listening on http://" << server->hostAndPort() << std::endl;
+    while (!stopRequested()) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return 0;
+}
+
 // Everything of a run after its command line; the app is gone (its store closed) when this
 // returns, before a scratch folder is removed.
 // `zuvo push`: the running app holds the folder, so this touches nothing in it.
@@ -196,6 +225,8 @@ int sendPushMessage(const CommandLine& line) {
 int run(CommandLine& line) {
     installStopSignals();
     if (*line.push) return sendPushMessage(line);
+    // The time service touches no data folder, so it runs beside a running app.
+    if (*line.timeserver) return runTimeServer(line);
     // Before anything touches the folder: a second run must leave the first one's store, log
     // and analytics exactly as they are.
     Paths paths = Paths::resolve(line.options.dataDir);

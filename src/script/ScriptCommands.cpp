@@ -8,6 +8,7 @@
 
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/services/Reachability.h"
 
 namespace zuvo {
 
@@ -153,6 +154,20 @@ std::string advert(ScriptState& s, const ScriptWords& w) {
     throw ScriptSyntax("advert takes close, leave or fail-next, got " + w[1]);
 }
 
+// What the device reports about its connection from now on; "system" gives the question back
+// to the machine's own interfaces.
+std::string network(ScriptState& s, const ScriptWords& w) {
+    auto& reach = s.harness.local().reachability;
+    if (w[1] == "system") {
+        reach.set.reset();
+        return {};
+    }
+    auto set = reachFromName(w[1]);
+    if (!set) throw ScriptSyntax("network takes none, carrier, local or system, got " + w[1]);
+    reach.set = *set;
+    return {};
+}
+
 std::string expectAdvert(ScriptState& s, const ScriptWords& w) {
     bool want = boolean(w[2], "true", "false");
     const LocalAdverts& adverts = s.harness.local().adverts;
@@ -281,6 +296,7 @@ const std::vector<ScriptCommand>& table() {
              return s.harness.look(
                  w[1], {static_cast<float>(number(w[2])), static_cast<float>(number(w[3]))});
          }},
+        {"network", 1, 1, "network none|carrier|local|system", Group::Actions, network},
         {"call", 1, 1, "call Component.operation", Group::Actions,
          [](ScriptState& s, W w) { return s.harness.call(w[1]); }},
         {"screenshot", 1, 1, "screenshot PATH", Group::Actions,

@@ -8,6 +8,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/services/Adverts.h"
 #include "platform/services/Platform.h"
+#include "platform/services/Web.h"
 #include "platform/world/Space.h"
 
 namespace zuvo {
@@ -15,10 +16,12 @@ namespace zuvo {
 Engine::Engine(const ComponentRegistry& registry, Services services, const ScreenSource& screens)
     : registry_(registry), services_(services), screenSource_(screens) {
     services_.adverts->connect(settings(), [this](std::function<void()> e) { post(std::move(e)); });
+    services_.web->connect(settings(), [this](std::function<void()> e) { post(std::move(e)); });
 }
 
 Engine::~Engine() {
     services_.adverts->disconnect();
+    services_.web->disconnect();
     // Components end as on a screen load: kept objects too, so that process-wide instances
     // let go of themselves.
     scheduler_.stopEverything();
@@ -184,6 +187,7 @@ void Engine::frame(float dt) {
     dt_ = dt;
     time_ += dt;
     services_.adverts->advanceTo(time_);
+    services_.web->beginFrame();
     backThisFrame_ = std::exchange(backQueued_, false);
     scheduler_.setClock(time_, frame_, dt);
     auto moves = controls_.beginFrame();

@@ -1,6 +1,7 @@
 #pragma once
 // The frame loop. One frame, always in this order (first the frame's time is given to the
-// services that keep time, the adverts, which post whatever fell due by then):
+// services that keep time, the adverts, which post whatever fell due by then, and a headless
+// run waits for the web requests in flight, whose completions are posted):
 //   1. creation hooks (awake) of components that are new or whose object was shown for the
 //      first time; on a screen load every creation hook of the screen runs before any start;
 //   2. start hooks of components that have not started;
@@ -136,6 +137,8 @@ class Engine {
     [[nodiscard]] Adverts& adverts() const { return *services_.adverts; }
     [[nodiscard]] Gallery& gallery() const { return *services_.gallery; }
     [[nodiscard]] PushService& push() const { return *services_.push; }
+    [[nodiscard]] WebClient& web() const { return *services_.web; }
+    [[nodiscard]] const Reachability& reachability() const { return *services_.reachability; }
     [[nodiscard]] const ComponentRegistry& registry() const { return registry_; }
     [[nodiscard]] Scheduler& routines() { return scheduler_; }
 

@@ -18,7 +18,9 @@ Services LocalServices::services() {
             .settings = &settings,
             .adverts = &adverts,
             .gallery = &gallery,
-            .push = &push};
+            .push = &push,
+            .web = &web,
+            .reachability = &reachability};
 }
 
 }  // namespace zuvo

@@ -7,10 +7,12 @@
 #include "platform/core/Settings.h"
 #include "platform/resources/Resources.h"
 #include "platform/services/Analytics.h"
+#include "platform/services/CurlWeb.h"
 #include "platform/services/LocalAdverts.h"
 #include "platform/services/Gallery.h"
 #include "platform/services/Platform.h"
 #include "platform/services/Push.h"
+#include "platform/services/Reachability.h"
 #include "platform/services/Services.h"
 #include "platform/store/PreferenceStore.h"
 
@@ -31,6 +33,9 @@ struct LocalServices {
     LocalAdverts adverts;
     LocalGallery gallery;
     LocalPush push;
+    // Real transfers (tests and scripts talk to servers of their own on the loopback).
+    CurlWeb web;
+    SettableReachability reachability;
 
     // The engine's view of this set.
     [[nodiscard]] Services services();

@@ -13,6 +13,8 @@ class Settings;
 class Adverts;
 class Gallery;
 class PushService;
+class WebClient;
+class Reachability;
 
 // A service the engine cannot do without. It has no default, so a set that leaves one out
 // does not compile.
@@ -39,6 +41,8 @@ struct Services {
     Wired<Adverts> adverts;
     Wired<Gallery> gallery;
     Wired<PushService> push;
+    Wired<WebClient> web;
+    Wired<const Reachability> reachability;
 };
 
 }  // namespace zuvo

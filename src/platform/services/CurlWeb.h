@@ -1,0 +1,39 @@
+#pragma once
+// The web requests of every run: libcurl transfers on one worker thread, their completions
+// handed to the frame loop through the engine's posted events. The window lets the frames run
+// on while a request is in flight; headless runs hold each frame until the replies are in, so
+// that a script's simulated time never outruns a request.
+#include <memory>
+
+#include "platform/services/Web.h"
+
+namespace zuvo {
+
+struct WebLimits {
+    double connectSeconds = 5;
+    double timeoutSeconds = 10;
+    long long maxBodyBytes = 1 << 20;
+};
+
+class CurlWeb : public WebClient {
+  public:
+    CurlWeb();
+    ~CurlWeb() override;
+    CurlWeb(const CurlWeb&) = delete;
+    CurlWeb& operator=(const CurlWeb&) = delete;
+
+    void connect(const Settings& settings, EventPoster post) override;
+    void disconnect() override;
+    void beginFrame() override;
+    WebRequest get(const std::string& url) override;
+
+    void holdFrames(bool hold) { hold_ = hold; }
+    [[nodiscard]] const WebLimits& limits() const;
+
+  private:
+    struct Core;
+    std::shared_ptr<Core> core_;
+    bool hold_ = true;
+};
+
+}  // namespace zuvo

@@ -1,0 +1,195 @@
+#include "timeserver/TimeServer.h"
+
+#include <httplib.h>
+
+#include <cstdio>
+#include <thread>
+
+#include "names/ServiceAddresses.h"
+#include "platform/core/Log.h"
+#include "platform/core/Settings.h"
+
+namespace zuvo {
+
+namespace {
+
+std::tm toTm(const LocalMoment& m) {
+    std::tm t{};
+    t.tm_year = m.year - 1900;
+    t.tm_mon = m.month - 1;
+    t.tm_mday = m.day;
+    t.tm_hour = m.hour;
+    t.tm_min = m.minute;
+    t.tm_sec = m.second;
+    return t;
+}
+
+LocalMoment fromTm(const std::tm& t, long offset) {
+    return {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec, offset};
+}
+
+std::string twoDigits(int v) {
+    char b[8];
+    std::snprintf(b, sizeof b, "%02d", v);
+    return b;
+}
+
+std::string isoDate(const LocalMoment& m) {
+    char b[16];
+    std::snprintf(b, sizeof b, "%04d-%02d-%02d", m.year, m.month, m.day);
+    return b;
+}
+
+std::string clock(const LocalMoment& m) {
+    return twoDigits(m.hour) + ":" + twoDigits(m.minute) + ":" + twoDigits(m.second);
+}
+
+std::string offsetText(long seconds) {
+    const char sign = seconds < 0 ? '-' : '+';
+    const long a = seconds < 0 ? -seconds : seconds;
+    return sign + twoDigits(static_cast<int>(a / 3600)) + ":" +
+           twoDigits(static_cast<int>(a % 3600 / 60));
+}
+
+LocalMoment machineNow() {
+    std::time_t now = std::time(nullptr);
+    std::tm t{};
+    localtime_r(&now, &t);
+    return fromTm(t, t.tm_gmtoff);
+}
+
+}  // namespace
+
+std::optional<LocalMoment> parseMoment(const std::string& text) {
+    LocalMoment m;
+    char sep = 0;
+    int used = 0;
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2d%c%2d:%2d:%2d%n", &m.year, &m.month, &m.day, &sep,
+                    &m.hour, &m.minute, &m.second, &used) != 7 ||
+        static_cast<std::size_t>(used) != text.size() || (sep != ' ' && sep != 'T'))
+        return std::nullopt;
+    // An impossible date or time comes back changed from the round trip.
+    std::tm t = toTm(m);
+    const std::time_t s = timegm(&t);
+    std::tm back{};
+    gmtime_r(&s, &back);
+    LocalMoment checked = fromTm(back, 0);
+    if (checked.year != m.year || checked.month != m.month || checked.day != m.day ||
+        checked.hour != m.hour || checked.minute != m.minute || checked.second != m.second)
+        return std::nullopt;
+    return m;
+}
+
+LocalMoment shifted(const LocalMoment& m, long long seconds) {
+    std::tm t = toTm(m);
+    const std::time_t s = timegm(&t) + static_cast<std::time_t>(seconds);
+    std::tm out{};
+    gmtime_r(&s, &out);
+    return fromTm(out, m.utcOffsetSeconds);
+}
+
+std::string timeText(const LocalMoment& m) {
+    return isoDate(m) + "/" + clock(m);
+}
+
+std::string dateJson(const LocalMoment& m) {
+    std::tm t = toTm(m);
+    const long long unix = static_cast<long long>(timegm(&t)) - m.utcOffsetSeconds;
+    return "{\"datetime\":\"" + isoDate(m) + "T" + clock(m) + ".000000" +
+           offsetText(m.utcOffsetSeconds) + "\",\"utc_offset\":\"" +
+           offsetText(m.utcOffsetSeconds) + "\",\"unixtime\":" + std::to_string(unix) + "}";
+}
+
+struct TimeServer::Impl {
+    TimeServerOptions options;
+    httplib::Server server;
+    std::thread thread;
+    int port = 0;
+};
+
+TimeServer::TimeServer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+TimeServer::~TimeServer() {
+    impl_->server.stop();
+    if (impl_->thread.joinable()) impl_->thread.join();
+}
+
+int TimeServer::port() const {
+    return impl_->port;
+}
+
+std::string TimeServer::hostAndPort() const {
+    return "127.0.0.1:" + std::to_string(impl_->port);
+}
+
+LocalMoment TimeServer::now() const {
+    const auto& o = impl_->options;
+    return shifted(o.fixed ? *o.fixed : machineNow(), o.offsetSeconds);
+}
+
+std::unique_ptr<TimeServer> TimeServer::start(const TimeServerOptions& options,
+                                              std::string& error) {
+    auto impl = std::make_unique<Impl>();
+    impl->options = options;
+    auto* self = new TimeServer(std::move(impl));
+    std::unique_ptr<TimeServer> server(self);
+    auto& http = server->impl_->server;
+    http.Get(kTimePath, [self](const httplib::Request&, httplib::Response& res) {
+        res.set_content(timeText(self->now()), "text/plain");
+    });
+    http.Get(kDatePath, [self](const httplib::Request&, httplib::Response& res) {
+        res.set_content(dateJson(self->now()), "application/json");
+    });
+    http.Get(kProbePath, [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("ok", "text/plain");
+    });
+    int port = options.port;
+    if (port == 0) {
+        port = http.bind_to_any_port("127.0.0.1");
+    } else if (!http.bind_to_port("127.0.0.1", port)) {
+        port = -1;
+    }
+    if (port <= 0) {
+        error = "cannot listen on 127.0.0.1:" + std::to_string(options.port);
+        return nullptr;
+    }
+    server->impl_->port = port;
+    server->impl_->thread = std::thread([&http] { http.listen_after_bind(); });
+    // A stop before the loop runs would be missed and leave it serving for ever.
+    while (!http.is_running()) std::this_thread::yield();
+    return server;
+}
+
+std::unique_ptr<TimeServer> startBuiltInTimeServer(Settings& settings) {
+    const char* keys[] = {addresses::kRefillTime, addresses::kDate, addresses::kProbe};
+    const std::string placeholder = addresses::kBuiltInServer;
+    bool wanted = false;
+    for (const char* key : keys)
+        wanted = wanted || settings.text(key).find(placeholder) != std::string::npos;
+    if (!wanted) return nullptr;
+
+    TimeServerOptions options;
+    const std::string fixed = settings.text("timeserver.fixed");
+    if (!fixed.empty()) {
+        options.fixed = parseMoment(fixed);
+        if (!options.fixed)
+            log().error("timeserver.fixed is not a time (YYYY-MM-DD HH:MM:SS): " + fixed +
+                        "; the built-in time server keeps the machine's clock");
+    }
+    options.offsetSeconds = static_cast<long long>(settings.number("timeserver.offsetSeconds"));
+    std::string error;
+    auto server = TimeServer::start(options, error);
+    if (!server) {
+        log().error("The built-in time server did not start: " + error);
+        return nullptr;
+    }
+    for (const char* key : keys) {
+        std::string url = settings.text(key);
+        for (auto at = url.find(placeholder); at != std::string::npos; at = url.find(placeholder))
+            url.replace(at, placeholder.size(), server->hostAndPort());
+        settings.set(key, url);
+    }
+    return server;
+}
+
+}  // namespace zuvo

@@ -1,0 +1,67 @@
+#pragma once
+// A small HTTP time service on the loopback address, in both forms the app reads: the refill
+// countdown's "date/time" text, the check-in's JSON with its "datetime" field, and a probe.
+// `zuvo timeserver` runs it on its own; the app starts one on a thread of its own for the
+// default settings.
+#include <ctime>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace zuvo {
+
+class Settings;
+
+// A wall-clock moment as the service reports it: local fields and their offset from UTC.
+struct LocalMoment {
+    int year = 1970, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+    long utcOffsetSeconds = 0;
+};
+
+// "YYYY-MM-DD HH:MM:SS" (also with a "T"); nothing for anything else or an impossible date.
+[[nodiscard]] std::optional<LocalMoment> parseMoment(const std::string& text);
+// The moment `seconds` later (or earlier), across days, months and years.
+[[nodiscard]] LocalMoment shifted(const LocalMoment& m, long long seconds);
+
+// The answers.
+[[nodiscard]] std::string timeText(const LocalMoment& m);  // "2026-12-24/10:00:00"
+[[nodiscard]] std::string dateJson(const LocalMoment& m);  // {"datetime":"2026-12-24T10:00:00...
+
+struct TimeServerOptions {
+    int port = 0;  // 0: a free port
+    // A moment that stands still; the machine's local time when not set.
+    std::optional<LocalMoment> fixed;
+    long long offsetSeconds = 0;  // added to what is reported
+};
+
+class TimeServer {
+  public:
+    static constexpr const char* kTimePath = "/time";
+    static constexpr const char* kDatePath = "/datetime";
+    static constexpr const char* kProbePath = "/probe";
+
+    // Listens on 127.0.0.1; nothing (and the reason) when the port cannot be taken.
+    static std::unique_ptr<TimeServer> start(const TimeServerOptions& options, std::string& error);
+    ~TimeServer();
+    TimeServer(const TimeServer&) = delete;
+    TimeServer& operator=(const TimeServer&) = delete;
+
+    [[nodiscard]] int port() const;
+    // "127.0.0.1:PORT"
+    [[nodiscard]] std::string hostAndPort() const;
+    // What the service reports now.
+    [[nodiscard]] LocalMoment now() const;
+
+  private:
+    struct Impl;
+    explicit TimeServer(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+// The built-in server for addresses that name it: started when one of the time addresses holds
+// "{timeserver}", which is then replaced by its address. "timeserver.fixed" and
+// "timeserver.offsetSeconds" set its clock. Nothing is started (and nothing changed) otherwise;
+// a server that cannot start is logged and the addresses are left to fail as network errors.
+std::unique_ptr<TimeServer> startBuiltInTimeServer(Settings& settings);
+
+}  // namespace zuvo

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <mutex>
+
+#include "platform/core/Settings.h"
+#include "platform/services/CurlWeb.h"
+#include "timeserver/TimeServer.h"
+
+namespace zuvo::testing {
+namespace {
+
+TEST(TimeServer, ReadsMomentsAndRefusesImpossibleOnes) {
+    struct Case {
+        const char* text;
+        bool ok;
+    } cases[] = {
+        {"2026-12-24 08:30:00", true},
+        {"2028-02-29T23:59:59", true},
+        {"2026-02-29 10:00:00", false},
+        {"2026-12-24 24:00:00", false},
+        {"2026-12-24", false},
+        {"2026-12-24 08:30:00 extra", false},
+        {"", false},
+        {"24.12.2026 08:30:00", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(parseMoment(c.text).has_value(), c.ok) << c.text;
+}
+
+TEST(TimeServer, AnOffsetCrossesDaysAndYears) {
+    const LocalMoment m = *parseMoment("2026-12-31 23:59:50");
+    EXPECT_EQ(timeText(shifted(m, 15)), "2027-01-01/00:00:05");
+    EXPECT_EQ(timeText(shifted(m, -86400)), "2026-12-30/23:59:50");
+}
+
+// Both forms the app reads, and the probe, through the app's own web client.
+TEST(TimeServer, AnswersBothFormsOnTheLoopback) {
+    TimeServerOptions options;
+    options.fixed = parseMoment("2026-12-24 08:30:00");
+    options.offsetSeconds = 90;
+    std::string error;
+    auto server = TimeServer::start(options, error);
+    ASSERT_TRUE(server) << error;
+
+    Settings settings;
+    CurlWeb web;
+    std::mutex m;
+    std::vector<std::function<void()>> posted;
+    web.connect(settings, [&](std::function<void()> e) {
+        std::lock_guard lock(m);
+        posted.push_back(std::move(e));
+    });
+    auto fetch = [&](const char* path) {
+        WebRequest r = web.get("http://" + server->hostAndPort() + path);
+        web.beginFrame();
+        for (auto& e : posted) e();
+        posted.clear();
+        EXPECT_FALSE(r.networkError()) << path;
+        return r.text();
+    };
+    EXPECT_EQ(fetch(TimeServer::kTimePath), "2026-12-24/08:31:30");
+    EXPECT_EQ(fetch(TimeServer::kDatePath).rfind("{\"datetime\":\"2026-12-24T08:31:30", 0), 0u);
+    EXPECT_EQ(fetch(TimeServer::kProbePath), "ok");
+}
+
+TEST(TimeServer, TheBuiltInOneStartsOnlyForAddressesThatNameIt) {
+    Settings outside;
+    outside.set("time.refillUrl", "https://time.example/now");
+    EXPECT_FALSE(startBuiltInTimeServer(outside));
+    EXPECT_EQ(outside.text("time.refillUrl"), "https://time.example/now");
+
+    Settings builtIn;
+    builtIn.set("time.refillUrl", "http://{timeserver}/time");
+    builtIn.set("time.dateUrl", "https://date.example/");
+    auto server = startBuiltInTimeServer(builtIn);
+    ASSERT_TRUE(server);
+    EXPECT_EQ(builtIn.text("time.refillUrl"), "http://" + server->hostAndPort() + "/time");
+    EXPECT_EQ(builtIn.text("time.dateUrl"), "https://date.example/");
+}
+
+}  // namespace
+}  // namespace zuvo::testing
