@@ -35,8 +35,11 @@ namespace {
 
 constexpr int kAppId = 0x5A75766F;  // "Zuvo" in the file header: tells our files from others
 // 2 added a checksum to every row: bit flips inside a row pass SQLite's own checks, and
-// would otherwise load as silently changed values. Files of layout 1 gain it at their open.
-constexpr int kLayoutVersion = 2;
+// would otherwise load as silently changed values. 3 added the table "totals", the sum of
+// every row's checksum, for the damage that makes a whole row vanish and that SQLite's checks
+// let through too. Older files gain what they lack at their open.
+constexpr int kLayoutVersion = 3;
+constexpr int kRowCheckedLayout = 2;
 constexpr int kUncheckedLayout = 1;
 
 // What a failure says about the file: damage (move it aside), another program holding it
@@ -142,15 +145,19 @@ Failure decodeRow(sqlite3_stmt* s, bool checked, std::map<std::string, PrefValue
     if (checked && (sqlite3_column_type(s, 3) != SQLITE_INTEGER ||
                     sqlite3_column_int64(s, 3) != rowChecksum(key, *value)))
         return damaged("the checksum of \"" + key + "\" does not match its value");
-    // Written by another program, or by a version that let such text in: not damage (the
-    // checksum holds), but the app only works with valid text.
-    if (auto* text = std::get_if<std::string>(&*value); text && !utf8::valid(*text)) {
-        log().error("preference store: the text of \"" + key +
-                    "\" is not valid UTF-8; its broken bytes read as U+FFFD");
-        *text = utf8::sanitize(*text);
-    }
     out.emplace(std::move(key), std::move(*value));
     return {};
+}
+
+// Texts written by another program, or by a version that let such text in: not damage (their
+// checksums hold), but the app only works with valid text.
+void sanitizeTexts(std::map<std::string, PrefValue>& values) {
+    for (auto& [key, value] : values)
+        if (auto* text = std::get_if<std::string>(&value); text && !utf8::valid(*text)) {
+            log().error("preference store: the text of \"" + key +
+                        "\" is not valid UTF-8; its broken bytes read as U+FFFD");
+            *text = utf8::sanitize(*text);
+        }
 }
 
 void bindValue(sqlite3_stmt* s, const PrefValue& value) {
@@ -193,6 +200,8 @@ Failure createLayout(sqlite3* db) {
         "BEGIN IMMEDIATE;"
         "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value ANY,"
         " checksum INTEGER) STRICT, WITHOUT ROWID;"
+        "CREATE TABLE totals(checksums INTEGER NOT NULL) STRICT;"
+        "INSERT INTO totals VALUES(0);"
         "PRAGMA application_id=" +
         std::to_string(kAppId) + ";PRAGMA user_version=" + std::to_string(kLayoutVersion) +
         ";COMMIT;";
@@ -203,24 +212,46 @@ Failure createLayout(sqlite3* db) {
     return f;
 }
 
-// A file of the first layout gains its checksums, in one transaction. Its rows were read
-// with SQLite's checks alone and are taken as they are.
-Failure addChecksums(sqlite3* db, const std::map<std::string, PrefValue>& values) {
+// The sum (wrapping) of the checksums of the given rows.
+std::int64_t totalOf(const std::map<std::string, PrefValue>& values) {
+    std::uint64_t total = 0;
+    for (const auto& [key, value] : values)
+        total += std::bit_cast<std::uint64_t>(rowChecksum(key, value));
+    return std::bit_cast<std::int64_t>(total);
+}
+
+Failure writeTotal(sqlite3* db, std::int64_t total) {
+    const std::string sql = "UPDATE totals SET checksums = " + std::to_string(total);
+    int rc = exec(db, sql.c_str());
+    return rc == SQLITE_OK ? Failure{} : sqlFailure(db, rc);
+}
+
+// A file of an older layout gains its checksums and their total, in one transaction. Its
+// rows were read with the checks its layout had and are taken as they are.
+Failure upgradeLayout(sqlite3* db, std::int64_t from,
+                      const std::map<std::string, PrefValue>& values) {
     return inTransaction(db, [&]() -> Failure {
-        int rc = exec(db, "ALTER TABLE prefs ADD COLUMN checksum INTEGER");
-        if (rc != SQLITE_OK) return sqlFailure(db, rc);
-        sqlite3_stmt* raw = nullptr;
-        rc = sqlite3_prepare_v2(db, "UPDATE prefs SET checksum = ?2 WHERE key = ?1", -1, &raw,
-                                nullptr);
-        Stmt update(raw);
-        if (rc != SQLITE_OK) return sqlFailure(db, rc);
-        for (const auto& [key, value] : values) {
-            sqlite3_bind_text64(raw, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-            sqlite3_bind_int64(raw, 2, rowChecksum(key, value));
-            if ((rc = sqlite3_step(raw)) != SQLITE_DONE) return sqlFailure(db, rc);
-            sqlite3_reset(raw);
+        int rc = SQLITE_OK;
+        if (from == kUncheckedLayout) {
+            rc = exec(db, "ALTER TABLE prefs ADD COLUMN checksum INTEGER");
+            if (rc != SQLITE_OK) return sqlFailure(db, rc);
+            sqlite3_stmt* raw = nullptr;
+            rc = sqlite3_prepare_v2(db, "UPDATE prefs SET checksum = ?2 WHERE key = ?1", -1, &raw,
+                                    nullptr);
+            Stmt update(raw);
+            if (rc != SQLITE_OK) return sqlFailure(db, rc);
+            for (const auto& [key, value] : values) {
+                sqlite3_bind_text64(raw, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+                sqlite3_bind_int64(raw, 2, rowChecksum(key, value));
+                if ((rc = sqlite3_step(raw)) != SQLITE_DONE) return sqlFailure(db, rc);
+                sqlite3_reset(raw);
+            }
         }
-        update.reset();
+        rc = exec(db,
+                  "CREATE TABLE totals(checksums INTEGER NOT NULL) STRICT;"
+                  "INSERT INTO totals VALUES(0);");
+        if (rc != SQLITE_OK) return sqlFailure(db, rc);
+        if (Failure f = writeTotal(db, totalOf(values))) return f;
         const std::string version = "PRAGMA user_version=" + std::to_string(kLayoutVersion);
         if ((rc = exec(db, version.c_str())) != SQLITE_OK) return sqlFailure(db, rc);
         return {};
@@ -254,9 +285,9 @@ Failure openFile(const std::string& path, bool writable, Opening& out) {
     // lost its contents, and the backup is worth more than a fresh start.
     if (fresh && existed) return damaged("the file holds no preferences");
     if (!fresh && appId != kAppId) return damaged("not a preference file of this app");
-    if (!fresh && version != kLayoutVersion && version != kUncheckedLayout)
+    if (!fresh && (version < kUncheckedLayout || version > kLayoutVersion))
         return damaged("unknown layout version " + std::to_string(version));
-    const bool checked = !fresh && version == kLayoutVersion;
+    const bool checked = !fresh && version >= kRowCheckedLayout;
 
     if (writable) {
         if ((rc = exec(raw, "PRAGMA journal_mode=DELETE")) != SQLITE_OK) return sqlFailure(raw, rc);
@@ -284,14 +315,26 @@ Failure openFile(const std::string& path, bool writable, Opening& out) {
                                : "SELECT key, type, value FROM prefs",
               [&](sqlite3_stmt* s) { return decodeRow(s, checked, values); });
     if (f) return f;
-    if (writable && !fresh && !checked)
-        if (Failure upgrade = addChecksums(raw, values)) return upgrade;
+    if (!fresh && version == kLayoutVersion) {
+        std::int64_t total = 0, rows = 0;
+        f = query(raw, "SELECT checksums FROM totals", [&](sqlite3_stmt* s) {
+            total = sqlite3_column_int64(s, 0);
+            ++rows;
+            return Failure{};
+        });
+        if (f) return f;
+        if (rows != 1 || total != totalOf(values))
+            return damaged("the rows do not add up to the file's total (a row went missing)");
+    }
+    if (writable && !fresh && version != kLayoutVersion)
+        if (Failure upgrade = upgradeLayout(raw, version, values)) return upgrade;
 
     out.readOnly = writable && sqlite3_db_readonly(raw, "main") == 1;
     if (::stat(path.c_str(), &info) == 0) {
         out.device = info.st_dev;
         out.inode = info.st_ino;
     }
+    sanitizeTexts(values);
     out.db = std::move(db);
     out.values = std::move(values);
     return {};
@@ -394,7 +437,13 @@ Failure StoreFile::Db::write(const PreferenceStore::Changes& changes) {
             }
         }
         if (upsert) sqlite3_clear_bindings(upsert.get());
-        return {};
+        // Of what the file holds, which rows not written here are part of too.
+        std::uint64_t total = 0;
+        Failure f = query(db, "SELECT checksum FROM prefs", [&](sqlite3_stmt* s) {
+            total += std::bit_cast<std::uint64_t>(sqlite3_column_int64(s, 0));
+            return Failure{};
+        });
+        return f ? f : writeTotal(db, std::bit_cast<std::int64_t>(total));
     });
 }
 

@@ -62,10 +62,26 @@ void sqlExec(const std::string& path, const std::string& sql) {
     ASSERT_EQ(rc, SQLITE_OK) << text;
 }
 
+// After a row was edited by hand: the file's total of checksums, as the format keeps it.
+void retotal(const std::string& path) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db, "SELECT checksum FROM prefs", -1, &s, nullptr);
+    std::uint64_t total = 0;
+    while (sqlite3_step(s) == SQLITE_ROW)
+        total += static_cast<std::uint64_t>(sqlite3_column_int64(s, 0));
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    sqlExec(path,
+            "UPDATE totals SET checksums = " + std::to_string(std::bit_cast<std::int64_t>(total)));
+}
+
 // Rewrites one int row as a program that knows the format would: value and checksum.
 void editRow(const std::string& path, const std::string& key, std::int32_t value) {
     sqlExec(path, "UPDATE prefs SET value = " + std::to_string(value) + ", checksum = " +
                       std::to_string(zuvo::rowChecksum(key, value)) + " WHERE key = '" + key + "'");
+    retotal(path);
 }
 
 std::vector<std::string> errorLines() {
@@ -640,21 +656,50 @@ TEST_F(StoreFileTest, ATextOfInvalidBytesReadsAsReplacementCharacters) {
     const PrefValue raw = broken;
     sqlExec(path_, "UPDATE prefs SET value = CAST(X'62808080' AS TEXT), checksum = " +
                        std::to_string(zuvo::rowChecksum("name", raw)) + " WHERE key = 'name'");
+    retotal(path_);
     auto read = reread();
     EXPECT_EQ(read["name"], PrefValue(std::string("b\uFFFD\uFFFD\uFFFD")));
     EXPECT_TRUE(anyLineHas(errorLines(), "\"name\" is not valid UTF-8"));
 }
 
-TEST_F(StoreFileTest, AFileOfTheLayoutWithoutChecksumsIsReadAndGainsThem) {
-    writeBytes(path_, "");
-    sqlExec(path_,
-            "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value ANY)"
-            " STRICT, WITHOUT ROWID;"
-            "INSERT INTO prefs VALUES('gold', 'int', 40), ('name', 'text', 'Can');"
-            "PRAGMA application_id = 1517647471; PRAGMA user_version = 1;");
+TEST_F(StoreFileTest, FilesOfEarlierLayoutsAreReadAndGainTheirChecks) {
+    const std::string gold = std::to_string(zuvo::rowChecksum("gold", 40));
+    const std::string name = std::to_string(zuvo::rowChecksum("name", std::string("Can")));
+    struct Layout {
+        int version;
+        std::string sql;
+    };
+    const Layout layouts[] = {
+        {1,
+         "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value ANY)"
+         " STRICT, WITHOUT ROWID;"
+         "INSERT INTO prefs VALUES('gold', 'int', 40), ('name', 'text', 'Can');"},
+        {2,  // checksums per row, no total
+         "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value ANY,"
+         " checksum INTEGER) STRICT, WITHOUT ROWID;"
+         "INSERT INTO prefs VALUES('gold', 'int', 40, " +
+             gold + "), ('name', 'text', 'Can', " + name + ");"},
+    };
     const std::map<std::string, PrefValue> values = {{"gold", 40}, {"name", std::string("Can")}};
+    for (const auto& layout : layouts) {
+        SCOPED_TRACE(layout.version);
+        fs::remove(path_);
+        writeBytes(path_, "");
+        sqlExec(path_, layout.sql + "PRAGMA application_id = 1517647471; PRAGMA user_version = " +
+                           std::to_string(layout.version) + ";");
+        EXPECT_EQ(reread(), values);
+        EXPECT_EQ(reread(), values);  // as the layout of today
+        // From then on the rows are checked, and so is their number.
+        sqlExec(path_, "DELETE FROM prefs WHERE key = 'name'");
+        reread(Opened::Defaults);
+        EXPECT_TRUE(anyLineHas(errorLines(), "do not add up"));
+        for (const auto& p : brokenCopies(dir_.path(), "prefs.db.broken-")) fs::remove(p);
+    }
+    // A row changed after the upgrade is damage too.
+    fs::remove(path_);
+    writeBytes(path_, "");
+    sqlExec(path_, layouts[0].sql + "PRAGMA application_id = 1517647471; PRAGMA user_version = 1;");
     EXPECT_EQ(reread(), values);
-    // From then on the rows are checked: a changed value is damage.
     sqlExec(path_, "UPDATE prefs SET value = 41 WHERE key = 'gold'");
     reread(Opened::Defaults);
     EXPECT_TRUE(anyLineHas(errorLines(), "checksum of \"gold\" does not match"));
@@ -690,11 +735,13 @@ const Damage kDamages[] = {
          writeBytes(path, "");
          sqlExec(path, "CREATE TABLE notes(body TEXT); INSERT INTO notes VALUES('hello');");
      }},
-    {"newer_layout", [](const std::string& path) { sqlExec(path, "PRAGMA user_version = 3"); }},
+    {"newer_layout", [](const std::string& path) { sqlExec(path, "PRAGMA user_version = 4"); }},
     {"bad_value",
      [](const std::string& path) {
          sqlExec(path, "UPDATE prefs SET value = 'lots' WHERE key = 'gold'");
      }},
+    {"row_removed",
+     [](const std::string& path) { sqlExec(path, "DELETE FROM prefs WHERE key = 'gold'"); }},
     {"folder",
      [](const std::string& path) {
          fs::remove(path);
