@@ -43,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(MainMenu, Portals,
                                            Portal{"Bilgiyegit", "BILGI PANEL", "bilgi"},
                                            Portal{"Bulmacayagit", "COZUM PANEL", "bulmaca"},
                                            Portal{"Sansagit", "SANS PANEL", "sans"},
-                                           Portal{"Savasagit", nullptr, "savas"}));
+                                           Portal{"Savasagit", nullptr, "savas"}),
+                         [](const auto& info) { return std::string(info.param.op); });
 
 TEST(Portals, AGameThatIsNotThereLogsAndTheMenuStays) {
     AppFolder folder;

@@ -87,7 +87,10 @@ INSTANTIATE_TEST_SUITE_P(
         Payment{"DevamAltin", "altinsayi", 100, true, "Click Continue Gold", 0},
         Payment{"DevamAltin", "altinsayi", 250, true, "Click Continue Gold", 150},
         Payment{"DevamElmas", "elmassayi", 9, false, "Click Continue DT - Not Enought DT", 9},
-        Payment{"DevamElmas", "elmassayi", 10, true, "Click Continue DT", 0}));
+        Payment{"DevamElmas", "elmassayi", 10, true, "Click Continue DT", 0}),
+    [](const auto& info) {
+        return std::string(info.param.op) + std::to_string(info.param.balance);
+    });
 
 // The game list closed after a payment keeps the continue paid for.
 TEST_F(MainMenu, APaidContinueOutlastsAClosedGameList) {

@@ -143,7 +143,8 @@ TEST_P(Pages, OpenTheirAddressWithoutAReward) {
 INSTANTIATE_TEST_SUITE_P(Wallet, Pages,
                          ::testing::Values(PageLink{"kelmor", "pages.site", nullptr},
                                            PageLink{"instagit", "pages.photo", "instagram"},
-                                           PageLink{"facegit", "pages.social", "facebook"}));
+                                           PageLink{"facegit", "pages.social", "facebook"}),
+                         [](const auto& info) { return std::string(info.param.op); });
 
 TEST_F(Wallet, AnAddressThatIsNotAWebPageIsNotOpened) {
     run.services().settings.set("pages.social", "file:///etc/passwd");
