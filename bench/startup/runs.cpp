@@ -1,6 +1,6 @@
 // Runs two commands alternately, N times each, and prints the median wall time, CPU time (user
-// and system) and peak memory of each, and their ratios. Alternating keeps a warming cache or a
-// busy neighbour from favouring one side.
+// and system) and peak memory of each, the ratios of the times and the difference of the peaks.
+// Alternating keeps a warming cache or a busy neighbour from favouring one side.
 //
 //   zuvo_runs [-n N] COMMAND... -- BASELINE...
 //

@@ -172,7 +172,7 @@ void Desktop::handle(const SDL_Event& e) {
         // Touches arrive as mouse events as well (SDL's default), so one path serves both.
         // An advert over the screen takes the pointer before the screen does.
         case SDL_MOUSEMOTION: {
-            if (adverts_ && adverts_->covers()) {
+            if ((adverts_ && adverts_->covers()) || (gallery_ && gallery_->covers())) {
                 pointer_.leave();
                 break;
             }
@@ -185,6 +185,7 @@ void Desktop::handle(const SDL_Event& e) {
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button != SDL_BUTTON_LEFT) break;
             if (adverts_ && adverts_->press(toCanvas(e.button.x, e.button.y))) break;
+            if (gallery_ && gallery_->press(toCanvas(e.button.x, e.button.y))) break;
             if (touch_.handle(e, canvasScale())) break;
             if (!touch_.press(toCanvas(e.button.x, e.button.y),
                               e.button.which != SDL_TOUCH_MOUSEID))
@@ -193,6 +194,7 @@ void Desktop::handle(const SDL_Event& e) {
         case SDL_MOUSEBUTTONUP:
             if (e.button.button != SDL_BUTTON_LEFT) break;
             if (adverts_ && adverts_->release(toCanvas(e.button.x, e.button.y))) break;
+            if (gallery_ && gallery_->covers()) break;
             if (touch_.handle(e, canvasScale())) break;
             if (!touch_.release(toCanvas(e.button.x, e.button.y)))
                 pointer_.release(toCanvas(e.button.x, e.button.y));
@@ -222,6 +224,8 @@ void Desktop::handle(const SDL_Event& e) {
                 // A field with the keyboard lets it go first; the next press is the back key.
                 if (adverts_ && adverts_->covers())
                     adverts_->back();
+                else if (gallery_ && gallery_->covers())
+                    gallery_->back();
                 else if (!pointer_.leaveField())
                     engine_.pressBack();
             } else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) {
@@ -258,6 +262,7 @@ void Desktop::draw() {
     // again.
     if (adverts_) state.frame += " adverts: " + adverts_->look(engine_.time());
     state.frame += " notice: " + notice_.look(engine_.time());
+    if (gallery_) state.frame += " gallery: " + gallery_->look();
     // A 3D view moves with every frame (the camera, the enemy, the effects): it is drawn whole.
     bool world = World3D::hasWorld(engine_);
     if (state == shownState_ && !exposed_ && !capture_ && !world) return;
@@ -279,6 +284,7 @@ void Desktop::draw() {
             [this](const Canvas2D& c) {
                 if (adverts_) adverts_->paint(c, engine_.time());
                 notice_.paint(c, engine_.time());
+                if (gallery_) gallery_->paint(c);
             },
             world);
     };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "desktop/AdvertOverlay.h"
+#include "desktop/DesktopGallery.h"
 #include "desktop/DrawnState.h"
 #include "desktop/Fonts.h"
 #include "desktop/Notice.h"
@@ -43,6 +44,8 @@ class Desktop {
     [[nodiscard]] bool drewInPart() const { return drewInPart_; }
     [[nodiscard]] bool closeRequested() const { return close_; }
     [[nodiscard]] bool minimised() const { return minimised_; }
+    // Draws the gallery's picture browser over the screens while it is open.
+    void useGallery(DesktopGallery& gallery) { gallery_ = &gallery; }
     // Draws the local advert service's adverts over the screens and lets the user close them.
     void showAdverts(LocalAdverts& adverts, AdvertOverlay::Texts texts) {
         adverts_.emplace(adverts, std::move(texts));
@@ -70,6 +73,7 @@ class Desktop {
     PointerRouter pointer_;
     std::optional<AdvertOverlay> adverts_;
     Notice notice_;
+    DesktopGallery* gallery_ = nullptr;
     TouchInput touch_;
     std::string capturePath_, captureError_;
     DrawnState shownState_;          // of the frame on screen

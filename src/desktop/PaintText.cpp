@@ -86,6 +86,9 @@ float Canvas2D::textWidth(std::string_view text, const RunStyle& style) const {
 }
 
 void Canvas2D::piece(const TextPiece& p, float x, float top, float scale) const {
+    // Text drawn outside the screen's widgets (adverts, world labels) brings its letters too;
+    // a letter new to the fonts makes the frame be built and drawn again.
+    fonts_.cover(p.text);
     float size = p.style.size * scale;
     ImFont* font = fonts_.get(p.style.bold, size * pixelsPerUnit_);
     int first = vertexCount();

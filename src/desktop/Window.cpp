@@ -11,6 +11,8 @@
 #include <span>
 #include <string>
 
+#include "platform/core/Log.h"
+
 namespace zuvo {
 
 namespace {
@@ -126,6 +128,13 @@ bool Window::keepFrames(int width, int height) {
     glBindRenderbuffer(GL_RENDERBUFFER, frameDepth_);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, frameDepth_);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        releaseFrames();
+        cannotKeepFrames_ = true;
+        log().line("the window cannot keep its frames: every frame is drawn whole");
+        return false;
+    }
     frameWidth_ = width;
     frameHeight_ = height;
     return false;
@@ -154,7 +163,7 @@ bool Window::endFrame(Color clear, const std::optional<Rect>& region,
     drawableSize(fw, fh);
     // Once a region has been asked for, every frame goes through the texture, so that it
     // always holds the frame on screen.
-    bool kept = (region || framebuffer_) && keepFrames(fw, fh) && frameKept_;
+    bool kept = (region || framebuffer_) && !cannotKeepFrames_ && keepFrames(fw, fh) && frameKept_;
     if (framebuffer_) glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glViewport(0, 0, fw, fh);
     glClearColor(clear.r, clear.g, clear.b, 1);

@@ -52,14 +52,16 @@ class Window {
 
   private:
     Window() = default;
-    // The texture frames are kept in, at the drawing surface's size; false when it is new.
+    // The texture frames are kept in, at the drawing surface's size; false when it is new or
+    // the GL cannot draw into one.
     bool keepFrames(int width, int height);
     void releaseFrames();
 
     SDL_Window* window_ = nullptr;
     unsigned framebuffer_ = 0, frameTexture_ = 0, frameDepth_ = 0;
     int frameWidth_ = 0, frameHeight_ = 0;
-    bool frameKept_ = false;  // the texture holds the last frame drawn
+    bool frameKept_ = false;         // the texture holds the last frame drawn
+    bool cannotKeepFrames_ = false;  // the GL refused the texture as a framebuffer
     void* context_ = nullptr;
     bool imgui_ = false;
     bool vsync_ = false;

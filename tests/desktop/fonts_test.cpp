@@ -4,6 +4,8 @@
 #include <imgui.h>
 
 #include "desktop/Fonts.h"
+#include "desktop/Paint.h"
+#include "desktop/Sprites.h"
 #include "platform/resources/Resources.h"
 
 namespace zuvo {
@@ -33,6 +35,33 @@ TEST(Fonts, OnlyLettersNotBuiltYetAskForABuild) {
             EXPECT_EQ(fonts.incomplete(), c.builds) << c.text;
             fonts.prepare(2);
         }
+    }
+    ImGui::DestroyContext();
+}
+
+// Texts that no widget of the screen holds (the advert strip, labels in the world) are drawn
+// straight onto the canvas: drawing them must bring their letters into the next build.
+TEST(Fonts, TextDrawnOnTheCanvasAsksForItsLetters) {
+    ImGui::CreateContext();
+    {
+        Resources resources;
+        Fonts fonts(resources);
+        Sprites sprites(resources);
+        fonts.prepare(1);
+        ASSERT_FALSE(fonts.incomplete());
+        ImDrawList list(ImGui::GetDrawListSharedData());
+        list._ResetForNewFrame();
+        list.PushClipRectFullScreen();
+        list.PushTextureID(ImGui::GetIO().Fonts->TexID);
+        Canvas2D canvas(&list, CanvasView{}, 1, fonts, sprites);
+        canvas.textLine("dilek", RunStyle{}, 0, 0);  // builds the size first
+        fonts.prepare(2);
+        ASSERT_FALSE(fonts.incomplete());
+        canvas.textLine("dilek söyle", RunStyle{}, 0, 0);
+        EXPECT_TRUE(fonts.incomplete());
+        fonts.prepare(3);
+        canvas.textLine("dilek söyle", RunStyle{}, 0, 0);
+        EXPECT_FALSE(fonts.incomplete());
     }
     ImGui::DestroyContext();
 }

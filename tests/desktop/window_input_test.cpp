@@ -15,6 +15,7 @@
 #include "desktop/Desktop.h"
 #include "desktop/SceneLayout.h"
 #include "desktop/Theme.h"
+#include "games/battle/FPSPlayerControl.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "script/Harness.h"
 
@@ -370,6 +371,10 @@ TEST_F(WindowInput, TheInterstitialClosesOnlyOnceItsCloseButtonShows) {
     interstitial->show();
     tap(close);
     EXPECT_EQ(services.adverts.cover().kind, AdvertCover::Kind::Interstitial);
+    key(SDLK_ESCAPE);  // the back key too waits for the close button, and stays the advert's
+    harness.frames(1);
+    EXPECT_EQ(services.adverts.cover().kind, AdvertCover::Kind::Interstitial);
+    EXPECT_FALSE(harness.engine().backPressed());
     harness.wait(static_cast<float>(services.adverts.times().interstitialCloseSeconds));
     tap(close);
     EXPECT_EQ(services.adverts.cover().kind, AdvertCover::Kind::None);
@@ -415,6 +420,67 @@ TEST_F(WindowInput, BackFocusAndClosingReachTheApp) {
     push(e);
     harness.frames(1);
     EXPECT_TRUE(desktop->closeRequested());
+}
+
+// The battle's 3D view moves every frame, so every frame is drawn; the keys and the mouse work
+// the on-screen kit by name, as the fingers do.
+TEST_F(WindowInput, TheBattleIsDrawnEveryFrameAndTheKeysAndMouseWorkItsKit) {
+    ASSERT_TRUE(harness.load("savas"));
+    harness.frames(3);
+    std::uint64_t drawn = desktop->framesDrawn();
+    harness.frames(10);
+    EXPECT_EQ(desktop->framesDrawn(), drawn + 10);
+
+    auto keyEvent = [&](Uint32 type, SDL_Keycode sym) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.sym = sym;
+        push(e);
+    };
+    GameObject& player = *object("Player");
+    float z = player.transform.position.z;
+    keyEvent(SDL_KEYDOWN, SDLK_w);
+    harness.frames(30);
+    keyEvent(SDL_KEYUP, SDLK_w);
+    harness.frames(2);
+    float walked = player.transform.position.z;
+    EXPECT_GT(walked, z + 1);
+    harness.frames(10);
+    EXPECT_FLOAT_EQ(player.transform.position.z, walked);  // the key let go: standing
+
+    auto* shooter = harness.engine().findComponent<FPSPlayerControl>();
+    ASSERT_NE(shooter, nullptr);
+    Vec2 fire = windowPoint("Canvas/Play/Fire");
+    mouse(SDL_MOUSEBUTTONDOWN, fire);
+    harness.frames(3);
+    mouse(SDL_MOUSEBUTTONUP, fire);
+    harness.frames(1);
+    EXPECT_LT(shooter->armoCount, 30);
+    EXPECT_FALSE(shooter->inFire);
+
+    keyEvent(SDL_KEYDOWN, SDLK_r);
+    harness.frames(1);
+    keyEvent(SDL_KEYUP, SDLK_r);
+    EXPECT_TRUE(shooter->inReload);
+    harness.frames(40);
+    EXPECT_EQ(shooter->armoCount, 30);
+
+    // A click on the pad captures the pointer: moving looks around, the left button fires.
+    tap(windowPoint("Canvas/Play/FreeLookTouchPad", 0.5f, 0.45f));
+    float yaw = player.transform.rotation.y;
+    SDL_Event move{};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.xrel = 50;
+    push(move);
+    harness.frames(1);
+    EXPECT_GT(player.transform.rotation.y, yaw);
+    mouse(SDL_MOUSEBUTTONDOWN, fire);
+    harness.frames(2);
+    EXPECT_TRUE(shooter->inFire);
+    key(SDLK_ESCAPE);  // lets the pointer go, and the button with it; not the back key
+    harness.frames(2);
+    EXPECT_FALSE(shooter->inFire);
+    EXPECT_EQ(harness.engine().activeScreenName(), "savas");
 }
 
 }  // namespace

@@ -30,17 +30,17 @@ void SceneController::awake() {
     deal();
 }
 
-const std::string& SceneController::face(int id) const {
-    auto i = static_cast<std::size_t>(id);
-    if (i < images.size()) return images[i];
-    static const std::string none;
-    const auto* sprite = originalCard->gameObject().widgetAs<SpriteRenderer>();
-    return sprite ? sprite->sprite : none;
-}
-
 void SceneController::deal() {
     GameObject& original = originalCard->gameObject();
     const Vec3 start = original.transform.position;
+    const auto* sprite = original.widgetAs<SpriteRenderer>();
+    // What a card shows for an id that has no face of its own: the template as the screen
+    // drew it, before the deal turns it into the first card.
+    const std::string templateFace = sprite ? sprite->sprite : std::string();
+    auto face = [&](int id) {
+        auto i = static_cast<std::size_t>(id);
+        return i < images.size() ? images[i] : templateFace;
+    };
     std::vector<int> ids;
     for (int id = 0; id < kPairs; ++id) ids.insert(ids.end(), {id, id});
     const std::vector<int> shuffled = ShuffleArray(ids);

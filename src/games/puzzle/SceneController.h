@@ -49,7 +49,6 @@ class SceneController : public Component {
 
   private:
     void deal();
-    [[nodiscard]] const std::string& face(int id) const;
 };
 
 }  // namespace zuvo

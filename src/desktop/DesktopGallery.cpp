@@ -1,0 +1,192 @@
+#include "desktop/DesktopGallery.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "desktop/Paint.h"
+#include "desktop/Theme.h"
+#include "platform/core/Log.h"
+
+extern char** environ;
+
+namespace zuvo {
+
+namespace {
+
+constexpr int kRows = 10;
+constexpr float kRowHeight = 72;
+const Rect kPanel{60, 200, 600, 120 + kRowHeight*(kRows + 1)};
+
+std::string onPath(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    if (!path) return {};
+    std::string all = path;
+    for (std::size_t start = 0; start <= all.size();) {
+        std::size_t end = all.find(':', start);
+        std::string dir = all.substr(start, end == std::string::npos ? end : end - start);
+        std::string file = dir + "/" + program;
+        if (!dir.empty() && ::access(file.c_str(), X_OK) == 0) return file;
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return {};
+}
+
+// Runs a chooser without a shell and reads the path it prints; empty when cancelled.
+std::string runChooser(const std::string& program, const std::string& title) {
+    bool zenity = program.ends_with("zenity");
+    std::vector<std::string> args =
+        zenity ? std::vector<std::string>{program, "--file-selection", "--title=" + title,
+                                          "--file-filter=*.png *.jpg *.jpeg *.bmp *.gif"}
+               : std::vector<std::string>{program, "--title",
+                                          title,   "--getopenfilename",
+                                          ".",     "*.png *.jpg *.jpeg *.bmp *.gif"};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    int out[2];
+    if (::pipe(out) != 0) return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    pid_t pid = 0;
+    int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    std::string picked;
+    if (spawned == 0) {
+        char buf[4096];
+        for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;) picked.append(buf, n);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) picked.clear();
+    }
+    ::close(out[0]);
+    while (!picked.empty() && (picked.back() == '\n' || picked.back() == '\r')) picked.pop_back();
+    return picked;
+}
+
+bool isPicture(const std::filesystem::path& p) {
+    std::string ext = p.extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), ::tolower);
+    return ext == ".png" || ext == ".jpg" || ext == ".jpeg" || ext == ".bmp" || ext == ".gif";
+}
+
+}  // namespace
+
+DesktopGallery::DesktopGallery(std::string folder, std::function<void(std::function<void()>)> post)
+    : folder_(std::move(folder)), post_(std::move(post)) {
+    chooser_ = onPath("zenity");
+    if (chooser_.empty()) chooser_ = onPath("kdialog");
+}
+
+DesktopGallery::~DesktopGallery() {
+    // A chooser still open is waited for: its answer must not reach a gone frame loop.
+    if (worker_.joinable()) worker_.join();
+}
+
+std::string DesktopGallery::picturesFolder() {
+    const char* home = std::getenv("HOME");
+    std::string base = home ? home : ".";
+    // ~/.config/user-dirs.dirs: XDG_PICTURES_DIR="$HOME/Pictures"
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    std::ifstream dirs((config ? std::string(config) : base + "/.config") + "/user-dirs.dirs");
+    for (std::string line; std::getline(dirs, line);) {
+        if (!line.starts_with("XDG_PICTURES_DIR=\"")) continue;
+        std::string value = line.substr(18, line.rfind('"') - 18);
+        if (value.starts_with("$HOME")) value = base + value.substr(5);
+        if (std::filesystem::is_directory(value)) return value;
+    }
+    std::string fallback = base + "/Pictures";
+    return std::filesystem::is_directory(fallback) ? fallback : base;
+}
+
+void DesktopGallery::pick(const PictureRequest& request, std::function<void(std::string)> done) {
+    if (choosing_ || browsing_) {
+        done({});  // one picker at a time
+        return;
+    }
+    if (!chooser_.empty()) {
+        if (worker_.joinable()) worker_.join();
+        choosing_ = true;
+        worker_ = std::thread([this, request, done = std::move(done)] {
+            std::string picked = runChooser(chooser_, request.title);
+            std::string copy =
+                picked.empty() ? std::string{} : importPicture(picked, request, folder_);
+            choosing_ = false;
+            post_([done, copy] { done(copy); });
+        });
+        return;
+    }
+    std::error_code ec;
+    std::vector<std::string> files;
+    for (auto& entry : std::filesystem::directory_iterator(picturesFolder(), ec))
+        if (entry.is_regular_file(ec) && isPicture(entry.path())) files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    if (files.size() > kRows) files.resize(kRows);
+    if (files.empty()) log().line("no pictures in " + picturesFolder());
+    browsing_ = true;
+    request_ = request;
+    done_ = std::move(done);
+    files_ = std::move(files);
+}
+
+void DesktopGallery::finish(std::string picked) {
+    if (!browsing_) return;
+    browsing_ = false;
+    files_.clear();
+    auto done = std::move(done_);
+    std::string copy = picked.empty() ? std::string{} : importPicture(picked, request_, folder_);
+    post_([done, copy] { done(copy); });
+}
+
+std::string DesktopGallery::look() const {
+    if (!browsing_) return {};
+    std::string all = request_.title;
+    for (auto& f : files_) all += "|" + f;
+    return all;
+}
+
+int DesktopGallery::rowAt(Vec2 p) const {
+    if (!kPanel.contains(p)) return -2;
+    int row = static_cast<int>((p.y - kPanel.y - 100) / kRowHeight);
+    if (row >= 0 && row < static_cast<int>(files_.size())) return row;
+    if (row == static_cast<int>(files_.size())) return -1;
+    return -2;
+}
+
+bool DesktopGallery::press(Vec2 p) {
+    if (!browsing_) return false;
+    int row = rowAt(p);
+    if (row >= 0)
+        finish(files_[row]);
+    else if (row == -1 || !kPanel.contains(p))
+        finish({});
+    return true;
+}
+
+void DesktopGallery::paint(const Canvas2D& c) const {
+    if (!browsing_) return;
+    c.fill({0, 0, kCanvasWidth, kCanvasHeight}, Color::rgb8(4, 3, 14, 200));
+    c.image("panel", kPanel, Color{1, 1, 1, 1}, kPanel);
+    RunStyle title{theme::kPaleGold, 36, true, false};
+    c.textBlock({{request_.title, title}}, {kPanel.x, kPanel.y + 30, kPanel.w, 60},
+                TextAlign::Center);
+    RunStyle row{Color{1, 1, 1, 1}, 26, false, false};
+    for (std::size_t i = 0; i <= files_.size(); ++i) {
+        Rect r{kPanel.x + 40, kPanel.y + 100 + kRowHeight * i, kPanel.w - 80, kRowHeight - 10};
+        bool cancel = i == files_.size();
+        c.fill(r, cancel ? Color::rgb8(90, 40, 80) : theme::kListFace, 14);
+        std::string name = cancel ? "Cancel" : std::filesystem::path(files_[i]).filename().string();
+        c.textBlock({{name, row}}, {r.x + 16, r.y, r.w - 32, r.h}, TextAlign::Left);
+    }
+}
+
+}  // namespace zuvo

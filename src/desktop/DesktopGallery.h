@@ -1,0 +1,53 @@
+#pragma once
+// The gallery of a desktop: the desktop's own file chooser (zenity or kdialog) where one is
+// installed, otherwise a browser of the pictures folder drawn over the screen. The picked
+// file is copied for the app (size-checked, scaled, under the request's name) and the answer
+// reaches the frame loop as a posted event.
+#include <atomic>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/services/Gallery.h"
+
+namespace zuvo {
+
+class Canvas2D;
+
+class DesktopGallery : public Gallery {
+  public:
+    // `folder`: where copies go; `post` hands a function to the frame loop (any thread).
+    DesktopGallery(std::string folder, std::function<void(std::function<void()>)> post);
+    ~DesktopGallery() override;
+
+    void pick(const PictureRequest& request, std::function<void(std::string)> done) override;
+
+    // The browser, while it is open: it covers the screen and takes the pointer.
+    [[nodiscard]] bool covers() const { return browsing_; }
+    [[nodiscard]] std::string look() const;
+    void paint(const Canvas2D& c) const;
+    bool press(Vec2 canvas);
+    void back() { finish({}); }
+
+    // The folder the browser lists: the user's pictures folder (XDG), else the home folder.
+    static std::string picturesFolder();
+
+  private:
+    [[nodiscard]] int rowAt(Vec2 canvas) const;  // -1: cancel, -2: nothing
+    void finish(std::string picked);             // a copy: the list it may come from is cleared
+
+    std::string folder_;
+    std::function<void(std::function<void()>)> post_;
+    std::string chooser_;  // a chooser program on the PATH, or empty
+    std::thread worker_;
+    std::atomic<bool> choosing_{false};
+    // The browser's state.
+    bool browsing_ = false;
+    PictureRequest request_;
+    std::function<void(std::string)> done_;
+    std::vector<std::string> files_;
+};
+
+}  // namespace zuvo

@@ -1,0 +1,82 @@
+// The desktop gallery without a chooser program: the browser of the pictures folder.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "desktop/DesktopGallery.h"
+#include "platform/media/Picture.h"
+#include "support/TempDir.h"
+
+namespace zuvo::testing {
+namespace {
+
+class Browser : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        saved_ = {getenv("PATH") ? getenv("PATH") : "", getenv("HOME") ? getenv("HOME") : ""};
+        setenv("PATH", "", 1);  // no zenity, no kdialog
+        setenv("HOME", home.path().c_str(), 1);
+        setenv("XDG_CONFIG_HOME", home.file("config").c_str(), 1);
+        home.write("Pictures/notes.txt", "not listed");
+        Picture p{40, 20, std::vector<unsigned char>(40 * 20 * 4, 90)};
+        writePng(p, home.file("Pictures/b.png"));
+        writePng(p, home.file("Pictures/a.png"));
+    }
+    void TearDown() override {
+        setenv("PATH", saved_.first.c_str(), 1);
+        setenv("HOME", saved_.second.c_str(), 1);
+        unsetenv("XDG_CONFIG_HOME");
+    }
+    // Row n of the browser's list, in canvas units.
+    static Vec2 row(int n) { return {360, 200 + 100 + 72.0f * n + 30}; }
+
+    TempDir home;
+    std::vector<std::function<void()>> posted;
+    DesktopGallery gallery{home.file("copies"), [this](auto f) { posted.push_back(f); }};
+    std::pair<std::string, std::string> saved_;
+};
+
+TEST_F(Browser, ListsThePicturesFolderAndCopiesTheOnePicked) {
+    std::string answer = "none";
+    gallery.pick({"Select Image", "hayal.png", 16}, [&](std::string path) { answer = path; });
+    ASSERT_TRUE(gallery.covers());
+    EXPECT_EQ(gallery.look(),
+              "Select Image|" + home.file("Pictures/a.png") + "|" + home.file("Pictures/b.png"));
+    EXPECT_TRUE(gallery.press(row(1)));
+    EXPECT_FALSE(gallery.covers());
+    ASSERT_EQ(posted.size(), 1u);
+    posted[0]();  // the frame loop runs the answer
+    EXPECT_EQ(answer, home.file("copies") + "/hayal.png");
+    auto copy = readPicture(answer);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->width, 16);
+    EXPECT_EQ(copy->height, 8);
+}
+
+TEST_F(Browser, CancelAndTheBackKeyAnswerWithNothing) {
+    for (bool byBack : {false, true}) {
+        std::string answer = "none";
+        gallery.pick({"Select Image", "x.png", 0}, [&](std::string path) { answer = path; });
+        if (byBack)
+            gallery.back();
+        else
+            gallery.press(row(2));  // the row after the two pictures
+        ASSERT_FALSE(posted.empty());
+        posted.back()();
+        EXPECT_EQ(answer, "") << (byBack ? "back" : "cancel");
+        EXPECT_FALSE(gallery.covers());
+    }
+}
+
+TEST_F(Browser, OnePickerAtATime) {
+    int answers = 0;
+    std::string second = "none";
+    gallery.pick({"Select Image", "x.png", 0}, [&](std::string) { ++answers; });
+    gallery.pick({"Select Image", "y.png", 0}, [&](std::string path) { second = path; });
+    EXPECT_EQ(second, "");
+    EXPECT_EQ(answers, 0);
+    EXPECT_TRUE(gallery.covers());
+}
+
+}  // namespace
+}  // namespace zuvo::testing
