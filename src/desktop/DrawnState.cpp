@@ -89,7 +89,7 @@ void widget(Writer& w, const Widget& x, double time) {
         }
         case WidgetKind::Text3D: {
             const auto& t = as<Text3D>(x);
-            w << t.text << t.style;
+            w << t.text << t.style << t.box;
             return;
         }
         case WidgetKind::Sprite: {

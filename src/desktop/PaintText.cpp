@@ -11,15 +11,13 @@ namespace zuvo {
 namespace {
 
 constexpr float kItalicSlant = 0.2f;
-constexpr float kSmallest = 0.5f;  // text never shrinks below half its size to fit
 
 // Text laid out for a box: the same text in a box of the same size is laid out once, not on
 // every frame it is drawn (a pasted name of a megabyte would otherwise cost every frame).
 struct Fitted {
     std::vector<TextRun> runs;
     float w = 0, h = 0;
-    TextBlock block;
-    float scale = 1;
+    FittedText text;
     std::uint64_t lastUse = 0;
 };
 
@@ -60,7 +58,7 @@ class FittedCache {
         if (entries_.size() > kKeep)
             std::erase_if(entries_,
                           [&](const auto& e) { return e.second.lastUse + kKeep < uses_; });
-        Fitted f{runs, box.w, box.h, {}, 1, uses_};
+        Fitted f{runs, box.w, box.h, {}, uses_};
         fit(f);
         return entries_.emplace(keyOf(runs, box), std::move(f))->second;
     }
@@ -108,22 +106,11 @@ void Canvas2D::piece(const TextPiece& p, float x, float top, float scale) const 
 void Canvas2D::textBlock(const std::vector<TextRun>& runs, const Rect& box, TextAlign align) const {
     if (runs.empty() || box.w <= 0) return;
     const Fitted& fitted = fittedCache().get(&fonts_, runs, box, [&](Fitted& f) {
-        MeasureText measure = [this](std::string_view t, const RunStyle& s) {
-            return textWidth(t, s);
-        };
-        // Widths grow with the size, so a block made smaller breaks as the full one does in
-        // a wider box. At the smallest size, what still does not fit is broken and cut.
-        for (;;) {
-            LayoutLimits limits{box.h / f.scale + 0.5f, f.scale <= kSmallest};
-            f.block = layoutText(runs, box.w / f.scale, measure, 1.15f, limits);
-            bool fits = !f.block.cut && f.block.height * f.scale <= box.h + 0.5f &&
-                        f.block.width * f.scale <= box.w + 0.5f;
-            if (fits || f.scale <= kSmallest) break;
-            f.scale = std::max(kSmallest, f.scale * 0.92f);
-        }
+        f.text = fitText(runs, box.w, box.h,
+                         [this](std::string_view t, const RunStyle& s) { return textWidth(t, s); });
     });
-    const TextBlock& block = fitted.block;
-    const float scale = fitted.scale;
+    const TextBlock& block = fitted.text.block;
+    const float scale = fitted.text.scale;
     ImFont* f = fonts_.measuring(false);
     float ascent = f->Ascent / f->FontSize;
     float top = box.y + (box.h - block.height * scale) / 2;

@@ -228,6 +228,20 @@ float worldTextSize(float size) {
     return std::min(kLargest, kSmallest * std::pow(kStep, steps));
 }
 
+// The canvas box of a 3D text: its world box seen from where the camera is, grown or shrunk
+// with the text's snapped size so that the lines break the same way between two steps. It is
+// never wider than the canvas, and while its object is on the canvas it slides in from an
+// edge, so that a label held close or seen at the side still reads whole.
+Rect worldTextBox(const Text3D& t, const Placed& item, float snapped) {
+    constexpr float kMargin = 24;
+    float w = std::min(t.box.x * item.unitsPerWorldUnit * snapped, kCanvasWidth - 2 * kMargin);
+    float h = t.box.y * item.unitsPerWorldUnit * snapped;
+    float x = item.anchor.x - w / 2;
+    if (item.anchor.x >= 0 && item.anchor.x <= kCanvasWidth)
+        x = std::clamp(x, kMargin, kCanvasWidth - kMargin - w);
+    return {x, item.anchor.y - h / 2, w, h};
+}
+
 }  // namespace
 
 void paintCanvasWidget(const Canvas2D& c, const Placed& item, const WidgetLook& look) {
@@ -283,18 +297,22 @@ void paintWorldWidget(const Canvas2D& c, const Placed& item) {
         c.imageQuad(s->sprite, item.corners, s->color);
     } else if (auto* t = o.widgetAs<Text3D>(); t && t->enabled && !t->text.empty()) {
         RunStyle style = runStyle(t->style);
-        style.size *= item.unitsPerWorldUnit;
-        if (item.perspective) style.size = worldTextSize(style.size);
+        float size = style.size * item.unitsPerWorldUnit;
+        style.size = item.perspective ? worldTextSize(size) : size;
         std::vector<TextRun> runs{{t->text, style}};
-        TextBlock b = layoutText(runs, FLT_MAX, [&](std::string_view s, const RunStyle& st) {
-            return c.textWidth(s, st);
-        });
-        float left = t->style.align == TextAlign::Left    ? item.anchor.x
-                     : t->style.align == TextAlign::Right ? item.anchor.x - b.width
-                                                          : item.anchor.x - b.width / 2;
         int first = c.vertexCount();
-        c.textBlock(runs, {left, item.anchor.y - b.height / 2, b.width + 1, b.height + 1},
-                    t->style.align);
+        if (t->box.x > 0) {
+            c.textBlock(runs, worldTextBox(*t, item, style.size / size), t->style.align);
+        } else {
+            TextBlock b = layoutText(runs, FLT_MAX, [&](std::string_view s, const RunStyle& st) {
+                return c.textWidth(s, st);
+            });
+            float left = t->style.align == TextAlign::Left    ? item.anchor.x
+                         : t->style.align == TextAlign::Right ? item.anchor.x - b.width
+                                                              : item.anchor.x - b.width / 2;
+            c.textBlock(runs, {left, item.anchor.y - b.height / 2, b.width + 1, b.height + 1},
+                        t->style.align);
+        }
         c.turnSince(first, Affine2::rotationAbout(item.anchor, item.angle));
     }
 }

@@ -192,4 +192,20 @@ TextBlock layoutText(const std::vector<TextRun>& runs, float maxWidth, const Mea
     return block;
 }
 
+FittedText fitText(const std::vector<TextRun>& runs, float width, float height,
+                   const MeasureText& measure) {
+    constexpr float kSmallest = 0.5f;
+    FittedText f;
+    // Widths grow with the size, so a block made smaller breaks as the full one does in a wider
+    // box. At the smallest size, what still does not fit is broken and cut.
+    for (;;) {
+        LayoutLimits limits{height / f.scale + 0.5f, f.scale <= kSmallest};
+        f.block = layoutText(runs, width / f.scale, measure, 1.15f, limits);
+        bool fits = !f.block.cut && f.block.height * f.scale <= height + 0.5f &&
+                    f.block.width * f.scale <= width + 0.5f;
+        if (fits || f.scale <= kSmallest) return f;
+        f.scale = std::max(kSmallest, f.scale * 0.92f);
+    }
+}
+
 }  // namespace zuvo

@@ -48,4 +48,15 @@ using MeasureText = std::function<float(std::string_view text, const RunStyle& s
 TextBlock layoutText(const std::vector<TextRun>& runs, float maxWidth, const MeasureText& measure,
                      float lineSpacing = 1.15f, const LayoutLimits& limits = {});
 
+// Text that must stay inside a box: wrapped at its width and made smaller until it fits, but
+// never below half its size (smaller is no longer read); what still does not fit at half is
+// broken inside words and cut with "…". The block is in the runs' own sizes; drawn at `scale`
+// times them, it fits.
+struct FittedText {
+    TextBlock block;
+    float scale = 1;
+};
+FittedText fitText(const std::vector<TextRun>& runs, float width, float height,
+                   const MeasureText& measure);
+
 }  // namespace zuvo

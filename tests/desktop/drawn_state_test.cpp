@@ -133,6 +133,10 @@ TEST_F(DrawnStateTest, EveryVisibleChangeOfAnObjectRedrawsIt) {
         {"a sprite's tint", "Reel",
          [](auto& t) { t.template widget<SpriteRenderer>("Reel").color.a = 0.5f; }},
         {"a 3D text", "Sign", [](auto& t) { t.template widget<Text3D>("Sign").text = "x2"; }},
+        {"a 3D text's box", "Sign",
+         [](auto& t) {
+             t.template widget<Text3D>("Sign").box = {4, 1};
+         }},
     };
     for (const auto& c : cases) {
         SetUp();

@@ -143,6 +143,40 @@ TEST(TextLayout, TextThatDoesNotFitIsBrokenInsideWordsAndCutWithAnEllipsis) {
     }
 }
 
+// The wish and the obstacle people type, in the boxes labels give them: whatever the text, what
+// is drawn stays inside the box and no smaller than half its size.
+TEST(TextLayout, FittedTextStaysInsideItsBoxAtHalfItsSizeOrMore) {
+    struct Case {
+        const char* text;
+        float width, height;
+        float scale;  // 0: only the bounds are checked
+        bool cut;
+    };
+    // Characters are 10 units wide at full size, lines 20 high.
+    const Case cases[] = {
+        {"korku", 200, 30, 1, false},
+        {"Korkularım ve çekingenliğim", 300, 30, 0, false},                // one line, smaller
+        {"Çok güzel ve büyük bir iş bulmak İzmir'de", 200, 80, 0, false},  // wrapped, smaller
+        {"Çok güzel ve büyük bir iş bulmak İzmir'de", 100, 24, 0.5f, true},
+        {"Korkularımveçekingenliğim", 60, 200, 0.5f, false},  // a long word broken
+    };
+    for (const auto& c : cases) {
+        FittedText f = fitText(parseRichText(c.text, kBase, false), c.width, c.height, fakeWidth);
+        SCOPED_TRACE(c.text);
+        EXPECT_GE(f.scale, 0.5f);
+        if (c.scale > 0) {
+            EXPECT_FLOAT_EQ(f.scale, c.scale);
+        }
+        EXPECT_LE(f.block.width * f.scale, c.width + 0.5f);
+        EXPECT_LE(f.block.height * f.scale, c.height + 0.5f);
+        for (const auto& line : f.block.lines) EXPECT_LE(line.width * f.scale, c.width + 0.5f);
+        EXPECT_EQ(f.block.cut, c.cut);
+        if (c.cut) {
+            EXPECT_TRUE(lines(f.block).back().ends_with("…"));
+        }
+    }
+}
+
 TEST(CanvasView, TheCanvasFitsWholeAndCentredInAnyWindow) {
     struct Case {
         float w, h, scale, x, y;

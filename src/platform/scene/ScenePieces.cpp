@@ -54,7 +54,7 @@ const std::set<std::string>& knownKeys(const std::string& type) {
          {"options", "value", "color", "textColor", "fontSize", "align", "bold", "onChange"}},
         {"toggle", {"text", "on", "color", "fontSize", "align", "bold", "onChange"}},
         {"slider", {"min", "max", "value", "color", "onChange"}},
-        {"text3d", {"text", "color", "fontSize", "align", "bold"}},
+        {"text3d", {"text", "color", "fontSize", "align", "bold", "box"}},
         {"sprite", {"sprite", "color", "size", "order"}},
         {"touch",
          {"control", "name", "text", "color", "textColor", "fontSize", "bold", "onMoveStart",
@@ -140,6 +140,8 @@ std::unique_ptr<Widget> readWidget(const json& w, const GameObject& o) {
         auto t = std::make_unique<Text3D>();
         t->text = w.value("text", std::string{});
         readStyle(w, t->style);
+        if (w.contains("box")) t->box = vec2(w["box"]);
+        if (t->box.x < 0 || t->box.y < 0) bad(o, "text3d: box must not be negative");
         return t;
     }
     if (type == "touch") {

@@ -197,6 +197,9 @@ class Text3D : public WidgetOf<Text3D, WidgetKind::Text3D> {
     bool setShownText(const std::string& t) override { return text = t, true; }
     std::string text;
     TextStyle style{Color{1, 1, 1, 1}, 0.5f, TextAlign::Center, false};
+    // The room the text has (world units), centred on its object: a text longer than that
+    // wraps and shrinks to stay inside. Without one (0 wide) it is one line of any length.
+    Vec2 box;
 };
 
 // A picture placed in the world; `size` in world units.
