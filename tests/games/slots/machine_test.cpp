@@ -25,6 +25,13 @@ TEST(Machine, OpensReadyWithThreePullsAndNothingWon) {
     EXPECT_FALSE(s.shown("GameControl.tamambuton"));
 }
 
+// The analysis lies over the machine whole: nothing of the machine shows through it.
+TEST(Machine, TheAnalysisPanelHidesTheMachine) {
+    AppRun s;
+    enterSans(s);
+    EXPECT_EQ(s.object("Canvas/Analysis").widgetAs<Image>()->color.a, 1.0f);
+}
+
 TEST(Machine, CountsDownThePullsAndRefusesClicksWhileBusyOrSpent) {
     AppRun s;
     enterSans(s);
