@@ -76,6 +76,15 @@ void tellSaveProblem(const App& app, Desktop& desktop, bool& told) {
     desktop.showNotice(text);
 }
 
+// Sharing saves the screen into the data folder, as drawn in the window.
+void letSaveScreen(App& app, Engine& engine, Desktop& desktop) {
+    engine.saveScreen = [&app, &desktop](const std::string& name, std::string& why) {
+        std::string path = app.paths().data + "/" + name;
+        why = desktop.saveDrawnFrame(path);
+        return why.empty() ? path : std::string{};
+    };
+}
+
 std::unique_ptr<Window> openWindow(const App& app, bool vsync) {
     std::string error;
     auto window = Window::open(windowOptions(app.settings(), vsync), error);
@@ -102,6 +111,7 @@ int runWindow(App& app) {
     DesktopNotifier notifier;
     app.local().push.setNotifier(&notifier);
     auto pushSocket = listenForPush(app, engine);
+    letSaveScreen(app, engine, desktop);
     if (!engine.loadStartScreen()) {
         std::cerr << "zuvo: the start screen cannot be loaded (see the log)\n";
         return kExitCannotStart;
@@ -159,6 +169,7 @@ int runScriptInWindow(App& app, const std::string& file) {
     app.local().push.setNotifier(&notifier);
     auto pushSocket = listenForPush(app, harness.engine());
     bool toldSaveProblem = false;
+    letSaveScreen(app, harness.engine(), desktop);
     harness.runFrame = [&](float dt) {
         tellSaveProblem(app, desktop, toldSaveProblem);
         desktop.frame(dt);

@@ -88,6 +88,19 @@ std::string Desktop::screenshot(const std::string& path, float dt) {
     return captureError_;
 }
 
+std::string Desktop::saveDrawnFrame(const std::string& path) {
+    capture_ = true;
+    capturePath_ = path;
+    captureError_.clear();
+    exposed_ = true;
+    draw();
+    if (capture_) {
+        capture_ = false;
+        return "screenshot: no frame was drawn";
+    }
+    return captureError_;
+}
+
 Vec2 Desktop::toCanvas(int x, int y) const {
     Vec2 size = window_.size();
     return CanvasView::fit(size.x, size.y).toCanvas({static_cast<float>(x), static_cast<float>(y)});

@@ -35,6 +35,9 @@ class Desktop {
     void frame(float dt);
     // Runs one frame and saves it as drawn to a PNG file. Returns an error text, or empty.
     std::string screenshot(const std::string& path, float dt);
+    // Draws the frame just drawn again, whole, and saves it (after the engine's frame, before
+    // it is shown). Returns an error text, or empty.
+    std::string saveDrawnFrame(const std::string& path);
 
     // Whether the last frame was drawn and shown; a frame that would look like the one on
     // screen is neither.

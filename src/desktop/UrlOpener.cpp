@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <cstring>
+#include <filesystem>
 
 #include "platform/core/Log.h"
 
@@ -16,19 +17,31 @@ bool SdlUrlOpener::open(const std::string& url) {
         log().error("refused to open address: " + url);
         return false;
     }
-    // No shell between the address and the opener: the address is one argument, whatever it
-    // holds.
-    std::string program = opener;
-    std::string address = url;
-    char* argv[] = {program.data(), address.data(), nullptr};
-    pid_t pid = 0;
-    if (int e = ::posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ); e != 0) {
-        log().error("cannot open address: " + url + " (" + program + ": " + std::strerror(e) + ")");
+    if (std::string why = spawn(url); !why.empty()) {
+        log().error("cannot open address: " + url + " (" + why + ")");
         return false;
     }
-    running_.push_back({pid, url});
     log().line("open url: " + url);
     return true;
+}
+
+std::string SdlUrlOpener::openFile(const std::string& path) {
+    std::error_code ec;
+    if (!path.starts_with("/") || !std::filesystem::exists(path, ec))
+        return "no such file: " + path;
+    return spawn(path);
+}
+
+std::string SdlUrlOpener::spawn(const std::string& argument) {
+    // No shell between the argument and the opener: it is one argument, whatever it holds.
+    std::string program = opener;
+    std::string arg = argument;
+    char* argv[] = {program.data(), arg.data(), nullptr};
+    pid_t pid = 0;
+    if (int e = ::posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ); e != 0)
+        return program + ": " + std::strerror(e);
+    running_.push_back({pid, argument});
+    return {};
 }
 
 void SdlUrlOpener::poll() {

@@ -14,6 +14,8 @@ class SdlUrlOpener : public UrlOpener {
     // Only http and https addresses; anything else is refused with an error line, and so is
     // every address on a machine without an opener.
     bool open(const std::string& url) override;
+    // An existing file or folder, by its absolute path.
+    std::string openFile(const std::string& path) override;
     // Logs the openers that have ended without opening their page.
     void poll();
     [[nodiscard]] bool openersRunning() const { return !running_.empty(); }
@@ -22,6 +24,9 @@ class SdlUrlOpener : public UrlOpener {
     std::string opener = "xdg-open";
 
   private:
+    // Starts the opener on one argument; empty, or why not.
+    std::string spawn(const std::string& argument);
+
     struct Running {
         int pid;
         std::string url;

@@ -74,6 +74,9 @@ class Engine {
     void frame(float dt);
     // Step 9; the window sets it.
     std::function<void()> draw;
+    // From step 10: saves the frame just drawn, whole, as a PNG named `name` in the app's data
+    // folder, and returns its path (empty, with `why`, when it cannot). The window sets it.
+    std::function<std::string(const std::string& name, std::string& why)> saveScreen;
 
     // Thread-safe: handled in step 3 of the next frame.
     void post(std::function<void()> event);

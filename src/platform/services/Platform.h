@@ -32,7 +32,13 @@ class UrlOpener {
     virtual ~UrlOpener() = default;
     // Opens an http or https address; other schemes are refused (returns false).
     virtual bool open(const std::string& url) = 0;
+    // Hands a local file or folder to the system's viewer (or its chooser of apps). Empty, or
+    // why it could not be started.
+    virtual std::string openFile(const std::string& path) = 0;
 };
+
+// The user's pictures folder (XDG_PICTURES_DIR of the user's folders, else ~/Pictures).
+std::string picturesFolder();
 
 // Only http and https addresses may leave the app.
 bool isWebAddress(const std::string& url);
@@ -41,7 +47,10 @@ bool isWebAddress(const std::string& url);
 class RecordingUrlOpener : public UrlOpener {
   public:
     bool open(const std::string& url) override;
+    std::string openFile(const std::string& path) override;
     std::vector<std::string> opened;
+    std::vector<std::string> openedFiles;
+    std::string fileOpenerError;  // set: every openFile fails with it
 };
 
 }  // namespace zuvo
