@@ -2,6 +2,7 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "shell/ClickSound.h"
+#include "shell/Connectivity.h"
 #include "shell/Control.h"
 #include "shell/EntryGuard.h"
 #include "shell/Masal.h"
@@ -31,7 +32,8 @@ void registerShell(ComponentRegistry& registry) {
         .add<SesAyari>("SesAyari")
         .add<TiklamaSes>("TiklamaSes")
         .add<ApplicationManager>("ApplicationManager")
-        .add<sihirDonme>("sihirDonme");
+        .add<sihirDonme>("sihirDonme")
+        .add<InternetConnection>("InternetConnection");
 }
 
 }  // namespace zuvo

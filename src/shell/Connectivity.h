@@ -1,0 +1,33 @@
+#pragma once
+// The connectivity watcher: every few seconds it asks the device whether the internet can be
+// reached and covers the screen with its panel when not. Only the retry button takes the panel
+// away, and only once a connection is back.
+#include <string>
+
+#include "platform/engine/Component.h"
+#include "platform/widgets/Widgets.h"
+
+namespace zuvo {
+
+class InternetConnection : public Component {
+  public:
+    static constexpr float kCheckSeconds = 3;
+    static constexpr const char* kLost =
+        "İnternet bağlantın kopmuş görünüyor. Lütfen kontrol edip tekrar dene.";
+    static constexpr const char* kStillLost = "İnternet bağlantın yine gitmiş görünüyor :(";
+    static constexpr const char* kCarrier = "Operatör ağı üzerinden bağlısın.";
+    static constexpr const char* kLocal = "Yerel ağ üzerinden bağlısın.";
+
+    Label* changingText = nullptr;
+    std::string m_ReachabilityText;
+    GameObject* connect = nullptr;
+    float sure = kCheckSeconds;
+
+    void awake() override;
+    void update() override;
+    void TekrarDene();
+
+    static void describe(ClassBuilder<InternetConnection>& c);
+};
+
+}  // namespace zuvo
