@@ -340,8 +340,10 @@ TEST_F(MainMenu, ErasingEverythingStartsOverAsOnAFreshInstall) {
     EXPECT_EQ(run.screen(), "acilis");
     for (const char* key : {"name", "globalHyl", "di1", "_language"})
         EXPECT_EQ(run.store().getText(key), "") << key;
-    for (const char* key : {"altinsayi", "ilkk", "devamsayi"})
-        EXPECT_EQ(run.store().getInt(key), 0) << key;
+    for (const char* key : {"altinsayi", "ilkk"}) EXPECT_EQ(run.store().getInt(key), 0) << key;
+    // The daily check-in of the erase's frame finds no day of a last reward, as on a fresh
+    // install's first visit, and grants the first one.
+    EXPECT_EQ(run.store().getInt("devamsayi"), 2);
     run.wait(2.5f);
     EXPECT_EQ(run.screen(), "masal") << "the intro counts as not completed";
     EXPECT_EQ(run.store().getInt("_language_index"), 0);

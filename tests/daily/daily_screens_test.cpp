@@ -1,0 +1,366 @@
+// The daily features on the real main menu, against time services started by the tests.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "daily/KaderCark.h"
+#include "daily/TimeManager.h"
+#include "games/slots/GameControl.h"
+#include "games/slots/Row.h"
+#include "support/AppFolder.h"
+#include "support/AppRun.h"
+#include "support/LoopbackServer.h"
+#include "timeserver/TimeServer.h"
+
+#include <fstream>
+
+namespace zuvo::testing {
+namespace {
+
+// A time service standing still at `moment`, and the settings that point the app at it.
+struct FixedTime {
+    explicit FixedTime(const std::string& moment) {
+        TimeServerOptions o;
+        o.fixed = parseMoment(moment);
+        std::string error;
+        server = TimeServer::start(o, error);
+        EXPECT_TRUE(server) << error;
+    }
+    [[nodiscard]] std::string settings() const {
+        const std::string base = "http://" + server->hostAndPort();
+        return R"({"time.refillUrl": ")" + base + R"(/time", "time.dateUrl": ")" + base +
+               R"(/datetime", "time.probeUrl": ")" + base + R"(/probe"})";
+    }
+    std::unique_ptr<TimeServer> server;
+};
+
+const char* kRefillButton = "Canvas/Giris/DailyRow/Refill";
+const char* kRefillLabel = "Canvas/Giris/DailyRow/Refill/Time";
+
+// ---- the refill countdown, in a 09:00:00 to 21:00:00 window -----------------------------------
+
+struct CountdownCase {
+    const char* now;
+    bool interactable;
+    const char* label;      // after the first frames
+    float secondsToRefill;  // 0: never on this visit
+};
+
+TEST(RefillCountdown, CountsToTheNextEdgeOfTheWindowAndRefillsToThree) {
+    const CountdownCase cases[] = {
+        {"2026-12-24 08:30:00", false, "Yeni dileklere : 00:29:59", 1800},
+        {"2026-12-24 20:59:50", true, "00:00:09", 10},
+        {"2026-12-24 09:00:00", true, "11:59:59", 12 * 3600},
+        {"2026-12-24 21:00:00", true, "", 1},  // a countdown of nothing: the refill comes at once
+        {"2026-12-24 21:30:00", false, "Dileklerin yükleniyor...", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.now);
+        FixedTime time(c.now);
+        AppRun run(ZUVO_SOURCE_DIR, time.settings());
+        run.store().set(pref::PlayDateOld, "2026-12-24");  // today's check-in is done
+        run.store().set(pref::devamsayi, 7);               // more than a refill gives
+        run.openMenu();
+        run.frames(3);  // the fetch, its answer, the first counting frame
+        if (c.label[0]) {
+            EXPECT_EQ(run.text(kRefillLabel), c.label);
+        }
+        auto* button = run.object(kRefillButton).widgetAs<Button>();
+        if (c.secondsToRefill != 1) {
+            EXPECT_EQ(button->interactable, c.interactable);
+        }
+        run.harness().dt = 0.5f;
+        run.wait(c.secondsToRefill > 0 ? c.secondsToRefill + 1 : 60);
+        if (c.secondsToRefill > 0) {
+            EXPECT_EQ(run.store().get(pref::devamsayi), 3);
+            EXPECT_TRUE(
+                run.logged("==> Validating time to make sure no speed hack!", LogLevel::Info));
+        } else {
+            EXPECT_EQ(run.store().get(pref::devamsayi), 7);
+            EXPECT_EQ(run.text(kRefillLabel), "Dileklerin yükleniyor...");
+        }
+    }
+}
+
+TEST(RefillCountdown, AfterARefillTheNextCountdownComesFromAFreshFetch) {
+    FixedTime time("2026-12-24 20:59:58");
+    AppRun run(ZUVO_SOURCE_DIR, time.settings());
+    run.openMenu();
+    run.harness().dt = 0.25f;
+    run.wait(3);
+    // The service's clock stands still, so the fresh answer starts the same countdown again.
+    EXPECT_GE(run.timesLogged("==> Zaman Kontrol Ediliyor..", LogLevel::Info), 2);
+    EXPECT_GE(run.timesLogged("==> step 2. Got the info from internet!", LogLevel::Info), 3);
+    EXPECT_EQ(run.text(kRefillLabel).substr(0, 6), "00:00:");
+}
+
+TEST(RefillCountdown, AnswersItCannotUseKeepTheWaitingLabel) {
+    LoopbackServer s;
+    s.server.Get("/noslash",
+                 [](auto&, auto& res) { res.set_content("2026-12-24 10:00:00", "text/plain"); });
+    s.server.Get("/badtime",
+                 [](auto&, auto& res) { res.set_content("2026-12-24/ten o'clock", "text/plain"); });
+    s.run();
+    struct Case {
+        std::string url;
+        const char* error;
+    } cases[] = {
+        {s.url("/noslash"),
+         "==> The time service's answer has no \"/\" between a date and a time: 2026-12-24 "
+         "10:00:00"},
+        {s.url("/badtime"), "==> The time service's time is not a time of day: \"ten o'clock\""},
+        {refusedUrl(), "==> The time service did not answer"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        AppRun run(ZUVO_SOURCE_DIR, R"({"time.refillUrl": ")" + c.url + R"("})");
+        run.openMenu();
+        run.frames(5);
+        EXPECT_EQ(run.text(kRefillLabel), "...");
+        const auto& lines = log().lines();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const LogLine& l) {
+            return l.level == LogLevel::Error && l.text.rfind(c.error, 0) == 0;
+        }));
+    }
+}
+
+TEST(RefillCountdown, AWindowThatIsNotATimeStopsBeforeTheFetch) {
+    AppFolder folder;
+    std::ifstream in(folder.path() + "/scenes/parts/daily_services.json");
+    std::string part((std::istreambuf_iterator<char>(in)), {});
+    part.replace(part.find("\"09:00:00\""), 10, "\"nine\"");
+    folder.write("scenes/parts/daily_services.json", part);
+    FixedTime time("2026-12-24 08:30:00");
+    AppRun run(folder.path(), time.settings());
+    run.openMenu();
+    run.frames(5);
+    EXPECT_TRUE(run.logged(
+        "==> The refill window is not a time of day: StartTime \"nine\", EndTime \"21:00:00\"",
+        LogLevel::Error));
+    EXPECT_FALSE(run.logged("==> Zaman Kontrol Ediliyor..", LogLevel::Info));
+    EXPECT_EQ(run.text(kRefillLabel), "...");
+}
+
+TEST(TimeService, OneLiveInstanceOutlivesTheMenuAndASecondCopyGoes) {
+    FixedTime time("2026-12-24 10:00:00");
+    AppRun run(ZUVO_SOURCE_DIR, time.settings());
+    run.openMenu();
+    TimeManager* first = TimeManager::sharedInstance;
+    ASSERT_NE(first, nullptr);
+    run.open(screens::kMainMenu);
+    run.frames(2);
+    EXPECT_EQ(TimeManager::sharedInstance, first);
+    int copies = 0;
+    for (auto& o : run.harness().engine().persistentObjects())
+        if (o->getComponent<TimeManager>()) ++copies;
+    EXPECT_EQ(copies, 1);
+}
+
+// ---- the check-in -----------------------------------------------------------------------------
+
+struct CheckInCase {
+    const char* what;
+    std::string stored;
+    int rewards;
+    bool otherDays;
+    std::string storedAfter;
+};
+
+TEST(CheckIn, RewardsOncePerCalendarDayOfTheService) {
+    const CheckInCase cases[] = {
+        {"yesterday", "2026-12-23", 1, true, "2026-12-24"},
+        {"five days ago", "2026-12-19", 1, false, "2026-12-24"},
+        {"today", "2026-12-24", 0, false, "2026-12-24"},
+        {"tomorrow", "2026-12-25", 0, false, "2026-12-25"},
+        {"the older English form", "12/23/2026 12:00:00 AM", 1, true, "2026-12-24"},
+        {"the older Turkish form", "23.12.2026 00:00:00", 1, true, "2026-12-24"},
+        {"garbage", "once upon a time", 0, false, "once upon a time"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FixedTime time("2026-12-24 10:00:00");
+        AppRun run(ZUVO_SOURCE_DIR, time.settings());
+        run.store().set(pref::PlayDateOld, c.stored);
+        run.store().set(pref::devamsayi, 5);
+        run.store().set(pref::gunlukekran, 1);
+        run.store().set(pref::kaderekran, 1);
+        run.store().set(pref::kdrint, 1);
+        run.openMenu();
+        run.frames(10);
+        const bool rewarded = c.rewards == 1;
+        EXPECT_EQ(run.store().get(pref::devamsayi), rewarded ? 2 : 5);
+        EXPECT_EQ(run.store().get(pref::gunlukekran), rewarded ? 0 : 1);
+        EXPECT_EQ(run.store().get(pref::kaderekran), rewarded ? 0 : 1);
+        EXPECT_EQ(run.store().get(pref::kdrint), rewarded ? 0 : 1);
+        EXPECT_EQ(run.timesLogged("Other Days", LogLevel::Info), c.otherDays ? 1 : 0);
+        EXPECT_EQ(run.store().get(pref::PlayDateOld), c.storedAfter);
+        if (rewarded) {
+            EXPECT_GE(run.store().get(pref::message), 1);
+            EXPECT_LE(run.store().get(pref::message), 30);
+        }
+    }
+}
+
+TEST(CheckIn, TheFirstRunIsRewardedAtOnceAndTheDateStoredWhenItArrives) {
+    FixedTime time("2026-12-24 10:00:00");
+    AppRun run(ZUVO_SOURCE_DIR, time.settings());
+    run.store().set(pref::ilkk, 1);
+    run.open(screens::kMainMenu);  // the first frame: the reward, before any answer
+    EXPECT_TRUE(run.logged("First Reward", LogLevel::Info));
+    EXPECT_EQ(run.store().get(pref::devamsayi), 2);
+    EXPECT_EQ(run.store().get(pref::PlayDateOld), "");
+    run.store().set(pref::devamsayi, 1);
+    run.frames(10);
+    EXPECT_EQ(run.store().get(pref::PlayDateOld), "2026-12-24");
+    EXPECT_EQ(run.timesLogged("First Game", LogLevel::Info), 1);
+    EXPECT_EQ(run.store().get(pref::devamsayi), 1);  // no second reward that day
+    EXPECT_NE(run.text("Canvas/Blm/DailyGift/Panel/Message"), "");
+    EXPECT_EQ(run.text("Canvas/Blm/DailyGift/Panel/Date"), "2026-12-24");
+}
+
+TEST(CheckIn, DateAnswersWithoutADayLeaveTheDateUnknown) {
+    LoopbackServer s;
+    s.server.Get("/probe", [](auto&, auto& res) { res.set_content("ok", "text/plain"); });
+    s.server.Get("/nomarker", [](auto&, auto& res) {
+        res.set_content("{\"date\":\"2026-12-24\"}", "application/json");
+    });
+    s.server.Get("/short", [](auto&, auto& res) {
+        res.set_content("{\"datetime\":\"2026-12\"}", "application/json");
+    });
+    s.server.Get("/error500", [](auto&, auto& res) {
+        res.status = 500;  // a status is not a network error: the good body counts
+        res.set_content("{\"datetime\":\"2026-12-24T10:00:00\"}", "application/json");
+    });
+    s.run();
+    const struct {
+        const char* path;
+        const char* sDate;
+    } cases[] = {{"/nomarker", ""}, {"/short", ""}, {"/error500", "2026-12-24"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        AppRun run(ZUVO_SOURCE_DIR, R"({"time.probeUrl": ")" + s.url("/probe") +
+                                        R"(", "time.dateUrl": ")" + s.url(c.path) + R"("})");
+        run.store().set(pref::PlayDateOld, "2026-12-23");
+        run.store().set(pref::devamsayi, 5);
+        run.openMenu();
+        run.frames(6);
+        EXPECT_EQ(run.text("Canvas/Blm/DailyGift/Panel/Date"), c.sDate);
+        EXPECT_EQ(run.store().get(pref::devamsayi), c.sDate[0] ? 2 : 5);
+    }
+}
+
+TEST(CheckIn, OfflineShowsItsPanelAndTriesAgainEveryFrame) {
+    AppRun run(ZUVO_SOURCE_DIR, R"({"time.probeUrl": ")" + refusedUrl() + R"("})");
+    run.store().set(pref::PlayDateOld, "2026-12-23");
+    run.store().set(pref::devamsayi, 5);
+    run.openMenu();
+    run.frames(4);
+    EXPECT_GE(run.timesLogged("İnternete Bağlanmadı", LogLevel::Info), 2);
+    EXPECT_TRUE(run.object("Canvas/Blm/DailyGift/Offline").activeSelf());
+    EXPECT_FALSE(run.object("Canvas/Blm/DailyGift/Panel").activeSelf());
+    EXPECT_EQ(run.store().get(pref::devamsayi), 5);
+}
+
+// ---- the daily extras -------------------------------------------------------------------------
+
+TEST(Horoscope, OpensForFiveDiamondsOrAVideo) {
+    for (int diamonds : {4, 5}) {
+        SCOPED_TRACE(diamonds);
+        AppRun run;
+        run.store().set(pref::PlayDateOld, "2026-12-24");
+        run.store().set(pref::elmassayi, diamonds);
+        run.openMenu();
+        run.click("Canvas/Giris/DailyRow/Horoscope");
+        EXPECT_EQ(run.store().get(pref::gunlukte), 1);
+        EXPECT_TRUE(run.lastEvent("Gunluk Burc Tıklandı"));
+        run.click("Canvas/Blm/Horoscope/Cover/Unlock/Diamonds");
+        run.frames(1);
+        EXPECT_EQ(run.store().get(pref::gunlukekran), diamonds == 5 ? 1 : 0);
+        EXPECT_EQ(run.store().get(pref::elmassayi), diamonds == 5 ? 0 : 4);
+        EXPECT_EQ(run.shown("Canvas/Blm/Horoscope/Cover/NoDiamonds"), diamonds == 4);
+        EXPECT_EQ(run.shown("Canvas/Blm/Horoscope/Reading"), diamonds == 5);
+    }
+    AppRun run;
+    run.store().set(pref::PlayDateOld, "2026-12-24");
+    run.openMenu();
+    run.wait(2);  // the first video has loaded
+    run.click("Canvas/Giris/DailyRow/Horoscope");
+    run.click("Canvas/Blm/Horoscope/Cover/Unlock/Video");
+    run.wait(7);  // the video plays to its end
+    EXPECT_EQ(run.store().get(pref::gunlukekran), 1);
+    EXPECT_TRUE(run.shown("Canvas/Blm/Horoscope/Reading"));
+    EXPECT_EQ(run.store().get(pref::altinsayi), 0);  // a video on the page unlocks, not pays
+}
+
+TEST(Wheel, OnePullOfItsOwnReelsScoresAndFinishes) {
+    AppRun run;
+    run.store().set(pref::PlayDateOld, "2026-12-24");
+    run.store().set(pref::elmassayi, 5);
+    run.openMenu();
+    run.click("Canvas/Giris/DailyRow/Wheel");
+    EXPECT_TRUE(run.shown("Canvas/Blm/Wheel/Entry"));
+    run.click("Canvas/Blm/Wheel/Entry/Diamonds");
+    run.frames(1);
+    EXPECT_TRUE(run.shown("Canvas/Blm/Wheel/Play"));
+    EXPECT_EQ(run.store().get(pref::elmassayi), 0);
+    run.click("Canvas/Blm/Wheel/Play/Spin");
+    EXPECT_TRUE(run.logged("BASILDIIII", LogLevel::Info));
+    EXPECT_EQ(run.text("Canvas/Blm/Wheel/Play/Pulls"), "x0");
+    run.click("Canvas/Blm/Wheel/Play/Spin");  // a second pull does nothing
+    EXPECT_EQ(run.timesLogged("BASILDIIII", LogLevel::Info), 1);
+    run.wait(19);
+    EXPECT_EQ(run.store().get(pref::kdrint), 1);
+    EXPECT_TRUE(run.shown("Canvas/Blm/Wheel/Done/Score"));
+    const std::string score = run.text("Canvas/Blm/Wheel/Done/Score");
+    EXPECT_EQ(score.substr(score.size() - 6), " / 100");
+    const int picture = run.store().get(pref::imgint);
+    EXPECT_GE(picture, 1);
+    EXPECT_LE(picture, 8);
+    EXPECT_TRUE(run.shown("Canvas/Blm/Wheel/Picture/P" + std::to_string(picture)));
+    // Still finished when the menu opens again the same day.
+    run.openMenu();
+    run.click("Canvas/Giris/DailyRow/Wheel");
+    EXPECT_TRUE(run.shown("Canvas/Blm/Wheel/Done"));
+}
+
+TEST(Wheel, ItsPullReachesItsOwnReelsAndNotTheSlotMachines) {
+    AppRun run;
+    run.open(screens::kSlots);
+    const std::size_t slotHandlers = GameControl::HandlePulled.size();
+    kaderCark::HandlePulled.raise();
+    run.frames(1);
+    for (auto* row : {"Reels/Window1/Row", "Reels/Window2/Row", "Reels/Window3/Row"})
+        if (auto* o = run.harness().engine().findObject(row)) {
+            EXPECT_TRUE(o->getComponent<Row>()->rowStopped) << row;
+        }
+    EXPECT_EQ(GameControl::HandlePulled.size(), slotHandlers);
+}
+
+TEST(AngelCards, NeverDrawCardZero) {
+    std::set<int> drawn;
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        AppRun run;
+        run.seed(seed);
+        run.store().set(pref::PlayDateOld, "2026-12-24");
+        run.store().set(pref::elmassayi, 10);
+        run.openMenu();
+        run.click("Canvas/Giris/DailyRow/Angels");
+        run.click("Canvas/Blm/Angels/Unlock/Diamonds");
+        run.frames(1);
+        run.click("Canvas/Blm/Angels/Deck/Draw");
+        run.click("Canvas/Blm/Angels/Deck/Draw");
+        EXPECT_FALSE(run.shown("Canvas/Blm/Angels/Deck/Cards/Card0"));
+        int shownCards = 0;
+        for (int n = 1; n <= 20; ++n)
+            if (run.shown("Canvas/Blm/Angels/Deck/Cards/Card" + std::to_string(n))) {
+                ++shownCards;
+                drawn.insert(n);
+            }
+        EXPECT_GE(shownCards, 1);
+        EXPECT_EQ(run.store().get(pref::elmassayi), 5);
+    }
+    EXPECT_GT(drawn.size(), 10u);
+}
+
+}  // namespace
+}  // namespace zuvo::testing
