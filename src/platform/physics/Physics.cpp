@@ -108,20 +108,24 @@ struct Physics::World {
     }
 };
 
-Physics::Physics(Engine& engine) : engine_(engine), world_(std::make_unique<World>()) {}
+// The collision world is made when the first collider shows, so that screens without any (the
+// menus) pay neither its memory nor a collision pass every frame.
+Physics::Physics(Engine& engine) : engine_(engine) {}
 Physics::~Physics() = default;
 
 std::size_t Physics::colliderCount() const {
-    return world_->bodies.size();
+    return world_ ? world_->bodies.size() : 0;
 }
 
 void Physics::sync() {
-    World& w = *world_;
-    for (auto& [o, b] : w.bodies) b.seen = false;
+    if (world_)
+        for (auto& [o, b] : world_->bodies) b.seen = false;
     engine_.forEachRoot([&](GameObject& root) {
         if (!root.activeSelf()) return;
         forEachObject(root, [&](GameObject& o) {
             if (!o.collider || o.destroyRequested() || !o.activeInHierarchy()) return;
+            if (!world_) world_ = std::make_unique<World>();
+            World& w = *world_;
             glm::mat4 m = worldMatrix(o);
             glm::vec3 size = toGlm(o.collider->size) * scaleOf(m);
             Body& b = w.bodies[&o];
@@ -141,6 +145,8 @@ void Physics::sync() {
             }
         });
     });
+    if (!world_) return;
+    World& w = *world_;
     for (auto it = w.bodies.begin(); it != w.bodies.end();) {
         if (it->second.seen) {
             ++it;
@@ -160,9 +166,10 @@ std::vector<RayHit> Physics::rayCastAll(const Ray& ray, float maxDistance) {
     glm::vec3 from = toGlm(ray.origin);
     glm::vec3 dir = glm::normalize(toGlm(ray.direction));
     glm::vec3 to = from + dir * maxDistance;
+    std::vector<RayHit> hits;
+    if (!world_) return hits;
     btCollisionWorld::AllHitsRayResultCallback result(bt(from), bt(to));
     world_->world.rayTest(bt(from), bt(to), result);
-    std::vector<RayHit> hits;
     for (int i = 0; i < result.m_collisionObjects.size(); ++i) {
         RayHit h;
         h.object = objectOf(result.m_collisionObjects[i]);
@@ -186,9 +193,10 @@ Physics::MoveResult Physics::move(GameObject& character, Vec3 delta) {
     sync();
     float radius = std::max(c.radius, 0.01f);
     btCapsuleShape shape(radius, std::max(0.0f, c.height - 2 * radius));
-    auto self = world_->bodies.find(&character);
-    const btCollisionObject* own =
-        self == world_->bodies.end() ? nullptr : self->second.object.get();
+    const btCollisionObject* own = nullptr;
+    if (world_)
+        if (auto self = world_->bodies.find(&character); self != world_->bodies.end())
+            own = self->second.object.get();
     glm::vec3 centre = toGlm(character.transform.position) + glm::vec3(0, c.height / 2, 0);
     glm::vec3 rest = toGlm(delta);
     constexpr float kSkin = 0.01f;
@@ -196,7 +204,7 @@ Physics::MoveResult Physics::move(GameObject& character, Vec3 delta) {
         btTransform from(btQuaternion::getIdentity(), bt(centre));
         btTransform to(btQuaternion::getIdentity(), bt(centre + rest));
         SweepResult sweep(from.getOrigin(), to.getOrigin(), own, rest);
-        world_->world.convexSweepTest(&shape, from, to, sweep);
+        if (world_) world_->world.convexSweepTest(&shape, from, to, sweep);
         if (!sweep.hasHit()) {
             centre += rest;
             break;
@@ -238,6 +246,7 @@ void Physics::step(float dt) {
     });
 
     sync();
+    if (!world_) return;
     World& w = *world_;
     w.world.performDiscreteCollisionDetection();
     std::set<Pair> now;
