@@ -3,6 +3,7 @@
 #include "daily/RowKdr.h"
 #include "daily/WheelRules.h"
 #include "games/reels/Lever.h"
+#include "games/reels/StopScoring.h"
 #include "names/StoreKeys.h"
 #include "platform/core/Log.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -83,18 +84,8 @@ void kaderCark::update() {
     kaderdesin = prefs().get(pref::kaderdesin);
     kaderekran = prefs().get(pref::kaderekran);
     kdrint = prefs().get(pref::kdrint);
-    if (!allStopped()) {
-        prizeValue = 0;
-        prizeText->owner->setActive(false);
-        resultsChecked = false;
-    }
-    if (allStopped() && !resultsChecked) {
-        CheckResults();
-        prizeText->owner->setActive(true);
-        prizeText->text = "Prize: " + std::to_string(prizeValue);
-    }
-    if (kalansans->text == "x0") bittisuresi -= deltaTime();
-    if (bittisuresi <= 0) {
+    if (reels::scoreStops({*prizeText, *kalansans, prizeValue, resultsChecked, bittisuresi},
+                          allStopped(), deltaTime(), [this] { CheckResults(); })) {
         yuzdelik->owner->setActive(true);
         kdrint = 1;
         prefs().set(pref::kdrint, 1);

@@ -292,6 +292,52 @@ TEST(Horoscope, OpensForFiveDiamondsOrAVideo) {
     EXPECT_EQ(run.store().get(pref::altinsayi), 0);  // a video on the page unlocks, not pays
 }
 
+TEST(Horoscope, ItsOwnVideoUnlocksItAndAsksForTheNextOne) {
+    AppRun run;
+    run.openMenu();
+    run.wait(2);  // the first video has loaded
+    run.click("Canvas/Giris/DailyRow/Horoscope");
+    run.click("Canvas/Blm/Horoscope/Cover/Unlock/Video");
+    run.wait(7);
+    ASSERT_EQ(run.store().get(pref::gunlukekran), 1);
+    run.click("Canvas/Blm/Horoscope/Close");
+    run.wait(2);
+    // Away from the daily pages the next video pays, because the horoscope asked for it.
+    run.call("RewardedAds.Clickonrewardshow");
+    run.wait(7);
+    EXPECT_FALSE(run.logged("Reward based video ad is not ready yet", LogLevel::Info));
+    EXPECT_EQ(run.store().get(pref::altinsayi), 20);
+}
+
+TEST(DailyPanels, TheBackKeyLeavesAPanelAsItsCloseButtonDoes) {
+    const struct {
+        const char* panel;
+        IntKey page;
+        const char* unlock;  // the diamonds button; empty where the unlock lasts the day
+        IntKey unlocked;
+    } cases[] = {
+        {"Horoscope", pref::gunlukte, "", pref::gunlukekran},
+        {"Wheel", pref::kaderdesin, "", pref::kaderekran},
+        {"Angels", pref::melektesin, "Canvas/Blm/Angels/Unlock/Diamonds", pref::melekekran},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.panel);
+        AppRun run;
+        run.store().set(pref::elmassayi, 10);
+        run.openMenu();
+        run.click(std::string("Canvas/Giris/DailyRow/") + c.panel);
+        if (c.unlock[0]) run.click(c.unlock);
+        ASSERT_EQ(run.store().get(c.page), 1);
+        run.back();
+        run.frames(1);
+        EXPECT_FALSE(run.shown("Canvas/Blm"));
+        EXPECT_EQ(run.store().get(c.page), 0);
+        if (c.unlock[0]) {
+            EXPECT_EQ(run.store().get(c.unlocked), 0);
+        }
+    }
+}
+
 TEST(Wheel, OnePullOfItsOwnReelsScoresAndFinishes) {
     AppRun run;
     run.store().set(pref::PlayDateOld, "2026-12-24");

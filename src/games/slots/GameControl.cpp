@@ -1,6 +1,7 @@
 #include "games/slots/GameControl.h"
 
 #include "games/reels/Lever.h"
+#include "games/reels/StopScoring.h"
 #include "games/slots/Row.h"
 #include "games/slots/SlotRules.h"
 #include "names/StoreKeys.h"
@@ -85,18 +86,8 @@ const char* GameControl::finishEvent(int slot) const {
 }
 
 void GameControl::update() {
-    if (!allStopped()) {
-        prizeValue = 0;
-        prizeText->owner->setActive(false);
-        resultsChecked = false;
-    }
-    if (allStopped() && !resultsChecked) {
-        CheckResults();
-        prizeText->owner->setActive(true);
-        prizeText->text = "Prize: " + std::to_string(prizeValue);
-    }
-    if (kalansans->text == "x0") bittisuresi -= deltaTime();
-    if (bittisuresi <= 0) {
+    if (reels::scoreStops({*prizeText, *kalansans, prizeValue, resultsChecked, bittisuresi},
+                          allStopped(), deltaTime(), [this] { CheckResults(); })) {
         Devam->setActive(true);
         Cevirr->setActive(false);
     }

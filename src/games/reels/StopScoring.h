@@ -1,0 +1,28 @@
+#pragma once
+// A machine's frame after its reels: the prize label hidden while any reel spins and the prize
+// cleared, one scoring when all three stand again ("Prize: N"), and the wait that runs down once
+// the pull counter reads "x0". The slot machine and the wheel of fate differ only in how they
+// score and in what the end of the wait shows.
+#include <functional>
+
+namespace zuvo {
+
+class Label;
+
+namespace reels {
+
+struct StopScoring {
+    Label& prizeText;
+    const Label& pulls;    // "x0" once the last pull is made
+    int& prizeValue;       // 0 while a reel spins
+    bool& resultsChecked;  // the stop that stands has been scored
+    float& endSeconds;     // the wait after the last pull
+};
+
+// One frame of it; `checkResults` scores the stop into `prizeValue`. True on every frame from
+// the one in which the wait has run out.
+bool scoreStops(StopScoring s, bool allStopped, float dt,
+                const std::function<void()>& checkResults);
+
+}  // namespace reels
+}  // namespace zuvo
