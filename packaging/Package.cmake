@@ -1,5 +1,6 @@
 # The .deb: `cpack -G DEB` in the build folder (packaging/check-deb builds, lints and tries it).
-# Its dependencies are what dpkg-shlibdeps finds the executable linked against.
+# Its dependencies are what dpkg-shlibdeps finds the executable linked against, and the
+# libraries opened at run time named below.
 set(CPACK_PACKAGE_NAME zuvo)
 set(CPACK_PACKAGE_VENDOR "The Zuvo developers")
 set(CPACK_PACKAGE_CONTACT "${ZUVO_MAINTAINER}")
@@ -16,7 +17,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # SDL opens the GL libraries (GLX and EGL, through glvnd) at run time, so dpkg-shlibdeps cannot
 # see them; these two bring Mesa's drivers along. Without them a fresh machine has no window.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1, libegl1")
+# libcurl too is opened at run time (at the first web request), from 7.85 on for the protocol
+# lists it is given.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1, libegl1, libcurl4 (>= 7.85.0)")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/DebGamesDir.cmake")
 include(CPack)

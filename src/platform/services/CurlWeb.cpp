@@ -1,7 +1,5 @@
 #include "platform/services/CurlWeb.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -11,6 +9,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
+#include "platform/services/CurlLibrary.h"
 #include "platform/services/Platform.h"
 
 namespace zuvo {
@@ -37,14 +36,10 @@ std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* us
     return n;
 }
 
-void initCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 }  // namespace
 
 struct CurlWeb::Core {
+    std::string library;
     WebLimits limits;
     std::mutex mutex;
     std::condition_variable settled;
@@ -52,49 +47,87 @@ struct CurlWeb::Core {
     std::vector<std::shared_ptr<WebExchange>> queued;
     int inFlight = 0;  // queued or transferring, not yet handed to the frame loop
     bool stop = false;
+    // Set by the worker once the library is open, under the mutex.
+    const CurlApi* curl = nullptr;
     CURLM* multi = nullptr;
+    std::string unavailable;  // why the library could not be opened, once that is known
     std::thread worker;
 
-    Core() {
-        initCurlOnce();
-        multi = curl_multi_init();
+    ~Core() {
+        if (multi) curl->multi_cleanup(multi);
     }
-    ~Core() { curl_multi_cleanup(multi); }
 
-    void wake() { curl_multi_wakeup(multi); }
+    void wake() {
+        std::lock_guard lock(mutex);
+        if (multi) curl->multi_wakeup(multi);
+    }
+
+    // Hands a failure to the frame loop, where it is logged as every failed request is.
+    void postFailure(const std::shared_ptr<WebExchange>& exchange, const std::string& why) {
+        if (post && !exchange->cancelled)
+            post([exchange, why] {
+                log().error("Web request failed: " + exchange->url + ": " + why);
+                exchange->response.networkError = true;
+                exchange->response.error = why;
+                exchange->done = true;
+            });
+        --inFlight;
+        settled.notify_all();
+    }
+
+    // Opens the library off the frame loop; nothing is transferred when it cannot be.
+    bool open() {
+        const CurlLoad load = loadCurl(library);
+        CURLM* m = load.api ? load.api->multi_init() : nullptr;
+        std::lock_guard lock(mutex);
+        if (m) {
+            curl = load.api;
+            multi = m;
+            return true;
+        }
+        unavailable = load.api ? "libcurl could not make a transfer set"
+                               : "libcurl is not available (" + load.error + ")";
+        if (post) {
+            const std::string line = "Web requests are off: " + unavailable;
+            post([line] { log().error(line); });
+        }
+        for (auto& exchange : queued) postFailure(exchange, unavailable);
+        queued.clear();
+        return false;
+    }
 
     void start(Transfer& t) {
-        CURL* e = t.easy = curl_easy_init();
-        curl_easy_setopt(e, CURLOPT_URL, t.exchange->url.c_str());
-        curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
-        curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS,
-                         static_cast<long>(limits.connectSeconds * 1000));
-        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.timeoutSeconds * 1000));
-        curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE,
-                         static_cast<curl_off_t>(limits.maxBodyBytes));
+        CURL* e = t.easy = curl->easy_init();
+        curl->easy_setopt(e, CURLOPT_URL, t.exchange->url.c_str());
+        curl->easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl->easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl->easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+        curl->easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
+        curl->easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+        curl->easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS,
+                          static_cast<long>(limits.connectSeconds * 1000));
+        curl->easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.timeoutSeconds * 1000));
+        curl->easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE,
+                          static_cast<curl_off_t>(limits.maxBodyBytes));
         // A proxy of the user's environment serves outside addresses, never the loopback.
-        curl_easy_setopt(e, CURLOPT_NOPROXY, "127.0.0.1,localhost,::1");
-        curl_easy_setopt(e, CURLOPT_USERAGENT, "zuvo");
+        curl->easy_setopt(e, CURLOPT_NOPROXY, "127.0.0.1,localhost,::1");
+        curl->easy_setopt(e, CURLOPT_USERAGENT, "zuvo");
         // Requests are seconds apart: a connection kept open would only tie up a server's
         // worker (the loopback time server's among them) for nothing.
-        curl_easy_setopt(e, CURLOPT_FORBID_REUSE, 1L);
-        curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, appendBody);
-        curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
-        curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.error);
-        curl_easy_setopt(e, CURLOPT_PRIVATE, &t);
+        curl->easy_setopt(e, CURLOPT_FORBID_REUSE, 1L);
+        curl->easy_setopt(e, CURLOPT_WRITEFUNCTION, appendBody);
+        curl->easy_setopt(e, CURLOPT_WRITEDATA, &t);
+        curl->easy_setopt(e, CURLOPT_ERRORBUFFER, t.error);
+        curl->easy_setopt(e, CURLOPT_PRIVATE, &t);
         t.cap = limits.maxBodyBytes;
-        curl_multi_add_handle(multi, e);
+        curl->multi_add_handle(multi, e);
     }
 
     // Hands a finished transfer to the frame loop; a cancelled one is dropped unseen.
     void finish(Transfer& t, CURLcode code) {
         WebResponse r;
         if (code == CURLE_OK) {
-            curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.status);
+            curl->easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.status);
             r.body = std::move(t.body);
         } else {
             r.networkError = true;
@@ -102,10 +135,10 @@ struct CurlWeb::Core {
                 r.error =
                     "the answer is larger than " + std::to_string(limits.maxBodyBytes) + " bytes";
             else
-                r.error = t.error[0] ? t.error : curl_easy_strerror(code);
+                r.error = t.error[0] ? t.error : curl->easy_strerror(code);
         }
-        curl_multi_remove_handle(multi, t.easy);
-        curl_easy_cleanup(t.easy);
+        curl->multi_remove_handle(multi, t.easy);
+        curl->easy_cleanup(t.easy);
         std::lock_guard lock(mutex);
         if (post && !t.exchange->cancelled)
             post([exchange = t.exchange, r = std::move(r)]() mutable {
@@ -119,6 +152,7 @@ struct CurlWeb::Core {
     }
 
     void run() {
+        if (!open()) return;
         std::vector<std::unique_ptr<Transfer>> running;
         for (;;) {
             {
@@ -132,12 +166,12 @@ struct CurlWeb::Core {
                 queued.clear();
             }
             int still = 0;
-            curl_multi_perform(multi, &still);
+            curl->multi_perform(multi, &still);
             int left = 0;
-            while (CURLMsg* m = curl_multi_info_read(multi, &left)) {
+            while (CURLMsg* m = curl->multi_info_read(multi, &left)) {
                 if (m->msg != CURLMSG_DONE) continue;
                 Transfer* t = nullptr;
-                curl_easy_getinfo(m->easy_handle, CURLINFO_PRIVATE, &t);
+                curl->easy_getinfo(m->easy_handle, CURLINFO_PRIVATE, &t);
                 const CURLcode code = m->data.result;
                 finish(*t, code);
                 std::erase_if(running, [t](auto& p) { return p.get() == t; });
@@ -147,16 +181,20 @@ struct CurlWeb::Core {
                 finish(*t, CURLE_ABORTED_BY_CALLBACK);
                 return true;
             });
-            curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+            curl->multi_poll(multi, nullptr, 0, 1000, nullptr);
         }
         for (auto& t : running) {
-            curl_multi_remove_handle(multi, t->easy);
-            curl_easy_cleanup(t->easy);
+            curl->multi_remove_handle(multi, t->easy);
+            curl->easy_cleanup(t->easy);
         }
     }
 };
 
-CurlWeb::CurlWeb() : core_(std::make_shared<Core>()) {}
+CurlWeb::CurlWeb() : CurlWeb(kCurlLibraryName) {}
+
+CurlWeb::CurlWeb(std::string library) : core_(std::make_shared<Core>()) {
+    core_->library = std::move(library);
+}
 
 CurlWeb::~CurlWeb() {
     disconnect();
@@ -184,8 +222,6 @@ void CurlWeb::connect(const Settings& settings, EventPoster post) {
     std::lock_guard lock(core_->mutex);
     core_->limits = l;
     core_->post = std::move(post);
-    if (!core_->worker.joinable())
-        core_->worker = std::thread([core = core_.get()] { core->run(); });
 }
 
 void CurlWeb::disconnect() {
@@ -217,12 +253,15 @@ WebRequest CurlWeb::get(const std::string& url) {
     {
         std::lock_guard lock(core_->mutex);
         if (!core_->post) return fail("the web client is not connected");
+        if (!core_->unavailable.empty()) return fail(core_->unavailable);
         std::weak_ptr<Core> core = core_;
         exchange->wake = [core] {
             if (auto c = core.lock()) c->wake();
         };
         core_->queued.push_back(exchange);
         ++core_->inFlight;
+        if (!core_->worker.joinable())
+            core_->worker = std::thread([core = core_.get()] { core->run(); });
     }
     core_->wake();
     return WebRequest(exchange);

@@ -2,8 +2,10 @@
 // The web requests of every run: libcurl transfers on one worker thread, their completions
 // handed to the frame loop through the engine's posted events. The window lets the frames run
 // on while a request is in flight; headless runs hold each frame until the replies are in, so
-// that a script's simulated time never outruns a request.
+// that a script's simulated time never outruns a request. The worker and libcurl itself start
+// at the first request; without libcurl every request fails as a network error.
 #include <memory>
+#include <string>
 
 #include "platform/services/Web.h"
 
@@ -18,6 +20,8 @@ struct WebLimits {
 class CurlWeb : public WebClient {
   public:
     CurlWeb();
+    // `library` is the file name libcurl is opened by, at the first request.
+    explicit CurlWeb(std::string library);
     ~CurlWeb() override;
     CurlWeb(const CurlWeb&) = delete;
     CurlWeb& operator=(const CurlWeb&) = delete;

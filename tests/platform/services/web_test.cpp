@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <mutex>
 
+#include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/services/CurlWeb.h"
@@ -18,14 +20,14 @@ class Web : public ::testing::Test {
         settings.set("web.timeoutSeconds", timeoutSeconds);
         settings.set("web.connectSeconds", timeoutSeconds);
         settings.set("web.maxBodyBytes", maxBytes);
-        web.connect(settings, [this](std::function<void()> e) {
+        web->connect(settings, [this](std::function<void()> e) {
             std::lock_guard lock(mutex);
             posted.push_back(std::move(e));
         });
     }
     // What a frame does: wait for the replies in flight, then handle what was posted.
     void frame() {
-        web.beginFrame();
+        web->beginFrame();
         std::vector<std::function<void()>> now;
         {
             std::lock_guard lock(mutex);
@@ -34,14 +36,14 @@ class Web : public ::testing::Test {
         for (auto& e : now) e();
     }
     WebResponse fetch(const std::string& url) {
-        WebRequest r = web.get(url);
+        WebRequest r = web->get(url);
         frame();
         EXPECT_TRUE(r.done()) << url;
         return r.response();
     }
 
     Settings settings;
-    CurlWeb web;
+    std::unique_ptr<CurlWeb> web = std::make_unique<CurlWeb>();
     std::mutex mutex;
     std::vector<std::function<void()>> posted;
 };
@@ -110,7 +112,7 @@ TEST_F(Web, FailedTransfersAreNetworkErrors) {
 TEST_F(Web, ARequestWhoseHandleGoesAwayIsCancelledAndNeverPosted) {
     SilentServer silent;
     connect(/*timeoutSeconds=*/30);
-    { WebRequest r = web.get(silent.url()); }
+    { WebRequest r = web->get(silent.url()); }
     // Holding the frame would wait the whole timeout if the transfer were still running.
     frame();
     std::lock_guard lock(mutex);
@@ -125,12 +127,35 @@ TEST_F(Web, ConcurrentRequestsEachGetTheirOwnAnswer) {
     s.run();
     connect();
     std::vector<WebRequest> requests;
-    for (int i = 0; i < 8; ++i) requests.push_back(web.get(s.url("/echo/" + std::to_string(i))));
+    for (int i = 0; i < 8; ++i) requests.push_back(web->get(s.url("/echo/" + std::to_string(i))));
     frame();
     for (int i = 0; i < 8; ++i) {
         ASSERT_TRUE(requests[i].done());
         EXPECT_EQ(requests[i].text(), std::to_string(i));
     }
+}
+
+TEST_F(Web, WithoutLibcurlEveryRequestFailsAsANetworkErrorAndTheLogSaysWhy) {
+    LoopbackServer s;
+    s.server.Get("/ok", [](auto&, auto& res) { res.set_content("ok", "text/plain"); });
+    s.run();
+    web = std::make_unique<CurlWeb>("libzuvo-no-such-curl.so.4");
+    connect();
+    log().clearCapture();
+    // The first request finds the library missing on the worker; later ones fail at once.
+    for (int i = 0; i < 2; ++i) {
+        WebResponse r = fetch(s.url("/ok"));
+        EXPECT_TRUE(r.networkError) << i;
+        EXPECT_NE(r.error.find("libcurl is not available"), std::string::npos) << r.error;
+        EXPECT_NE(r.error.find("libzuvo-no-such-curl.so.4"), std::string::npos) << r.error;
+    }
+    int off = 0, failed = 0;
+    for (const auto& line : log().lines()) {
+        off += line.text.rfind("Web requests are off: libcurl is not available", 0) == 0;
+        failed += line.text.rfind("Web request failed: " + s.url("/ok"), 0) == 0;
+    }
+    EXPECT_EQ(off, 1);
+    EXPECT_EQ(failed, 2);
 }
 
 }  // namespace
