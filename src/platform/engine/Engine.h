@@ -142,6 +142,7 @@ class Engine {
     [[nodiscard]] PushService& push() const { return *services_.push; }
     [[nodiscard]] WebClient& web() const { return *services_.web; }
     [[nodiscard]] const Reachability& reachability() const { return *services_.reachability; }
+    [[nodiscard]] ShareSheet& shareSheet() const { return *services_.shareSheet; }
     [[nodiscard]] const ComponentRegistry& registry() const { return registry_; }
     [[nodiscard]] Scheduler& routines() { return scheduler_; }
 

@@ -20,7 +20,8 @@ Services LocalServices::services() {
             .gallery = &gallery,
             .push = &push,
             .web = &web,
-            .reachability = &reachability};
+            .reachability = &reachability,
+            .shareSheet = &shareSheet};
 }
 
 }  // namespace zuvo

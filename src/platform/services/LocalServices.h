@@ -8,12 +8,13 @@
 #include "platform/resources/Resources.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/CurlWeb.h"
-#include "platform/services/LocalAdverts.h"
 #include "platform/services/Gallery.h"
+#include "platform/services/LocalAdverts.h"
 #include "platform/services/Platform.h"
 #include "platform/services/Push.h"
 #include "platform/services/Reachability.h"
 #include "platform/services/Services.h"
+#include "platform/services/ShareSheet.h"
 #include "platform/store/PreferenceStore.h"
 
 namespace zuvo {
@@ -36,6 +37,8 @@ struct LocalServices {
     // Real transfers (tests and scripts talk to servers of their own on the loopback).
     CurlWeb web;
     SettableReachability reachability;
+    RecordingClipboard clipboard;
+    LocalShareSheet shareSheet{clipboard, urls};
 
     // The engine's view of this set.
     [[nodiscard]] Services services();

@@ -15,6 +15,7 @@ class Gallery;
 class PushService;
 class WebClient;
 class Reachability;
+class ShareSheet;
 
 // A service the engine cannot do without. It has no default, so a set that leaves one out
 // does not compile.
@@ -43,6 +44,7 @@ struct Services {
     Wired<PushService> push;
     Wired<WebClient> web;
     Wired<const Reachability> reachability;
+    Wired<ShareSheet> shareSheet;
 };
 
 }  // namespace zuvo

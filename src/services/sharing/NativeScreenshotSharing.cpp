@@ -5,6 +5,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/Platform.h"
+#include "services/sharing/ScreenCapture.h"
 
 namespace zuvo {
 
@@ -41,14 +42,11 @@ void NativeScreenshotSharing::OnShareButtonClick() {
 Routine NativeScreenshotSharing::share() {
     isProcessing = true;
     co_await EndOfFrame{};
-    std::string why = "no window to draw the screen";
-    std::string path = engine().saveScreen ? engine().saveScreen(screenshotName, why) : "";
+    std::string path = captureScreen(engine(), screenshotName);
     if (path.empty()) {
-        log().error("share: the screen cannot be saved: " + why);
         isProcessing = false;
         co_return;
     }
-    log().line("share: screen saved to " + path);
     co_await Seconds{kWaitSeconds};
     if (std::string error = engine().urls().openFile(path); !error.empty()) {
         // Nothing will bring the focus back from a chooser that never opened.

@@ -3,6 +3,6 @@
 namespace zuvo {
 class ComponentRegistry;
 
-// NativeScreenshotSharing and openGalery.
+// NativeScreenshotSharing, openGalery, Sharing and ShareSheetManager.
 void registerSharing(ComponentRegistry& registry);
 }  // namespace zuvo

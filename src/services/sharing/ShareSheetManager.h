@@ -1,0 +1,29 @@
+#pragma once
+// Shares a picture of the screen as the user saw it when asking: the request is taken at the end
+// of that frame's updates and the picture once the frame is drawn, then the share sheet opens
+// with it, the wizard's line and his page.
+#include <string>
+
+#include "platform/engine/Component.h"
+
+namespace zuvo {
+
+class ShareSheetManager : public Component {
+  public:
+    static constexpr const char* kText = "Dostum Zuvo ile tanış...";
+    static constexpr const char* kScreenshotName = "zuvo_paylasim.png";
+
+    bool isSharing = false;
+
+    void ShareSocialMedia() { isSharing = true; }
+    void lateUpdate() override;
+    void FinishSharing(const std::string& result);
+
+    static void describe(ClassBuilder<ShareSheetManager>& c);
+
+  private:
+    Routine capture();
+    int shares_ = 0;
+};
+
+}  // namespace zuvo
