@@ -13,8 +13,10 @@ void kaderimg::describe(ClassBuilder<kaderimg>& c) {
 
 void kaderimg::update() {
     imgint = prefs().get(pref::imgint);
-    // Shown here and never hidden: only a new reel hides them.
-    if (imgint >= 1 && imgint <= 8) i[imgint - 1]->setActive(true);
+    if (imgint < 1 || imgint > 8) return;
+    // The eight pictures lie on one another, so one left shown would cover the next one whose
+    // number is lower: only the picture of the number shows.
+    for (std::size_t n = 0; n < i.size(); ++n) i[n]->setActive(static_cast<int>(n) == imgint - 1);
 }
 
 }  // namespace zuvo

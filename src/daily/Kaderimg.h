@@ -1,5 +1,5 @@
 #pragma once
-// The wheel of fate's picture: the one of the symbol the reel stands on.
+// The wheel of fate's picture: the one of the symbol the reel stands on, and no other.
 #include <array>
 
 #include "platform/engine/Component.h"

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "daily/KaderCark.h"
+#include "daily/RowKdr.h"
 #include "daily/TimeManager.h"
 #include "games/slots/GameControl.h"
 #include "games/slots/Row.h"
@@ -362,11 +363,44 @@ TEST(Wheel, OnePullOfItsOwnReelsScoresAndFinishes) {
     const int picture = run.store().get(pref::imgint);
     EXPECT_GE(picture, 1);
     EXPECT_LE(picture, 8);
-    EXPECT_TRUE(run.shown("Canvas/Blm/Wheel/Picture/P" + std::to_string(picture)));
+    for (int n = 1; n <= 8; ++n)
+        EXPECT_EQ(run.shown("Canvas/Blm/Wheel/Picture/P" + std::to_string(n)), n == picture) << n;
     // Still finished when the menu opens again the same day.
     run.openMenu();
     run.click("Canvas/Giris/DailyRow/Wheel");
     EXPECT_TRUE(run.shown("Canvas/Blm/Wheel/Done"));
+}
+
+// The symbol a reel stopped on is the one drawn in the middle of its window, and nothing of
+// the strip shows beyond the reach of its frame.
+TEST(Wheel, ItsReelsShowTheirStripInTheirWindows) {
+    for (std::uint64_t seed : {1, 2, 3}) {
+        SCOPED_TRACE(seed);
+        AppRun run;
+        run.seed(seed);
+        run.store().set(pref::kaderekran, 1);
+        run.openMenu();
+        run.click("Canvas/Giris/DailyRow/Wheel");
+        run.click("Canvas/Blm/Wheel/Play/Spin");
+        run.wait(1);
+        auto& wheel = run.component<kaderCark>();
+        EXPECT_FALSE(wheel.allStopped());
+        run.wait(10);  // the longest spin
+        ASSERT_TRUE(wheel.allStopped());
+        for (RowKdr* reel : wheel.rows) {
+            std::vector<std::string> centre;
+            for (const auto& cell : reel->gameObject().children()) {
+                if (!cell->activeInHierarchy()) continue;
+                ASSERT_TRUE(cell->rect);
+                const float y = cell->rect->position.y;
+                EXPECT_LE(std::abs(y), 120.0f) << cell->path();
+                if (y == 0.0f) centre.push_back(cell->widgetAs<Image>()->sprite);
+            }
+            std::string symbol = "sym_" + reel->stoppedSlot;
+            std::transform(symbol.begin(), symbol.end(), symbol.begin(), ::tolower);
+            EXPECT_EQ(centre, std::vector<std::string>{symbol}) << reel->gameObject().path();
+        }
+    }
 }
 
 TEST(Wheel, ItsPullReachesItsOwnReelsAndNotTheSlotMachines) {
