@@ -20,7 +20,7 @@ CommandLine::CommandLine()
         "read; 3 another run uses the data folder.");
     script = cli.add_subcommand("script", "Run a scenario against the real screens");
     script->add_option("FILE", scriptFile, "The scenario")->required()->type_name("");
-    script->add_flag("--window", window, "Run it in a real window (allows 'screenshot PATH')");
+    script->add_flag("--window", window, "Run it in a real window (allows 'screenshot' and 'scroll')");
     script->footer("Commands of a scenario, one a line:\n" + scriptUsage("  "));
     // Options may come before or after the subcommand.
     script->fallthrough();

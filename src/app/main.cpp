@@ -180,6 +180,9 @@ int runScriptInWindow(App& app, const std::string& file) {
     hooks.screenshot = [&](const std::string& path) {
         return desktop.screenshot(path, harness.dt);
     };
+    hooks.scrollList = [&](GameObject& dropdown, int rows) {
+        return desktop.scrollList(dropdown, rows);
+    };
     return runScenario(app, harness, hooks, file);
 }
 #endif

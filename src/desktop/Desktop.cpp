@@ -8,7 +8,10 @@
 #include "desktop/Capture.h"
 #include "desktop/DrawnState.h"
 #include "desktop/SceneLayout.h"
+#include "desktop/TextureFile.h"
 #include "desktop/Theme.h"
+#include "platform/core/Log.h"
+#include "platform/resources/Resources.h"
 
 namespace zuvo {
 
@@ -48,6 +51,24 @@ void coverTexts(Fonts& fonts, const GameObject& o) {
         for (const auto& option : d->options) fonts.cover(option);
 }
 
+// The app's own icon on the window, as the installed one shows in the menus.
+void giveIcon(Window& window, const Resources& resources) {
+    const std::string path = "assets/textures/app_icon.tex";
+    std::string storage, error;
+    auto bytes = resources.view(path, storage);
+    if (!bytes) {
+        log().error("the window's icon is missing: " + path);
+        return;
+    }
+    if (auto file = readTextureFile(*bytes, error)) {
+        const TextureLevel& top = file->levels.front();
+        window.setIcon(top.width, top.height, top.pixels);
+    } else {
+        log().error("the window's icon cannot be decoded: " + path + " (" + error + ")");
+    }
+    if (bytes->data() != storage.data()) Resources::letGo(*bytes);
+}
+
 }  // namespace
 
 Desktop::Desktop(Window& window, Engine& engine, const Resources& resources)
@@ -61,6 +82,7 @@ Desktop::Desktop(Window& window, Engine& engine, const Resources& resources)
       touch_(engine) {
     engine_.draw = [this] { draw(); };
     SDL_StopTextInput();  // until a text field has the keyboard
+    giveIcon(window_, resources);
 }
 
 Desktop::~Desktop() {
@@ -86,6 +108,14 @@ std::string Desktop::screenshot(const std::string& path, float dt) {
         return "screenshot: no frame was drawn";
     }
     return captureError_;
+}
+
+std::string Desktop::scrollList(GameObject& dropdown, int rows) {
+    // Where the list goes depends on where its box is now, between frames.
+    pointer_.sync(SceneLayout::build(engine_));
+    if (!pointer_.scrollListOf(dropdown, rows))
+        return "scroll: " + dropdown.name + " is not a dropdown that takes the pointer";
+    return {};
 }
 
 std::string Desktop::saveDrawnFrame(const std::string& path) {

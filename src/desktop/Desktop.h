@@ -35,6 +35,10 @@ class Desktop {
     void frame(float dt);
     // Runs one frame and saves it as drawn to a PNG file. Returns an error text, or empty.
     std::string screenshot(const std::string& path, float dt);
+    // Opens a dropdown's list if it is closed and moves it by `rows` (towards the last option
+    // when positive), as the wheel does; the next frame shows it. Returns an error text, or
+    // empty.
+    std::string scrollList(GameObject& dropdown, int rows);
     // Draws the frame just drawn again, whole, and saves it (after the engine's frame, before
     // it is shown). Returns an error text, or empty.
     std::string saveDrawnFrame(const std::string& path);

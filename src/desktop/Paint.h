@@ -52,8 +52,9 @@ class Canvas2D {
     void imageQuad(const std::string& sprite, const std::array<Vec2, 4>& corners, Color tint) const;
 
     // Text in a rectangle: wrapped at its width, aligned, centred in its height, and made
-    // smaller (down to half) when it would not fit.
-    void textBlock(const std::vector<TextRun>& runs, const Rect& box, TextAlign align) const;
+    // smaller (down to half) when it would not fit; `oneLine` keeps it to one line cut with "…".
+    void textBlock(const std::vector<TextRun>& runs, const Rect& box, TextAlign align,
+                   bool oneLine = false) const;
     // One line, its left end at `left`, centred on `middleY`; returns its width.
     float textLine(std::string_view text, const RunStyle& style, float left, float middleY) const;
     [[nodiscard]] float textWidth(std::string_view text, const RunStyle& style) const;

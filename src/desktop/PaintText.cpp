@@ -17,6 +17,7 @@ constexpr float kItalicSlant = 0.2f;
 struct Fitted {
     std::vector<TextRun> runs;
     float w = 0, h = 0;
+    bool oneLine = false;
     FittedText text;
     std::uint64_t lastUse = 0;
 };
@@ -40,7 +41,7 @@ class FittedCache {
     // The entry for this text and box, laid out by `fit` when there is none.
     template <class Fit>
     const Fitted& get(const Fonts* fonts, const std::vector<TextRun>& runs, const Rect& box,
-                      Fit&& fit) {
+                      bool oneLine, Fit&& fit) {
         // Layouts measured with other builds of the fonts are measured again.
         if (fonts != fonts_ || fonts->builds() != builds_) {
             entries_.clear();
@@ -50,7 +51,8 @@ class FittedCache {
         ++uses_;
         auto [first, last] = entries_.equal_range(keyOf(runs, box));
         for (auto it = first; it != last; ++it)
-            if (it->second.w == box.w && it->second.h == box.h && sameText(it->second.runs, runs)) {
+            if (it->second.w == box.w && it->second.h == box.h && it->second.oneLine == oneLine &&
+                sameText(it->second.runs, runs)) {
                 it->second.lastUse = uses_;
                 return it->second;
             }
@@ -58,7 +60,7 @@ class FittedCache {
         if (entries_.size() > kKeep)
             std::erase_if(entries_,
                           [&](const auto& e) { return e.second.lastUse + kKeep < uses_; });
-        Fitted f{runs, box.w, box.h, {}, uses_};
+        Fitted f{runs, box.w, box.h, oneLine, {}, uses_};
         fit(f);
         return entries_.emplace(keyOf(runs, box), std::move(f))->second;
     }
@@ -103,11 +105,14 @@ void Canvas2D::piece(const TextPiece& p, float x, float top, float scale) const 
     }
 }
 
-void Canvas2D::textBlock(const std::vector<TextRun>& runs, const Rect& box, TextAlign align) const {
+void Canvas2D::textBlock(const std::vector<TextRun>& runs, const Rect& box, TextAlign align,
+                         bool oneLine) const {
     if (runs.empty() || box.w <= 0) return;
-    const Fitted& fitted = fittedCache().get(&fonts_, runs, box, [&](Fitted& f) {
-        f.text = fitText(runs, box.w, box.h,
-                         [this](std::string_view t, const RunStyle& s) { return textWidth(t, s); });
+    const Fitted& fitted = fittedCache().get(&fonts_, runs, box, oneLine, [&](Fitted& f) {
+        MeasureText measure = [this](std::string_view t, const RunStyle& s) {
+            return textWidth(t, s);
+        };
+        f.text = oneLine ? fitLine(runs, box.w, measure) : fitText(runs, box.w, box.h, measure);
     });
     const TextBlock& block = fitted.text.block;
     const float scale = fitted.text.scale;

@@ -174,6 +174,19 @@ bool PointerRouter::scrollList(int rows) {
     return true;
 }
 
+bool PointerRouter::scrollListOf(GameObject& dropdown, int rows) {
+    auto* d = dropdown.widgetAs<Dropdown>();
+    const Placed* placed = layout_.find(&dropdown);
+    if (!d || !placed || !d->enabled) return false;
+    if (!d->open) {
+        closeDropdowns();
+        engine_.postUi([d] { d->open = true; });
+        d->firstShown = dropdownFirstShowing(placed->rect, d->options.size(), d->value());
+    }
+    showFrom(*d, d->firstShown + rows);
+    return true;
+}
+
 void PointerRouter::showFrom(Dropdown& d, int first) {
     const Placed* placed = layout_.find(d.owner);
     if (!placed) return;

@@ -31,6 +31,10 @@ class PointerRouter {
     // The wheel or the arrow keys, in rows (positive: towards the last option); false when no
     // list is open to take them.
     bool scrollList(int rows);
+    // A dropdown's list moved by a script: it opens first when it is closed (with the chosen
+    // row in view, as a click on its box opens it, in the next frame). False when the dropdown
+    // is not drawn or is disabled.
+    bool scrollListOf(GameObject& dropdown, int rows);
 
     // Typing goes to the text field that has the keyboard.
     void type(const std::string& utf8);

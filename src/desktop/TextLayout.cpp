@@ -208,4 +208,17 @@ FittedText fitText(const std::vector<TextRun>& runs, float width, float height,
     }
 }
 
+FittedText fitLine(const std::vector<TextRun>& runs, float width, const MeasureText& measure) {
+    constexpr float kSmallest = 0.8f;
+    FittedText f;
+    for (;;) {
+        // No height below the first line: whatever would wrap is cut.
+        LayoutLimits limits{0, f.scale <= kSmallest};
+        f.block = layoutText(runs, width / f.scale, measure, 1.15f, limits);
+        bool fits = !f.block.cut && f.block.width * f.scale <= width + 0.5f;
+        if (fits || f.scale <= kSmallest) return f;
+        f.scale = std::max(kSmallest, f.scale * 0.92f);
+    }
+}
+
 }  // namespace zuvo

@@ -58,5 +58,9 @@ struct FittedText {
 };
 FittedText fitText(const std::vector<TextRun>& runs, float width, float height,
                    const MeasureText& measure);
+// Text that must stay on one line of its box (a row's title, whose detail shows it whole): made
+// a little smaller when it is a little too long, and otherwise cut with "…" at a size that
+// still reads, never wrapped.
+FittedText fitLine(const std::vector<TextRun>& runs, float width, const MeasureText& measure);
 
 }  // namespace zuvo

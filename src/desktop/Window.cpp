@@ -79,6 +79,19 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
     return w;
 }
 
+bool Window::setIcon(int width, int height, const unsigned char* rgba) {
+    // SDL copies the pixels; the surface only lends them for the call.
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<unsigned char*>(rgba), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!icon) {
+        log().error(std::string("the window's icon cannot be made: ") + SDL_GetError());
+        return false;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+    return true;
+}
+
 Window::~Window() {
     releaseFrames();
     if (imgui_) {

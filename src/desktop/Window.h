@@ -28,6 +28,9 @@ class Window {
     Window& operator=(const Window&) = delete;
 
     [[nodiscard]] SDL_Window* sdl() const { return window_; }
+    // The picture the desktop shows for the window (its title bar, the task switcher): RGBA
+    // pixels, rows top first. False, with SDL's reason logged, when it is refused.
+    bool setIcon(int width, int height, const unsigned char* rgba);
     // In window units, the ones mouse positions come in.
     [[nodiscard]] Vec2 size() const;
     // In pixels of the drawing surface (larger than size() on high-density displays).

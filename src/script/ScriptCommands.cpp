@@ -9,6 +9,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/services/Reachability.h"
+#include "platform/widgets/Widgets.h"
 
 namespace zuvo {
 
@@ -184,6 +185,21 @@ std::string expectAdvert(ScriptState& s, const ScriptWords& w) {
     return {};
 }
 
+// A list moved as the wheel moves it, after opening it if it is closed; it stops at its ends,
+// so a large count goes to the end.
+std::string scrollList(ScriptState& s, const ScriptWords& w) {
+    constexpr long kMostRows = 1'000'000;
+    long rows = std::clamp(integer(w[2]), -kMostRows, kMostRows);
+    if (!s.hooks.scrollList) return "scroll needs a window (zuvo script --window)";
+    Target t = s.harness.resolve(w[1]);
+    if (!t.object) return t.error;
+    if (!t.object->widgetAs<Dropdown>()) return w[1] + " is not a dropdown";
+    if (!t.object->activeInHierarchy()) return w[1] + " is not shown";
+    std::string error = s.hooks.scrollList(*t.object, static_cast<int>(rows));
+    if (error.empty()) s.harness.frames(1);
+    return error;
+}
+
 std::string dump(ScriptState& s, const ScriptWords& w) {
     json out;
     if (w[1] == "prefs") {
@@ -281,6 +297,8 @@ const std::vector<ScriptCommand>& table() {
              s.harness.back();
              return std::string{};
          }},
+        {"scroll", 2, 2, "scroll TARGET ROWS", Group::Actions, scrollList,
+         ScriptCommand::kNeedsWindow},
         {"advert", 1, 1, "advert close|leave|fail-next", Group::Actions, advert},
         {"hold", 1, 1, "hold CONTROL", Group::Actions,
          [](ScriptState& s, W w) { return s.harness.hold(w[1]); }},

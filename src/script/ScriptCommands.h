@@ -21,6 +21,9 @@ struct ScriptHooks {
     std::function<bool()> stopRequested;
     // Saves a completely drawn frame; empty when there is no window.
     std::function<std::string(const std::string& path)> screenshot;
+    // Opens a dropdown's list and moves it by rows, as the wheel does; empty when there is no
+    // window (only a window lays lists out).
+    std::function<std::string(GameObject& dropdown, int rows)> scrollList;
 };
 
 // A fault of the script itself (a bad word, a wrong argument count): exit code 2.

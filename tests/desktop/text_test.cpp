@@ -177,6 +177,35 @@ TEST(TextLayout, FittedTextStaysInsideItsBoxAtHalfItsSizeOrMore) {
     }
 }
 
+// A row's title: one line whatever its length, a little smaller at most, cut with "…".
+TEST(TextLayout, AOneLineTextIsCutAtAReadableSizeInsteadOfWrapped) {
+    struct Case {
+        const char* text;
+        float width;
+        float scale;
+        std::string line;
+    };
+    // Characters are 10 units wide at full size.
+    const Case cases[] = {
+        {"Yıldızlarda yazılı", 300, 1, "Yıldızlarda yazılı"},
+        {"Yıldızlarda yazılı", 170, 0, "Yıldızlarda yazılı"},  // a little smaller, whole
+        {"Selin, your house by the sea wish is written", 200, 0.8f, "Selin, your house by the…"},
+        {"Evdenizkenarındabahçelibirev", 120, 0.8f, "Evdenizkenarın…"},
+        {"first\nsecond", 300, 0.8f, "first…"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        FittedText f = fitLine(parseRichText(c.text, kBase, false), c.width, fakeWidth);
+        ASSERT_EQ(f.block.lines.size(), 1u);
+        EXPECT_EQ(lines(f.block).front(), c.line);
+        EXPECT_GE(f.scale, 0.8f);
+        if (c.scale > 0) {
+            EXPECT_FLOAT_EQ(f.scale, c.scale);
+        }
+        EXPECT_LE(f.block.width * f.scale, c.width + 0.5f);
+    }
+}
+
 TEST(CanvasView, TheCanvasFitsWholeAndCentredInAnyWindow) {
     struct Case {
         float w, h, scale, x, y;

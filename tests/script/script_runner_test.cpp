@@ -132,6 +132,9 @@ TEST_F(Script, UnmetExpectationsAndBadScriptsNameTheLine) {
         {"wait nan", 2, "line 1: not a number: nan"},
         {"dt inf", 2, "line 1: not a number: inf"},
         {"type \"open quote", 2, "line 1: unterminated quote"},
+        {"start\nframes 1\nscroll Canvas/Lang 3", 1,
+         "line 3: scroll needs a window (zuvo script --window)"},
+        {"scroll Canvas/Lang far", 2, "line 1: not a whole number: far"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(run(c.script), c.code) << c.script;

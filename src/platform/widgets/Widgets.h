@@ -70,6 +70,9 @@ class Label : public WidgetOf<Label, WidgetKind::Label> {
     std::string text;
     TextStyle style;
     bool richText = false;
+    // Kept to one line: cut with "…" rather than wrapped and shrunk (a title that is shown
+    // whole elsewhere).
+    bool oneLine = false;
 };
 
 // A text the user types into. The limit counts characters, not bytes; 0 means no limit.
