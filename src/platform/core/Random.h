@@ -2,6 +2,7 @@
 // The one random generator of the app. Tests and scripts seed it for repeatable runs.
 #include <cstdint>
 #include <random>
+#include <string>
 
 namespace zuvo {
 
@@ -18,5 +19,9 @@ class Random {
   private:
     std::mt19937_64 gen_;
 };
+
+// Lower-case hexadecimal digits from the system's random source, never from a seeded
+// generator: for names that must not repeat across runs or installs (tokens, batch ids).
+std::string systemRandomHex(std::size_t digits);
 
 }  // namespace zuvo

@@ -21,6 +21,13 @@ class Analytics {
                              std::optional<float> value = std::nullopt) = 0;
 };
 
+// Where events go beside the file: the collector, when the settings name one.
+class AnalyticsSink {
+  public:
+    virtual ~AnalyticsSink() = default;
+    virtual void add(const DesignEvent& event) = 0;
+};
+
 // Appends every event as one JSON line to a file in the data folder and keeps what was sent,
 // so that tests and scripts can read it. Past `maxBytes` the file steps aside to PATH.1 (one
 // generation is kept, as with the log) and a new one starts, so it never grows without bound.
@@ -36,6 +43,8 @@ class LocalAnalytics : public Analytics {
     void initialize() override;
     void designEvent(const std::string& name, std::optional<float> value = std::nullopt) override;
     [[nodiscard]] const std::vector<DesignEvent>& sent() const { return sent_; }
+    // Every event from now on also goes to `sink` (none: the file alone).
+    void setSink(AnalyticsSink* sink) { sink_ = sink; }
 
   private:
     void rollOverFor(std::uintmax_t lineBytes);
@@ -44,6 +53,7 @@ class LocalAnalytics : public Analytics {
     std::uintmax_t maxBytes_ = kDefaultMaxBytes;
     std::optional<std::uintmax_t> bytes_;  // the file's size, read once
     std::vector<DesignEvent> sent_;
+    AnalyticsSink* sink_ = nullptr;
     bool failedOnce_ = false;
 };
 

@@ -43,6 +43,7 @@ void LocalAnalytics::rollOverFor(std::uintmax_t lineBytes) {
 
 void LocalAnalytics::designEvent(const std::string& name, std::optional<float> value) {
     sent_.push_back({name, value});
+    if (sink_) sink_->add(sent_.back());
     if (path_.empty()) return;
     nlohmann::json line = {{"event", "design"}, {"name", name}};
     if (value) line["value"] = *value;

@@ -1,17 +1,16 @@
 #include "platform/services/Push.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
 
+#include "platform/core/FileWrite.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 
 namespace zuvo {
 
@@ -26,30 +25,7 @@ bool validToken(const std::string& t) {
 }
 
 std::string makeToken() {
-    std::random_device device;  // the system's random source
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string t;
-    while (t.size() < kTokenLength) {
-        unsigned v = device();
-        for (int i = 0; i < 8 && t.size() < kTokenLength; ++i, v >>= 4) t += kHex[v & 15];
-    }
-    return t;
-}
-
-bool writeOwnerOnly(const std::string& path, const std::string& text) {
-    std::error_code ec;
-    auto parent = std::filesystem::path(path).parent_path();
-    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    std::string temp = path + ".new";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
-    bool ok = ::fchmod(fd, 0600) == 0 &&
-              ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
-              ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (ok) ok = ::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) ::unlink(temp.c_str());
-    return ok;
+    return systemRandomHex(kTokenLength);
 }
 
 }  // namespace
@@ -69,7 +45,7 @@ std::string loadOrMakePushToken(const std::string& path) {
         log().error("push token file holds no valid token, a new one is issued: " + path);
     }
     std::string t = makeToken();
-    if (!writeOwnerOnly(path, t + "\n")) {
+    if (!writeFileWhole(path, t + "\n")) {
         log().error("push token file cannot be written: " + path);
         return {};
     }
