@@ -5,6 +5,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/services/Adverts.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Platform.h"
 #include "platform/store/PreferenceStore.h"
@@ -47,6 +48,13 @@ void altin_elmas::awake() {
     takipte = prefs().get(pref::takipte);
     bonusint = prefs().get(pref::bonusint);
     degerlendirdi = prefs().get(pref::degerlendirdi);
+    RewardedVideo& video = engine().adverts().rewardedVideo();
+    video.rewarded.subscribe(this, [this](const AdReward&) { earned_ = watching_; });
+    video.closed.subscribe(this, [this] { watching_ = false; });
+}
+
+void altin_elmas::onDestroy() {
+    engine().adverts().rewardedVideo().unsubscribeAll(this);
 }
 
 void altin_elmas::update() {
@@ -67,6 +75,11 @@ void altin_elmas::update() {
         bonusobj->setActive(false);
     else if (ilkgiris != 0)
         bonusobj->setActive(true);
+    // The reward was handled before this update, so the balance read above holds its gold.
+    if (earned_) {
+        earned_ = false;
+        analytics().designEvent("izle kazan", static_cast<float>(altinsayi));
+    }
 }
 
 void altin_elmas::storeGold() const {
@@ -109,10 +122,11 @@ void altin_elmas::BonusAlındı() {
     prefs().set(pref::elmassayi, elmassayi);
 }
 
+// The watch button plays a rewarded video, whose reward is the watch reward: the video pays
+// the gold, and the wallet sends its event once that reward has come. Only a video that was
+// ready when the button was pressed is the button's; a press without one earns nothing.
 void altin_elmas::izleKazan() {
-    altinsayi += kWatchGold;
-    storeGold();
-    analytics().designEvent("izle kazan", static_cast<float>(altinsayi));
+    watching_ = engine().adverts().rewardedVideo().isLoaded();
 }
 
 void altin_elmas::kelmor() {

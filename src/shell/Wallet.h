@@ -1,7 +1,8 @@
 #pragma once
 // The wallet: gold and diamonds, the one-time bonuses (follow, rate, welcome), the repeatable
-// watch reward and the links to the maker's pages. A one-time bonus stays one-time because the
-// next frame replaces its button by the taken state, not because the handler checks its flag.
+// watch reward (a rewarded video, which pays the gold) and the links to the maker's pages. A
+// one-time bonus stays one-time because the next frame replaces its button by the taken state, not
+// because the handler checks its flag.
 #include <string>
 
 #include "platform/engine/Component.h"
@@ -13,7 +14,6 @@ class altin_elmas : public Component {
   public:
     static constexpr int kFollowGold = 50;
     static constexpr int kRateGold = 50;
-    static constexpr int kWatchGold = 20;
     static constexpr int kWelcomeDiamonds = 5;
 
     int altinsayi = 0;
@@ -32,6 +32,7 @@ class altin_elmas : public Component {
 
     void awake() override;
     void update() override;
+    void onDestroy() override;
 
     void TakiEtKazan();
     void DegerlendirKazan();
@@ -46,6 +47,9 @@ class altin_elmas : public Component {
   private:
     void openPage(const char* setting);
     void storeGold() const;
+
+    bool watching_ = false;  // the video on show was asked for by the watch button
+    bool earned_ = false;    // and it has paid its reward
 };
 
 }  // namespace zuvo

@@ -109,14 +109,37 @@ TEST_F(Wallet, TheWelcomeBonusIsOfferedOnlyAfterTheIntro) {
     EXPECT_EQ(run.events().size(), sent) << "the welcome bonus sends no event";
 }
 
-TEST_F(Wallet, TheWatchRewardRepeats) {
+// The watch button plays a rewarded video; each one watched to the end pays the watch reward
+// and sends its event with the balance after it. A press with no video ready, a video closed
+// early and a video that another button played send none.
+TEST_F(Wallet, TheWatchRewardIsTheWatchButtonsVideoWatchedToTheEnd) {
+    auto watchEvents = [this] {
+        std::vector<float> values;
+        for (auto& e : run.events())
+            if (e.name == "izle kazan") values.push_back(e.value.value_or(-1));
+        return values;
+    };
     open();
-    for (int i = 0; i < 3; ++i) run.call("altin_elmas.izleKazan");
+    run.click("Canvas/TopBar/WalletChip");
+    run.click("Canvas/Blm/Wallet/Watch");  // before the first video has loaded
+    run.wait(1.1f);
+    for (int i = 0; i < 3; ++i) {
+        run.click("Canvas/Blm/Wallet/Watch");
+        run.wait(5.1f);
+        run.wait(1.1f);  // the next video loads
+    }
     EXPECT_EQ(run.store().getInt("altinsayi"), 60);
-    std::vector<float> values;
-    for (auto& e : run.events())
-        if (e.name == "izle kazan") values.push_back(e.value.value_or(-1));
-    EXPECT_EQ(values, (std::vector<float>{20, 40, 60}));
+    EXPECT_EQ(watchEvents(), (std::vector<float>{20, 40, 60}));
+
+    run.click("Canvas/Blm/Wallet/Watch");
+    run.wait(1);
+    run.closeAdvert();
+    run.call("RewardedAds.Clickonrewardreqest");  // an early close asks for no next video
+    run.wait(1.1f);
+    run.call("RewardedAds.Clickonrewardshow");
+    run.wait(5.1f);
+    EXPECT_EQ(run.store().getInt("altinsayi"), 80) << "the other button's video paid";
+    EXPECT_EQ(watchEvents().size(), 3u);
 }
 
 struct PageLink {

@@ -47,9 +47,15 @@ const Row kRows[] = {
      "call control.DevamElmas\n"},
     {"Takip Et Kazan", 80, "pref altinsayi int 30\n", "call altin_elmas.TakiEtKazan\n"},
     {"Zuvo Rate", 80, "pref altinsayi int 30\n", "call altin_elmas.DegerlendirKazan\n"},
-    {"izle kazan", 50, "pref altinsayi int 30\n", "call altin_elmas.izleKazan\n"},
+    // The watch button's video pays the watch reward, and its event, at its end.
+    {"izle kazan", 50, "pref altinsayi int 30\n",
+     "wait 1.1\nclick Canvas/TopBar/WalletChip\nclick Canvas/Blm/Wallet/Watch\nwait 5.1\n"},
     {"instagram", 45, "pref altinsayi int 45\n", "call altin_elmas.instagit\n"},
     {"facebook", 45, "pref altinsayi int 45\n", "call altin_elmas.facegit\n"},
+    {"Gunluk Burc Tıklandı", 14, "pref elmassayi int 14\n",
+     "click Canvas/Giris/DailyRow/Horoscope\n"},
+    {"Kader Carkı Tıklandı", 14, "pref elmassayi int 14\n", "click Canvas/Giris/DailyRow/Wheel\n"},
+    {"Melek Kartı Tıklandı", 14, "pref elmassayi int 14\n", "click Canvas/Giris/DailyRow/Angels\n"},
 };
 
 // The games' finishes: the roads of the scenarios folder, which play each game from a cold
@@ -64,6 +70,17 @@ const Road kRoads[] = {
     {"BILGI - COMPLETE", 0, "quiz_road.zuvo"},
     {"COZUM - COMPLETE", 0, "puzzle_road.zuvo"},
 };
+
+// One round of the slot machine from its screen to the OK of its reading, with two continues
+// (the round spends one) and the slot counter before it.
+std::string slotMachineRound(int tmm) {
+    return "seed 20240601\npref ilkk int 1\npref devamsayi int 2\npref tmm int " +
+           std::to_string(tmm) +
+           "\nload sans\nframes 1\nclick Canvas/Intro/Start\n"
+           "click GameControl\nwait 9.5\nclick GameControl\nwait 9.5\nclick GameControl\n"
+           "wait 11.1\nclick GameControl.Devam\nclick GameControl.AnalizBtn\nwait 10\n"
+           "advert close\nclick GameControl.tamambuton\nframes 1\n";
+}
 
 struct Event {
     std::string name;
@@ -85,6 +102,12 @@ std::vector<Event> eventsOf(const std::string& scenario, const testing::TempDir&
         events.push_back(e);
     }
     return events;
+}
+
+bool anySent(const std::vector<Event>& events, const std::string& name) {
+    for (const auto& e : events)
+        if (e.name == name) return true;
+    return false;
 }
 
 void expectSent(const std::vector<Event>& events, const std::string& name,
@@ -117,6 +140,35 @@ TEST(DesignEvents, EveryFinishedGameSendsItsCompleteEventWithTheContinueCount) {
         testing::TempDir folder;
         expectSent(eventsOf(std::string(ZUVO_SOURCE_DIR) + "/tests/scenarios/" + road.file, folder),
                    road.name, road.value);
+    }
+}
+
+// The battle, the daily check-in, the rewarded videos and the adverts send nothing of their
+// own: their roads send only the main menu's events on the way to them.
+TEST(DesignEvents, TheBattleTheCheckInTheVideosAndTheAdvertsSendNone) {
+    for (const char* road : {"battle_win.zuvo", "adverts.zuvo"}) {
+        testing::TempDir folder;
+        auto events = eventsOf(std::string(ZUVO_SOURCE_DIR) + "/tests/scenarios/" + road, folder);
+        EXPECT_FALSE(events.empty()) << road;
+        for (const auto& e : events)
+            EXPECT_TRUE(e.name == "BURCLAR" || e.name == "Click Continue" ||
+                        e.name.starts_with("Wish : "))
+                << road << " sent " << e.name;
+    }
+}
+
+// Only a result that fills the last slot counts as the slot machine's completion.
+TEST(DesignEvents, TheSlotMachineIsCompleteOnlyWhenItsResultFillsTheLastSlot) {
+    struct Case {
+        int tmm;  // the slot counter before the round; the round fills the next slot
+        bool sent;
+    };
+    for (Case c : {Case{5, true}, Case{0, false}, Case{4, false}, Case{6, false}}) {
+        testing::TempDir folder;
+        folder.write("round.zuvo", slotMachineRound(c.tmm));
+        auto events = eventsOf(folder.file("round.zuvo"), folder);
+        EXPECT_EQ(anySent(events, "SANS - COMPLETE"), c.sent) << "slot counter " << c.tmm;
+        if (c.sent) expectSent(events, "SANS - COMPLETE", 1);
     }
 }
 
