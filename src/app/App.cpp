@@ -61,7 +61,8 @@ App::App(const AppOptions& options)
     local_.push.setTokenFile(paths_.data + "/push_token");
     local_.analytics.setMaxBytes(
         local_.settings.number("analytics.maxBytes", LocalAnalytics::kDefaultMaxBytes));
-    timeServer_ = startBuiltInTimeServer(local_.settings);
+    local_.web.resolveAddressesWith(
+        [this](const std::string& url) { return timeServer_.resolve(url); });
     registerComponents(registry_);
     storeFile_.open(paths_.data + "/prefs.db");
 }

@@ -49,8 +49,9 @@ class App {
     LocalServices local_;
     Services services_ = local_.services();
     StoreFile storeFile_{local_.store};
-    // The loopback time service of the default settings; stopped after the engine is gone.
-    std::unique_ptr<TimeServer> timeServer_;
+    // The loopback time service of the default settings, started by the first request that
+    // names it; stopped after the engine is gone.
+    BuiltInTimeServer timeServer_{local_.settings};
     ComponentRegistry registry_;
     bool closed_ = false;
 };

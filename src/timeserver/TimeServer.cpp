@@ -1,13 +1,11 @@
 #include "timeserver/TimeServer.h"
 
-#include <httplib.h>
-
 #include <cstdio>
-#include <thread>
 
 #include "names/ServiceAddresses.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
+#include "timeserver/LoopbackHttp.h"
 
 namespace zuvo {
 
@@ -102,24 +100,19 @@ std::string dateJson(const LocalMoment& m) {
 
 struct TimeServer::Impl {
     TimeServerOptions options;
-    httplib::Server server;
-    std::thread thread;
-    int port = 0;
+    std::unique_ptr<LoopbackHttp> http;
 };
 
 TimeServer::TimeServer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
-TimeServer::~TimeServer() {
-    impl_->server.stop();
-    if (impl_->thread.joinable()) impl_->thread.join();
-}
+TimeServer::~TimeServer() = default;
 
 int TimeServer::port() const {
-    return impl_->port;
+    return impl_->http->port();
 }
 
 std::string TimeServer::hostAndPort() const {
-    return "127.0.0.1:" + std::to_string(impl_->port);
+    return "127.0.0.1:" + std::to_string(port());
 }
 
 LocalMoment TimeServer::now() const {
@@ -131,64 +124,65 @@ std::unique_ptr<TimeServer> TimeServer::start(const TimeServerOptions& options,
                                               std::string& error) {
     auto impl = std::make_unique<Impl>();
     impl->options = options;
-    auto* self = new TimeServer(std::move(impl));
-    std::unique_ptr<TimeServer> server(self);
-    auto& http = server->impl_->server;
-    http.Get(kTimePath, [self](const httplib::Request&, httplib::Response& res) {
-        res.set_content(timeText(self->now()), "text/plain");
-    });
-    http.Get(kDatePath, [self](const httplib::Request&, httplib::Response& res) {
-        res.set_content(dateJson(self->now()), "application/json");
-    });
-    http.Get(kProbePath, [](const httplib::Request&, httplib::Response& res) {
-        res.set_content("ok", "text/plain");
-    });
-    int port = options.port;
-    if (port == 0) {
-        port = http.bind_to_any_port("127.0.0.1");
-    } else if (!http.bind_to_port("127.0.0.1", port)) {
-        port = -1;
-    }
-    if (port <= 0) {
-        error = "cannot listen on 127.0.0.1:" + std::to_string(options.port);
-        return nullptr;
-    }
-    server->impl_->port = port;
-    server->impl_->thread = std::thread([&http] { http.listen_after_bind(); });
-    // A stop before the loop runs would be missed and leave it serving for ever.
-    while (!http.is_running()) std::this_thread::yield();
+    std::unique_ptr<TimeServer> server(new TimeServer(std::move(impl)));
+    const TimeServer* self = server.get();
+    LoopbackRoutes routes = {
+        {kTimePath,
+         [self] {
+             return LoopbackAnswer{timeText(self->now()), "text/plain"};
+         }},
+        {kDatePath,
+         [self] {
+             return LoopbackAnswer{dateJson(self->now()), "application/json"};
+         }},
+        {kProbePath,
+         [] {
+             return LoopbackAnswer{"ok", "text/plain"};
+         }},
+    };
+    server->impl_->http = startLoopbackHttp(options.port, std::move(routes), error);
+    if (!server->impl_->http) return nullptr;
     return server;
 }
 
-std::unique_ptr<TimeServer> startBuiltInTimeServer(Settings& settings) {
-    const char* keys[] = {addresses::kRefillTime, addresses::kDate, addresses::kProbe};
-    const std::string placeholder = addresses::kBuiltInServer;
-    bool wanted = false;
-    for (const char* key : keys)
-        wanted = wanted || settings.text(key).find(placeholder) != std::string::npos;
-    if (!wanted) return nullptr;
+BuiltInTimeServer::BuiltInTimeServer(const Settings& settings) : settings_(settings) {}
 
+BuiltInTimeServer::~BuiltInTimeServer() = default;
+
+std::string BuiltInTimeServer::resolve(const std::string& url) {
+    const std::string placeholder = addresses::kBuiltInServer;
+    auto at = url.find(placeholder);
+    if (at == std::string::npos) return url;
+    std::lock_guard lock(mutex_);
+    if (!tried_) {
+        tried_ = true;
+        server_ = startNow();
+    }
+    if (!server_) return url;
+    std::string out = url;
+    for (; at != std::string::npos; at = out.find(placeholder, at))
+        out.replace(at, placeholder.size(), server_->hostAndPort());
+    return out;
+}
+
+const TimeServer* BuiltInTimeServer::running() const {
+    std::lock_guard lock(mutex_);
+    return server_.get();
+}
+
+std::unique_ptr<TimeServer> BuiltInTimeServer::startNow() const {
     TimeServerOptions options;
-    const std::string fixed = settings.text("timeserver.fixed");
+    const std::string fixed = settings_.text("timeserver.fixed");
     if (!fixed.empty()) {
         options.fixed = parseMoment(fixed);
         if (!options.fixed)
             log().error("timeserver.fixed is not a time (YYYY-MM-DD HH:MM:SS): " + fixed +
                         "; the built-in time server keeps the machine's clock");
     }
-    options.offsetSeconds = static_cast<long long>(settings.number("timeserver.offsetSeconds"));
+    options.offsetSeconds = static_cast<long long>(settings_.number("timeserver.offsetSeconds"));
     std::string error;
     auto server = TimeServer::start(options, error);
-    if (!server) {
-        log().error("The built-in time server did not start: " + error);
-        return nullptr;
-    }
-    for (const char* key : keys) {
-        std::string url = settings.text(key);
-        for (auto at = url.find(placeholder); at != std::string::npos; at = url.find(placeholder))
-            url.replace(at, placeholder.size(), server->hostAndPort());
-        settings.set(key, url);
-    }
+    if (!server) log().error("The built-in time server did not start: " + error);
     return server;
 }
 

@@ -2,9 +2,10 @@
 // A small HTTP time service on the loopback address, in both forms the app reads: the refill
 // countdown's "date/time" text, the check-in's JSON with its "datetime" field, and a probe.
 // `zuvo timeserver` runs it on its own; the app starts one on a thread of its own for the
-// default settings.
+// default settings, when they are first asked for.
 #include <ctime>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -58,10 +59,32 @@ class TimeServer {
     std::unique_ptr<Impl> impl_;
 };
 
-// The built-in server for addresses that name it: started when one of the time addresses holds
-// "{timeserver}", which is then replaced by its address. "timeserver.fixed" and
-// "timeserver.offsetSeconds" set its clock. Nothing is started (and nothing changed) otherwise;
-// a server that cannot start is logged and the addresses are left to fail as network errors.
-std::unique_ptr<TimeServer> startBuiltInTimeServer(Settings& settings);
+// The built-in server for addresses that name it: "{timeserver}" in an address stands for its
+// loopback address and port. It starts at the first address that names it, not before (a
+// start that never asks the time never opens the server's library), and serves until this goes
+// away; "timeserver.fixed" and "timeserver.offsetSeconds", read then, set its clock. A server
+// that cannot start is logged once, and the addresses that name it are left to fail as
+// network errors.
+class BuiltInTimeServer {
+  public:
+    explicit BuiltInTimeServer(const Settings& settings);
+    ~BuiltInTimeServer();
+    BuiltInTimeServer(const BuiltInTimeServer&) = delete;
+    BuiltInTimeServer& operator=(const BuiltInTimeServer&) = delete;
+
+    // `url` with "{timeserver}" replaced by the running server's "127.0.0.1:PORT"; unchanged
+    // when it names no built-in server, or when that server could not start.
+    [[nodiscard]] std::string resolve(const std::string& url);
+    // The server once started, nothing before.
+    [[nodiscard]] const TimeServer* running() const;
+
+  private:
+    [[nodiscard]] std::unique_ptr<TimeServer> startNow() const;
+
+    const Settings& settings_;
+    mutable std::mutex mutex_;
+    std::unique_ptr<TimeServer> server_;
+    bool tried_ = false;
+};
 
 }  // namespace zuvo

@@ -62,19 +62,21 @@ TEST(TimeServer, AnswersBothFormsOnTheLoopback) {
     EXPECT_EQ(fetch(TimeServer::kProbePath), "ok");
 }
 
-TEST(TimeServer, TheBuiltInOneStartsOnlyForAddressesThatNameIt) {
-    Settings outside;
-    outside.set("time.refillUrl", "https://time.example/now");
-    EXPECT_FALSE(startBuiltInTimeServer(outside));
-    EXPECT_EQ(outside.text("time.refillUrl"), "https://time.example/now");
+TEST(TimeServer, TheBuiltInOneStartsAtTheFirstAddressThatNamesIt) {
+    Settings settings;
+    settings.set("timeserver.fixed", "2026-12-24 08:30:00");
+    BuiltInTimeServer builtIn(settings);
+    EXPECT_EQ(builtIn.resolve("https://time.example/now"), "https://time.example/now");
+    EXPECT_FALSE(builtIn.running()) << "started for an address that does not name it";
 
-    Settings builtIn;
-    builtIn.set("time.refillUrl", "http://{timeserver}/time");
-    builtIn.set("time.dateUrl", "https://date.example/");
-    auto server = startBuiltInTimeServer(builtIn);
-    ASSERT_TRUE(server);
-    EXPECT_EQ(builtIn.text("time.refillUrl"), "http://" + server->hostAndPort() + "/time");
-    EXPECT_EQ(builtIn.text("time.dateUrl"), "https://date.example/");
+    const std::string time = builtIn.resolve("http://{timeserver}/time");
+    ASSERT_TRUE(builtIn.running());
+    const std::string host = builtIn.running()->hostAndPort();
+    EXPECT_EQ(time, "http://" + host + "/time");
+    EXPECT_EQ(timeText(builtIn.running()->now()), "2026-12-24/08:30:00");
+    // Later addresses share the one server.
+    EXPECT_EQ(builtIn.resolve("http://{timeserver}/datetime"), "http://" + host + "/datetime");
+    EXPECT_EQ(builtIn.running()->hostAndPort(), host);
 }
 
 }  // namespace

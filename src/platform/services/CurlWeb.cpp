@@ -239,7 +239,8 @@ void CurlWeb::beginFrame() {
     core_->settled.wait_for(lock, most, [&] { return core_->inFlight == 0 || !core_->post; });
 }
 
-WebRequest CurlWeb::get(const std::string& url) {
+WebRequest CurlWeb::get(const std::string& address) {
+    const std::string url = resolve_ ? resolve_(address) : address;
     auto exchange = std::make_shared<WebExchange>();
     exchange->url = url;
     auto fail = [&](const std::string& why) {

@@ -4,6 +4,7 @@
 // on while a request is in flight; headless runs hold each frame until the replies are in, so
 // that a script's simulated time never outruns a request. The worker and libcurl itself start
 // at the first request; without libcurl every request fails as a network error.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -32,11 +33,16 @@ class CurlWeb : public WebClient {
     WebRequest get(const std::string& url) override;
 
     void holdFrames(bool hold) { hold_ = hold; }
+    // Every address passes through this before it is fetched (and logged), on the frame loop.
+    void resolveAddressesWith(std::function<std::string(const std::string&)> resolve) {
+        resolve_ = std::move(resolve);
+    }
     [[nodiscard]] const WebLimits& limits() const;
 
   private:
     struct Core;
     std::shared_ptr<Core> core_;
+    std::function<std::string(const std::string&)> resolve_;
     bool hold_ = true;
 };
 
