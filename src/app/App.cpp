@@ -63,12 +63,29 @@ App::App(const AppOptions& options)
         local_.settings.number("analytics.maxBytes", LocalAnalytics::kDefaultMaxBytes));
     local_.web.resolveAddressesWith(
         [this](const std::string& url) { return timeServer_.resolve(url); });
+    startCollector();
     registerComponents(registry_);
     storeFile_.open(paths_.data + "/prefs.db");
 }
 
 App::~App() {
     closeStore();
+    local_.analytics.setSink(nullptr);
+}
+
+void App::startCollector() {
+    auto options = collectorOptions(local_.settings);
+    if (!options) return;
+    collector_ = std::make_unique<AnalyticsCollector>(
+        *options, paths_.data + "/analytics-queue",
+        [this](const std::string& url, const std::string& json) {
+            return local_.web.post(url, json, "application/json");
+        });
+    local_.analytics.setSink(collector_.get());
+}
+
+void App::tickAnalytics(double seconds) {
+    if (collector_) collector_->tick(seconds);
 }
 
 void App::flushStore() {

@@ -7,6 +7,7 @@
 #include "app/Paths.h"
 #include "platform/core/Settings.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/services/AnalyticsCollector.h"
 #include "platform/services/LocalServices.h"
 #include "platform/services/Services.h"
 #include "platform/store/StoreFile.h"
@@ -39,15 +40,22 @@ class App {
     void flushStore();
     // Called with the run's clock; flushes every couple of seconds while something changed.
     void tickStore(double seconds);
+    // Called with the run's clock: the analytics collector, when the settings name one, sends
+    // what is due.
+    void tickAnalytics(double seconds);
     // A clean quit: the last flush and the backup copy beside the file.
     void closeStore();
     // Why changes are not reaching the disk, or empty while they do.
     [[nodiscard]] const std::string& saveProblem() const { return storeFile_.saveProblem(); }
 
   private:
+    void startCollector();
+
     Paths paths_;  // first: the folders and the log exist before anything can report
     LocalServices local_;
     Services services_ = local_.services();
+    // Ends before the services, whose web client its batch in flight goes through.
+    std::unique_ptr<AnalyticsCollector> collector_;
     StoreFile storeFile_{local_.store};
     // The loopback time service of the default settings, started by the first request that
     // names it; stopped after the engine is gone.

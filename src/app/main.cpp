@@ -129,6 +129,7 @@ int runWindow(App& app) {
             audio.start();
         }
         app.tickStore(wallSeconds());
+        app.tickAnalytics(wallSeconds());
         tellSaveProblem(app, desktop, toldSaveProblem);
         urls.poll();
         pacer.afterSwap(desktop.minimised() || !desktop.drewLastFrame());
@@ -147,6 +148,7 @@ int runScenario(App& app, Harness& harness, ScriptHooks hooks, const std::string
     harness.runFrame = [&app, &harness, frame = harness.runFrame](float dt) {
         frame(dt);
         app.tickStore(wallSeconds());
+        app.tickAnalytics(wallSeconds());
         if (stopRequested()) harness.engine().quit();
     };
     return ScriptRunner(harness, hooks, std::cout, std::cerr).runFile(file);

@@ -15,6 +15,9 @@ namespace zuvo::testing {
 class LoopbackServer {
   public:
     LoopbackServer() { port_ = server.bind_to_any_port("127.0.0.1"); }
+    // On a port of the test's choosing (one of refusedUrl's, to come up where a client already
+    // knocked); port() is 0 when it cannot be had.
+    explicit LoopbackServer(int port) { port_ = server.bind_to_port("127.0.0.1", port) ? port : 0; }
     ~LoopbackServer() { stop(); }
     // Add the handlers to `server` first.
     void run() {
@@ -26,6 +29,7 @@ class LoopbackServer {
         server.stop();
         if (thread_.joinable()) thread_.join();
     }
+    [[nodiscard]] int port() const { return port_; }
     [[nodiscard]] std::string url(const std::string& path) const {
         return "http://127.0.0.1:" + std::to_string(port_) + path;
     }

@@ -47,6 +47,8 @@ Loaded open(const std::string& library) {
     bind(api->multi_info_read, "curl_multi_info_read");
     bind(api->multi_poll, "curl_multi_poll");
     bind(api->multi_wakeup, "curl_multi_wakeup");
+    bind(api->slist_append, "curl_slist_append");
+    bind(api->slist_free_all, "curl_slist_free_all");
     if (!complete) {
         dlclose(handle);
         return out;

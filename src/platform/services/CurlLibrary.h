@@ -26,6 +26,8 @@ struct CurlApi {
     CURLMcode (*multi_poll)(CURLM* multi, curl_waitfd extra[], unsigned count, int timeoutMs,
                             int* ready) = nullptr;
     CURLMcode (*multi_wakeup)(CURLM* multi) = nullptr;
+    curl_slist* (*slist_append)(curl_slist* list, const char* text) = nullptr;
+    void (*slist_free_all)(curl_slist* list) = nullptr;
 };
 
 struct CurlLoad {

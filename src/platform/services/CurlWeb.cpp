@@ -20,6 +20,7 @@ struct Transfer {
     std::shared_ptr<WebExchange> exchange;
     CURL* easy = nullptr;
     std::string body;
+    curl_slist* headers = nullptr;
     bool tooLarge = false;
     long long cap = 0;
     char error[CURL_ERROR_SIZE] = {};
@@ -101,8 +102,20 @@ struct CurlWeb::Core {
         curl->easy_setopt(e, CURLOPT_URL, t.exchange->url.c_str());
         curl->easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
         curl->easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl->easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-        curl->easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
+        if (const auto& upload = t.exchange->upload) {
+            curl->easy_setopt(e, CURLOPT_POST, 1L);
+            curl->easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE,
+                              static_cast<curl_off_t>(upload->body.size()));
+            curl->easy_setopt(e, CURLOPT_POSTFIELDS, upload->body.data());
+            t.headers =
+                curl->slist_append(nullptr, ("Content-Type: " + upload->contentType).c_str());
+            // No wait for a "100 Continue" that many servers never send.
+            t.headers = curl->slist_append(t.headers, "Expect:");
+            curl->easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
+        } else {
+            curl->easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+            curl->easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
+        }
         curl->easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
         curl->easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS,
                           static_cast<long>(limits.connectSeconds * 1000));
@@ -123,6 +136,12 @@ struct CurlWeb::Core {
         curl->multi_add_handle(multi, e);
     }
 
+    void cleanup(Transfer& t) {
+        curl->multi_remove_handle(multi, t.easy);
+        curl->easy_cleanup(t.easy);
+        curl->slist_free_all(t.headers);
+    }
+
     // Hands a finished transfer to the frame loop; a cancelled one is dropped unseen.
     void finish(Transfer& t, CURLcode code) {
         WebResponse r;
@@ -137,8 +156,7 @@ struct CurlWeb::Core {
             else
                 r.error = t.error[0] ? t.error : curl->easy_strerror(code);
         }
-        curl->multi_remove_handle(multi, t.easy);
-        curl->easy_cleanup(t.easy);
+        cleanup(t);
         std::lock_guard lock(mutex);
         if (post && !t.exchange->cancelled)
             post([exchange = t.exchange, r = std::move(r)]() mutable {
@@ -183,10 +201,7 @@ struct CurlWeb::Core {
             });
             curl->multi_poll(multi, nullptr, 0, 1000, nullptr);
         }
-        for (auto& t : running) {
-            curl->multi_remove_handle(multi, t->easy);
-            curl->easy_cleanup(t->easy);
-        }
+        for (auto& t : running) cleanup(*t);
     }
 };
 
@@ -243,6 +258,18 @@ WebRequest CurlWeb::get(const std::string& address) {
     const std::string url = resolve_ ? resolve_(address) : address;
     auto exchange = std::make_shared<WebExchange>();
     exchange->url = url;
+    return send(std::move(exchange));
+}
+
+WebRequest CurlWeb::post(const std::string& url, std::string body, const std::string& contentType) {
+    auto exchange = std::make_shared<WebExchange>();
+    exchange->url = url;
+    exchange->upload = WebUpload{std::move(body), contentType};
+    return send(std::move(exchange));
+}
+
+WebRequest CurlWeb::send(std::shared_ptr<WebExchange> exchange) {
+    const std::string& url = exchange->url;
     auto fail = [&](const std::string& why) {
         log().error("Web request failed: " + url + ": " + why);
         exchange->response.networkError = true;

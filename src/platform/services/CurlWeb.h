@@ -31,6 +31,8 @@ class CurlWeb : public WebClient {
     void disconnect() override;
     void beginFrame() override;
     WebRequest get(const std::string& url) override;
+    WebRequest post(const std::string& url, std::string body,
+                    const std::string& contentType) override;
 
     void holdFrames(bool hold) { hold_ = hold; }
     // Every address passes through this before it is fetched (and logged), on the frame loop.
@@ -40,6 +42,8 @@ class CurlWeb : public WebClient {
     [[nodiscard]] const WebLimits& limits() const;
 
   private:
+    WebRequest send(std::shared_ptr<WebExchange> exchange);
+
     struct Core;
     std::shared_ptr<Core> core_;
     std::function<std::string(const std::string&)> resolve_;

@@ -1,5 +1,5 @@
 #pragma once
-// Web GET requests as components see them: a request starts at once, runs in the background
+// Web requests as components see them: a request starts at once, runs in the background
 // and completes on the frame loop (with the posted events), and a routine awaits it:
 //
 //     WebRequest reply = engine().web().get(url);
@@ -13,6 +13,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/engine/Routine.h"
@@ -37,8 +38,14 @@ struct WebResponse {
 
 // What a request and its transfer share. `done` and `response` are written on the frame
 // loop's thread only; the transfer reads `cancelled`.
+struct WebUpload {
+    std::string body;
+    std::string contentType;
+};
+
 struct WebExchange {
     std::string url;
+    std::optional<WebUpload> upload;  // a POST of this body; a GET without one
     bool done = false;
     WebResponse response;
     std::atomic<bool> cancelled{false};
@@ -78,6 +85,10 @@ class WebClient {
     // run in simulated time sees the replies in the frames a user would.
     virtual void beginFrame() = 0;
     virtual WebRequest get(const std::string& url) = 0;
+    // A POST of `body`, awaited as a GET is. Redirects are not followed: a 3xx is the answer,
+    // since a client that followed one would send the body's data nowhere and call it done.
+    virtual WebRequest post(const std::string& url, std::string body,
+                            const std::string& contentType) = 0;
 };
 
 }  // namespace zuvo

@@ -109,6 +109,36 @@ TEST_F(Web, FailedTransfersAreNetworkErrors) {
     }
 }
 
+// A POST carries its body and type whole; a redirect is its answer, not followed, since a
+// client that followed it would hand the data to the new address as a GET and call it sent.
+TEST_F(Web, APostCarriesItsBodyAndTakesARedirectAsItsAnswer) {
+    LoopbackServer s;
+    std::string got, type;
+    s.server.Post("/collect", [&](const httplib::Request& req, httplib::Response& res) {
+        got = req.body;
+        type = req.get_header_value("Content-Type");
+        res.status = 204;
+    });
+    s.server.Post("/moved", [](auto&, httplib::Response& res) { res.set_redirect("/collect"); });
+    s.run();
+    connect();
+    const std::string body = "{\"events\": [" + std::string(5000, ' ') + "]}";
+    WebRequest r = web->post(s.url("/collect"), body, "application/json");
+    frame();
+    ASSERT_TRUE(r.done());
+    EXPECT_FALSE(r.networkError());
+    EXPECT_EQ(r.response().status, 204);
+    EXPECT_EQ(got, body);
+    EXPECT_EQ(type, "application/json");
+
+    got.clear();
+    WebRequest moved = web->post(s.url("/moved"), "{}", "application/json");
+    frame();
+    ASSERT_TRUE(moved.done());
+    EXPECT_EQ(moved.response().status, 302);
+    EXPECT_EQ(got, "") << "the body went nowhere else";
+}
+
 TEST_F(Web, ARequestWhoseHandleGoesAwayIsCancelledAndNeverPosted) {
     SilentServer silent;
     connect(/*timeoutSeconds=*/30);
