@@ -76,11 +76,17 @@ void tellSaveProblem(const App& app, Desktop& desktop, bool& told) {
     desktop.showNotice(text);
 }
 
-// Sharing saves the screen into the data folder, as drawn in the window.
+// Sharing saves the screen, or a result card, into the data folder, drawn by the window.
 void letSaveScreen(App& app, Engine& engine, Desktop& desktop) {
     engine.saveScreen = [&app, &desktop](const std::string& name, std::string& why) {
         std::string path = app.paths().data + "/" + name;
         why = desktop.saveDrawnFrame(path);
+        return why.empty() ? path : std::string{};
+    };
+    engine.saveCard = [&app, &desktop](const ResultCard& card, const std::string& name,
+                                       std::string& why) {
+        std::string path = app.paths().data + "/" + name;
+        why = desktop.saveCard(card, path);
         return why.empty() ? path : std::string{};
     };
 }

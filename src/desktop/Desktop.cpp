@@ -7,6 +7,7 @@
 
 #include "desktop/Capture.h"
 #include "desktop/DrawnState.h"
+#include "desktop/ResultCardPicture.h"
 #include "desktop/SceneLayout.h"
 #include "desktop/TextureFile.h"
 #include "desktop/Theme.h"
@@ -129,6 +130,15 @@ std::string Desktop::saveDrawnFrame(const std::string& path) {
         return "screenshot: no frame was drawn";
     }
     return captureError_;
+}
+
+std::string Desktop::saveCard(const ResultCard& card, const std::string& path) {
+    Picture picture;
+    std::string error;
+    if (!drawResultCard(window_, fonts_, sprites_, card, framesDrawn_, picture, error))
+        return "card: " + error;
+    if (!writePng(picture, path)) return "card: cannot write " + path;
+    return {};
 }
 
 Vec2 Desktop::toCanvas(int x, int y) const {

@@ -42,6 +42,9 @@ class Desktop {
     // Draws the frame just drawn again, whole, and saves it (after the engine's frame, before
     // it is shown). Returns an error text, or empty.
     std::string saveDrawnFrame(const std::string& path);
+    // Draws a result card off the screen and saves it to a PNG file (between frames). Returns
+    // an error text, or empty.
+    std::string saveCard(const ResultCard& card, const std::string& path);
 
     // Whether the last frame was drawn and shown; a frame that would look like the one on
     // screen is neither.

@@ -55,6 +55,9 @@ class Canvas2D {
     // smaller (down to half) when it would not fit; `oneLine` keeps it to one line cut with "…".
     void textBlock(const std::vector<TextRun>& runs, const Rect& box, TextAlign align,
                    bool oneLine = false) const;
+    // Text from the top of a rectangle at its own size: the lines below it are left out, and
+    // the last one shown ends in "…" (the first lines of a long text).
+    void textFromTop(const std::vector<TextRun>& runs, const Rect& box, TextAlign align) const;
     // One line, its left end at `left`, centred on `middleY`; returns its width.
     float textLine(std::string_view text, const RunStyle& style, float left, float middleY) const;
     [[nodiscard]] float textWidth(std::string_view text, const RunStyle& style) const;

@@ -130,6 +130,24 @@ void Canvas2D::textBlock(const std::vector<TextRun>& runs, const Rect& box, Text
     }
 }
 
+void Canvas2D::textFromTop(const std::vector<TextRun>& runs, const Rect& box,
+                           TextAlign align) const {
+    if (runs.empty() || box.w <= 0) return;
+    TextBlock block = layoutText(
+        runs, box.w, [this](std::string_view t, const RunStyle& s) { return textWidth(t, s); },
+        1.15f, {box.h, true});
+    ImFont* f = fonts_.measuring(false);
+    float ascent = f->Ascent / f->FontSize;
+    for (const auto& line : block.lines) {
+        float room = box.w - line.width;
+        float left = box.x + (align == TextAlign::Left     ? 0
+                              : align == TextAlign::Center ? room / 2
+                                                           : room);
+        for (const auto& p : line.pieces)
+            piece(p, left + p.x, box.y + line.top + (line.size - p.style.size) * ascent, 1);
+    }
+}
+
 float Canvas2D::textLine(std::string_view text, const RunStyle& style, float left,
                          float middleY) const {
     TextPiece p{std::string(text), style, 0, textWidth(text, style)};

@@ -36,6 +36,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/ScreenSource.h"
 #include "platform/input/TouchControls.h"
+#include "platform/media/ResultCard.h"
 #include "platform/physics/Physics.h"
 #include "platform/services/Services.h"
 
@@ -77,6 +78,9 @@ class Engine {
     // From step 10: saves the frame just drawn, whole, as a PNG named `name` in the app's data
     // folder, and returns its path (empty, with `why`, when it cannot). The window sets it.
     std::function<std::string(const std::string& name, std::string& why)> saveScreen;
+    // The same for a result card, drawn with the screens' fonts and pictures off the screen.
+    std::function<std::string(const ResultCard& card, const std::string& name, std::string& why)>
+        saveCard;
 
     // Thread-safe: handled in step 3 of the next frame.
     void post(std::function<void()> event);

@@ -1,10 +1,14 @@
 #pragma once
-// Shares a picture of the screen: saved whole into the data folder, then handed to the system's
-// chooser of apps. One share at a time: clicks are ignored from the click until the user is
-// back in the app, or at once when the chooser could not be started.
+// Shares a picture: the result card of the reading on the screen or of a wish slot, else the
+// screen itself, saved into the data folder and handed to the system's chooser of apps. One
+// share at a time: clicks are ignored from the click until the user is back in the app, or at
+// once when the picture could not be saved or the chooser could not be started (the app's own
+// share sheet then offers it).
+#include <optional>
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "platform/media/ResultCard.h"
 #include "platform/widgets/Widgets.h"
 
 namespace zuvo {
@@ -19,6 +23,11 @@ class NativeScreenshotSharing : public Component {
     std::string shareMessage;
     bool isProcessing = false;
     std::string screenshotName;
+    // The wish slot whose card this button shares ("1" to "6", as a screen part's placeholder
+    // gives it); empty on a game's screen, which shares the card of its reading.
+    std::string slot;
+    // The game's name on the card (the reading panel's heading).
+    Label* heading = nullptr;
 
     void awake() override;
     void onFocus(bool hasFocus) override { isFocus = hasFocus; }
@@ -27,7 +36,13 @@ class NativeScreenshotSharing : public Component {
     static void describe(ClassBuilder<NativeScreenshotSharing>& c);
 
   private:
-    Routine share();
+    // The card of what the user is looking at; nullopt where there is none (the screen is
+    // shared) or for a slot that is not one (nothing is).
+    [[nodiscard]] std::optional<ResultCard> card(bool& valid) const;
+    [[nodiscard]] std::string savePicture(const std::optional<ResultCard>& card);
+    // Where the system has no chooser to start.
+    void openSheet(const std::string& picture);
+    Routine share(std::optional<ResultCard> card);
 };
 
 }  // namespace zuvo
