@@ -55,7 +55,7 @@ struct DetailShare : ::testing::Test {
     }
 };
 
-TEST_F(DetailShare, SharesTheSlotsCardWithTheChooserOnceUntilTheUserIsBack) {
+TEST_F(DetailShare, SharesThePictureWithTheChooserOnceUntilTheUserIsBack) {
     run.click(kShare);
     run.click(kShare);
     EXPECT_TRUE(sharing().isProcessing);
@@ -64,19 +64,10 @@ TEST_F(DetailShare, SharesTheSlotsCardWithTheChooserOnceUntilTheUserIsBack) {
     run.click(kShare);
     run.wait(1);
     ASSERT_EQ(chosen().size(), 1u);
-    ASSERT_EQ(saved.cards.size(), 1u);
-    EXPECT_EQ(saved.screens, 0);
+    EXPECT_EQ(saved.screens, 1);
     EXPECT_EQ(chosen()[0], saved.folder.file("zuvo_analiz.png"));
-    EXPECT_TRUE(
-        run.logged("share: card saved to " + saved.folder.file("zuvo_analiz.png"), LogLevel::Info));
-    const ResultCard& card = saved.cards[0];
-    EXPECT_EQ(card.wish, "a new job");
-    EXPECT_EQ(card.title, "Selin, you saw your chance for a new job");
-    EXPECT_EQ(card.percentage, 82);
-    EXPECT_EQ(card.bar, barColor(41));
-    EXPECT_EQ(card.reading, "Dear Selin, the road to your new job is open.");
-    EXPECT_EQ(card.heading, "Zuvo's reading");
-    EXPECT_EQ(card.appName, "Zuvo · wishes and fate");
+    EXPECT_TRUE(run.logged("share: screen saved to " + saved.folder.file("zuvo_analiz.png"),
+                           LogLevel::Info));
     EXPECT_EQ(sharing().shareSubject, "Dostum Zuvo ile tanış.");
     EXPECT_TRUE(sharing().shareMessage.ends_with("Cheers\n\nhttps://example.com/zuvo/wizard"));
 
@@ -88,7 +79,7 @@ TEST_F(DetailShare, SharesTheSlotsCardWithTheChooserOnceUntilTheUserIsBack) {
     EXPECT_EQ(chosen().size(), 2u) << "back in the app, the button shares again";
 }
 
-TEST_F(DetailShare, AChooserThatCannotStartFreesTheButtonAtOnce) {
+TEST_F(DetailShare, WithoutAChooserTheSheetOffersTheCardAndTheButtonIsFreeAtOnce) {
     run.services().urls.fileOpenerError = "xdg-open: No such file or directory";
     run.click(kShare);
     run.wait(1);
@@ -96,19 +87,28 @@ TEST_F(DetailShare, AChooserThatCannotStartFreesTheButtonAtOnce) {
     EXPECT_TRUE(
         run.logged("share: the chooser cannot be started: xdg-open: No such file or directory",
                    LogLevel::Error));
+    const LocalShareSheet& sheet = run.services().shareSheet;
+    ASSERT_TRUE(sheet.isOpen());
+    EXPECT_EQ(sheet.request().picture, saved.folder.file("zuvo_analiz.png"));
+    EXPECT_EQ(sheet.request().text, "Dostum Zuvo ile tanış...");
+    EXPECT_EQ(sheet.request().link, "https://example.com/zuvo/wizard");
+
     run.click(kShare);
     run.wait(1);
-    EXPECT_EQ(saved.cards.size(), 2u);
+    EXPECT_EQ(saved.screens, 2);
+    EXPECT_EQ(sheet.opened.size(), 2u);
+    EXPECT_TRUE(run.logged("share: the sheet is closed: CLOSED", LogLevel::Info))
+        << "the second request took the first one's place";
 }
 
 TEST_F(DetailShare, WithoutAWindowNothingIsSharedAndTheButtonStaysLive) {
-    run.engine().saveCard = nullptr;
+    run.engine().saveScreen = nullptr;
     run.click(kShare);
     run.frames(1);
     EXPECT_FALSE(sharing().isProcessing);
     EXPECT_TRUE(chosen().empty());
-    EXPECT_TRUE(
-        run.logged("share: the card cannot be saved: no window to draw the card", LogLevel::Error));
+    EXPECT_TRUE(run.logged("share: the screen cannot be saved: no window to draw the screen",
+                           LogLevel::Error));
 }
 
 TEST_F(DetailShare, AButtonNamingNoSlotSharesNothing) {
@@ -119,16 +119,6 @@ TEST_F(DetailShare, AButtonNamingNoSlotSharesNothing) {
     EXPECT_TRUE(saved.cards.empty());
     EXPECT_TRUE(run.logged("share: " + run.object(kShare).path() + " names no wish slot: '7'",
                            LogLevel::Error));
-}
-
-TEST_F(DetailShare, WhereThereIsNoCardTheScreenIsShared) {
-    sharing().slot.clear();  // and the menu has no reading
-    run.click(kShare);
-    run.wait(1);
-    EXPECT_TRUE(saved.cards.empty());
-    EXPECT_EQ(saved.screens, 1);
-    EXPECT_TRUE(run.logged("share: screen saved to " + saved.folder.file("zuvo_analiz.png"),
-                           LogLevel::Info));
 }
 
 // The share button of each reading screen, once its reading shows.
@@ -142,43 +132,64 @@ struct ReadingScreen {
     const char* signature;
 };
 
+// A reading screen in the user's language, its reading shown after the loading pause.
+struct ReadingRun {
+    testing::AppRun run;
+    SavedPictures saved;
+    std::string panel;
+    std::string share;
+    explicit ReadingRun(const ReadingScreen& c)
+        : panel(std::string("Canvas/") + c.panel), share(panel + "/OK/Share") {
+        saved.attach(run.engine());
+        run.store().set(pref::name, "Selin");
+        run.store().set(pref::globalHyl, "a new job");
+        run.store().setText("ask", "Deniz");
+        run.store().setText("_language", c.language == 1 ? "tr" : "en");
+        run.store().setInt("_language_index", c.language);
+        run.store().setInt("prizeValues", 600);
+        run.open(c.screen);
+        run.object(panel).setActive(true);
+        if (*c.extraDraw) run.call(c.extraDraw);
+        run.call(std::string(c.game) + ".Analizz");
+        run.wait(10.5f);
+    }
+};
+
 class ReadingShare : public ::testing::TestWithParam<ReadingScreen> {};
 
 TEST_P(ReadingShare, SharesACardOfTheReadingAsItShows) {
     const ReadingScreen& c = GetParam();
-    testing::AppRun run;
-    SavedPictures saved;
-    saved.attach(run.engine());
-    run.store().set(pref::name, "Selin");
-    run.store().set(pref::globalHyl, "a new job");
-    run.store().setText("ask", "Deniz");
-    run.store().setText("_language", c.language == 1 ? "tr" : "en");
-    run.store().setInt("_language_index", c.language);
-    run.store().setInt("prizeValues", 600);
-    run.open(c.screen);
-    const std::string panel = std::string("Canvas/") + c.panel;
-    run.object(panel).setActive(true);
-    if (*c.extraDraw) run.call(c.extraDraw);
-    run.call(std::string(c.game) + ".Analizz");
-    run.wait(10.5f);
-    ASSERT_TRUE(run.shown(panel + "/OK/Share"));
+    ReadingRun r(c);
+    testing::AppRun& run = r.run;
+    ASSERT_TRUE(run.shown(r.share));
 
-    run.click(panel + "/OK/Share");
-    run.click(panel + "/OK/Share");
+    run.click(r.share);
+    run.click(r.share);
     run.wait(1);
-    ASSERT_EQ(saved.cards.size(), 1u) << "two clicks before the user is back share once";
+    ASSERT_EQ(r.saved.cards.size(), 1u) << "two clicks before the user is back share once";
     EXPECT_EQ(run.services().urls.openedFiles.size(), 1u);
-    const ResultCard& card = saved.cards[0];
+    const ResultCard& card = r.saved.cards[0];
     const auto& reading = run.component<ReadingComponent>();
     EXPECT_EQ(card.wish, "a new job");
     EXPECT_EQ(card.title, reading.sostext);
     EXPECT_FALSE(card.title.empty());
-    EXPECT_EQ("%" + std::to_string(card.percentage), run.text(panel + "/Reading/Percent"));
+    EXPECT_EQ("%" + std::to_string(card.percentage), run.text(r.panel + "/Reading/Percent"));
     EXPECT_EQ(card.bar, barColor(barWidth(static_cast<float>(card.percentage))));
-    EXPECT_EQ(card.reading, run.text(panel + "/Reading/Text"));
+    EXPECT_EQ(card.reading, run.text(r.panel + "/Reading/Text"));
     EXPECT_FALSE(card.reading.empty());
     EXPECT_EQ(card.heading, c.heading);
     EXPECT_EQ(card.signature, c.signature);
+}
+
+TEST(ReadingShareHeadless, WithoutAWindowNoCardIsSharedAndTheButtonStaysLive) {
+    ReadingRun r({"bilgi", "End", "BilgiController", "", 0, "", ""});
+    r.run.engine().saveCard = nullptr;
+    r.run.click(r.share);
+    r.run.frames(1);
+    EXPECT_FALSE(r.run.object(r.share).getComponent<NativeScreenshotSharing>()->isProcessing);
+    EXPECT_TRUE(r.run.services().urls.openedFiles.empty());
+    EXPECT_TRUE(r.run.logged("share: the card cannot be saved: no window to draw the card",
+                             LogLevel::Error));
 }
 
 constexpr const char* kEnglishLine = "Your fate, read in the crystal ball by Zuvo the wizard";
