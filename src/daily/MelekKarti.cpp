@@ -91,7 +91,10 @@ void MelekKarti::DTdevamMelek() {
 
 void MelekKarti::KartlariKariştir() {
     kint = random().rangeInclusive(1, kCards);
-    if (kint < static_cast<int>(kartlar.size())) kartlar[kint]->setActive(true);
+    if (kint >= static_cast<int>(kartlar.size())) return;
+    kartlar[kint]->setActive(true);
+    // The card just drawn lies on top of those drawn before it.
+    kartlar[kint]->setAsLastSibling();
 }
 
 void MelekKarti::KartlariKapat() {

@@ -1,5 +1,6 @@
 #include "daily/Register.h"
 
+#include "daily/CardFan.h"
 #include "daily/DailyReward.h"
 #include "daily/DailyRewardZamanli.h"
 #include "daily/DailySections.h"
@@ -15,6 +16,7 @@ namespace zuvo {
 
 void registerDaily(ComponentRegistry& registry) {
     registry.add<TimeManager>("TimeManager")
+        .add<CardFan>("CardFan")
         .add<DailyRewardZamanli>("DailyRewardZamanli")
         .add<DailyReward>("DailyReward")
         .add<DailySections>("DailySections")

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "daily/KaderCark.h"
+#include "daily/MelekKarti.h"
 #include "daily/RowKdr.h"
 #include "daily/TimeManager.h"
 #include "games/slots/GameControl.h"
@@ -414,6 +415,36 @@ TEST(Wheel, ItsPullReachesItsOwnReelsAndNotTheSlotMachines) {
             EXPECT_TRUE(o->getComponent<Row>()->rowStopped) << row;
         }
     EXPECT_EQ(GameControl::HandlePulled.size(), slotHandlers);
+}
+
+// Every card drawn in a visit stays in sight: the last one on top and upright, the earlier
+// ones fanned out behind it, none lying exactly on another.
+TEST(AngelCards, CardsDrawnInOneVisitFanOutBehindTheLatest) {
+    AppRun run;
+    run.store().set(pref::elmassayi, 5);
+    run.openMenu();
+    run.click("Canvas/Giris/DailyRow/Angels");
+    run.click("Canvas/Blm/Angels/Unlock/Diamonds");
+    run.frames(1);
+    auto& angels = run.component<MelekKarti>();
+    std::vector<GameObject*> drawn;
+    while (drawn.size() < 3) {
+        run.click("Canvas/Blm/Angels/Deck/Draw");
+        GameObject* card = angels.kartlar[angels.kint];
+        if (std::find(drawn.begin(), drawn.end(), card) == drawn.end()) drawn.push_back(card);
+        std::vector<const GameObject*> shown;
+        for (const auto& c : run.object("Canvas/Blm/Angels/Deck/Cards").children())
+            if (c->activeSelf()) shown.push_back(c.get());
+        ASSERT_EQ(shown.size(), drawn.size());
+        EXPECT_EQ(shown.back(), card);  // drawn over the others
+        EXPECT_EQ(card->transform.rotation.z, 0);
+        EXPECT_EQ(card->rect->position.x, 0);
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            for (std::size_t j = i + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(shown[i]->rect->position.x == shown[j]->rect->position.x &&
+                             shown[i]->transform.rotation.z == shown[j]->transform.rotation.z)
+                    << shown[i]->name << " lies on " << shown[j]->name;
+    }
 }
 
 TEST(AngelCards, NeverDrawCardZero) {

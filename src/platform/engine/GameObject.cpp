@@ -1,5 +1,7 @@
 #include "platform/engine/GameObject.h"
 
+#include <algorithm>
+
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 
@@ -40,6 +42,15 @@ GameObject& GameObject::addChild(std::unique_ptr<GameObject> child) {
     if (engine_) child->attach(engine_);
     children_.push_back(std::move(child));
     return *children_.back();
+}
+
+void GameObject::setAsLastSibling() {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    auto it =
+        std::find_if(siblings.begin(), siblings.end(),
+                     [this](const std::unique_ptr<GameObject>& o) { return o.get() == this; });
+    std::rotate(it, it + 1, siblings.end());
 }
 
 std::string GameObject::path() const {

@@ -51,6 +51,9 @@ class GameObject {
     // Finds a descendant by a path of names ("Panel/OK").
     [[nodiscard]] GameObject* find(std::string_view path) const;
     GameObject& addChild(std::unique_ptr<GameObject> child);
+    // Moves this object to the end of its parent's children, so that it draws over its
+    // siblings. For handlers and routines: inside an update a sibling may be passed over.
+    void setAsLastSibling();
     // "Canvas/Entry/OK": the names from the screen root down to this object.
     [[nodiscard]] std::string path() const;
 

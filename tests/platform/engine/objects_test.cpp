@@ -106,6 +106,20 @@ TEST_F(Objects, OnlyActiveInteractableThingsAreClickable) {
     EXPECT_EQ(journal().back(), "lever:ping");
 }
 
+TEST(Objects, ASiblingMovedLastKeepsItsPlaceInPathsAndTheOthersTheirOrder) {
+    GameObject root("Root");
+    for (const char* name : {"A", "B", "C"}) root.addChild(std::make_unique<GameObject>(name));
+    GameObject* a = root.child("A");
+    a->setAsLastSibling();
+    root.child("C")->setAsLastSibling();
+    std::string order;
+    for (const auto& c : root.children()) order += c->name;
+    EXPECT_EQ(order, "BAC");
+    EXPECT_EQ(root.find("A"), a);
+    EXPECT_EQ(a->parent(), &root);
+    root.setAsLastSibling();  // no parent: nothing to do
+}
+
 TEST(Widgets, ATextFieldCountsItsLimitInCharacters) {
     TextField f;
     int changes = 0;
