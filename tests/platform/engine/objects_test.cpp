@@ -106,7 +106,7 @@ TEST_F(Objects, OnlyActiveInteractableThingsAreClickable) {
     EXPECT_EQ(journal().back(), "lever:ping");
 }
 
-TEST(Objects, ASiblingMovedLastKeepsItsPlaceInPathsAndTheOthersTheirOrder) {
+TEST(Siblings, OneMovedLastKeepsItsPlaceInPathsAndTheOthersTheirOrder) {
     GameObject root("Root");
     for (const char* name : {"A", "B", "C"}) root.addChild(std::make_unique<GameObject>(name));
     GameObject* a = root.child("A");
