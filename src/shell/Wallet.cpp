@@ -34,6 +34,7 @@ void altin_elmas::describe(ClassBuilder<altin_elmas>& c) {
         .field("bonusint", &altin_elmas::bonusint)
         .field("bonusobj", &altin_elmas::bonusobj)
         .field("ilkgiris", &altin_elmas::ilkgiris)
+        .field("bonusalindi", &altin_elmas::bonusalindi)
         .op("TakiEtKazan", &altin_elmas::TakiEtKazan)
         .op("DegerlendirKazan", &altin_elmas::DegerlendirKazan)
         .op("BonusAlındı", &altin_elmas::BonusAlındı)
@@ -75,6 +76,7 @@ void altin_elmas::update() {
         bonusobj->setActive(false);
     else if (ilkgiris != 0)
         bonusobj->setActive(true);
+    bonusalindi->setActive(bonusint == 1);
     // The reward was handled before this update, so the balance read above holds its gold.
     if (earned_) {
         earned_ = false;

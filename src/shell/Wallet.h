@@ -29,6 +29,9 @@ class altin_elmas : public Component {
     int bonusint = 0;
     GameObject* bonusobj = nullptr;
     int ilkgiris = 0;
+    // The welcome bonus's taken state, shown in the offer's place once it is taken, as the
+    // follow and rate buttons give way to theirs: the rows below stay where the finger is.
+    GameObject* bonusalindi = nullptr;
 
     void awake() override;
     void update() override;

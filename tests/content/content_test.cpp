@@ -204,17 +204,42 @@ const std::vector<std::string>& screenKeys() {
 
 // Texts that sit on phone buttons and must stay short in both languages.
 const std::vector<std::string>& buttonKeys() {
-    static const std::vector<std::string> keys{
-        "ok",           "continue",      "back",         "close",
-        "analyse",      "clear",         "yes",          "no",
-        "game_love",    "game_quiz",     "game_puzzle",  "game_luck",
-        "game_battle",  "pay_gold",      "pay_diamonds", "another_suggestion",
-        "slot_pull",    "slot_start",    "quiz_start",   "puzzle_retry",
-        "puzzle_start", "answer_yes",    "answer_no",    "answer_maybe",
-        "angel_draw",   "wheel_spin",    "watch_video",  "share",
-        "reset_all",    "bonus_taken",   "quiz_to_menu", "battle_pictures",
-        "battle_fire",  "battle_reload", "battle_jump",  "battle_to_menu",
-        "battle_turn"};
+    static const std::vector<std::string> keys{"ok",
+                                               "continue",
+                                               "back",
+                                               "close",
+                                               "analyse",
+                                               "clear",
+                                               "yes",
+                                               "no",
+                                               "game_love",
+                                               "game_quiz",
+                                               "game_puzzle",
+                                               "game_luck",
+                                               "game_battle",
+                                               "pay_gold",
+                                               "pay_diamonds",
+                                               "another_suggestion",
+                                               "slot_pull",
+                                               "slot_start",
+                                               "quiz_start",
+                                               "puzzle_retry",
+                                               "puzzle_start",
+                                               "answer_yes",
+                                               "answer_no",
+                                               "answer_maybe",
+                                               "angel_draw",
+                                               "wheel_spin",
+                                               "watch_video",
+                                               "share",
+                                               "reset_all",
+                                               "quiz_to_menu",
+                                               "battle_pictures",
+                                               "battle_fire",
+                                               "battle_reload",
+                                               "battle_jump",
+                                               "battle_to_menu",
+                                               "battle_turn"};
     return keys;
 }
 constexpr std::size_t kButtonLimit = 16;

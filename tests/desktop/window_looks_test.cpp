@@ -1,5 +1,6 @@
 // How the app's screens look in a real window: what a user sees rather than what the model
 // holds.
+#include <algorithm>
 #include <sstream>
 
 #include "WindowFixture.h"
@@ -61,6 +62,112 @@ TEST_F(WindowInput, UnderTheSlotMachinesPrizesItsBodyGoesOn) {
         EXPECT_LE(below.distance(plaqueFoot), 10)
             << "at " << y << ": " << below.r << "," << below.g << "," << below.b;
     }
+}
+
+// Text pixels of a colour in a rectangle of the window, row by row: how many rows of lit pixels
+// follow one another, run by run.
+std::vector<int> litRuns(const testing::Png& png, const Rect& r, bool (*lit)(const testing::Rgb&)) {
+    std::vector<int> runs;
+    int current = 0;
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.h); ++y) {
+        bool any = png.count({r.x, static_cast<float>(y), r.w, 1}, lit) > 0;
+        if (any) {
+            ++current;
+        } else if (current > 0) {
+            runs.push_back(current);
+            current = 0;
+        }
+    }
+    if (current > 0) runs.push_back(current);
+    return runs;
+}
+
+bool goldText(const testing::Rgb& c) {
+    return c.r > 190 && c.g > 150 && c.b < 150;
+}
+// Drawn over the wallet's dark face: text and frames.
+bool drawn(const testing::Rgb& c) {
+    return c.luminance() > 80;
+}
+
+TEST_F(WindowInput, TakingTheWelcomeBonusLeavesNoHoleInTheWallet) {
+    harness.store().setInt("ilkk", 1);
+    ASSERT_TRUE(harness.load("baslangıc"));
+    harness.frames(2);
+    ASSERT_EQ(harness.click("Canvas/TopBar/WalletChip"), "");
+    ASSERT_EQ(harness.click("altin_elmas.bonusobj"), "");
+    harness.frames(1);
+    testing::Png png = shot("wallet");
+    // Where the offer was, its taken state reads.
+    const Placed* taken =
+        SceneLayout::build(harness.engine()).find(object("Canvas/Blm/Wallet/WelcomeTaken"));
+    ASSERT_TRUE(taken) << "nothing is drawn where the offer was";
+    Rect row = CanvasView::fit(450, 800).toWindow(taken->rect);
+    EXPECT_GT(png.count(row, drawn), 300);
+}
+
+// A window large enough to tell text sizes apart by their pixels.
+class LargeWindow : public WindowInput {
+  protected:
+    LargeWindow() : WindowInput(900, 1600) {}
+};
+
+// A long name and a long wish make a long title; the row keeps it on one line at a size that
+// reads, cut at its end (the detail shows it whole), rather than wrapped and shrunk to half.
+TEST_F(LargeWindow, ALongTitleKeepsAReadableSizeInItsRow) {
+    const char* titles[] = {
+        "Maximiliana Alexandrovna, your wish for a house by the sea with a garden full of "
+        "roses is written in the stars",
+        "Maximiliana Alexandrovna, deniz kenarında gül bahçeli bir ev dileğin yıldızlarda "
+        "yazılı, çok şanslısın",
+    };
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        harness.store().setInt("ilkk", 1);
+        harness.store().setInt("_language_index", language);
+        harness.store().setText("di1", "a house by the sea");
+        harness.store().setText("dilsos1", titles[language]);
+        harness.store().setFloat("yuzdeint1", 70);
+        ASSERT_TRUE(harness.load("baslangıc"));
+        harness.frames(2);
+        testing::Png png = shot("title");
+        const Placed* title =
+            SceneLayout::build(harness.engine()).find(object("Canvas/Giris/Saved/Row1/Title"));
+        ASSERT_TRUE(title);
+        const CanvasView view = CanvasView::fit(900, 1600);
+        Rect box = view.toWindow(title->rect);
+        std::vector<int> runs = litRuns(png, box, goldText);
+        ASSERT_FALSE(runs.empty());
+        // The letters' solid rows at 0.8 of the title's 24 units come to 0.63 of its size; at
+        // half its size (wrapped into two small lines) to under 0.47.
+        EXPECT_GE(*std::max_element(runs.begin(), runs.end()),
+                  static_cast<int>(24 * view.scale * 0.55f));
+        // The line runs to the end of its box, where it is cut.
+        EXPECT_GT(png.count({box.x + box.w * 0.9f, box.y, box.w * 0.1f, box.h}, goldText), 10);
+    }
+}
+
+// On the way to the game list the sign's name is a plate at the wizard's feet, not a word loose
+// beside his robe.
+TEST_F(WindowInput, TheSignIsAPlateUnderTheWizard) {
+    harness.store().setInt("ilkk", 1);
+    harness.store().setInt("burcsayi", 6);
+    ASSERT_TRUE(harness.load("baslangıc"));
+    harness.frames(2);
+    ASSERT_EQ(harness.type("control.mainInputField", "new job"), "");
+    ASSERT_EQ(harness.click("control.tmmbtn"), "");
+    SceneLayout layout = SceneLayout::build(harness.engine());
+    const Placed* wizard = layout.find(object("Canvas/Blm/Flow/Girisobj/Wizard"));
+    const Placed* sign = layout.find(object("Canvas/Blm/Flow/Girisobj/Sign"));
+    ASSERT_TRUE(wizard && sign);
+    EXPECT_EQ(object("Canvas/Blm/Flow/Girisobj/Sign")->widgetAs<Label>()->text, "Leo");
+    Rect w = wizard->rect, s = sign->rect;
+    EXPECT_NEAR(s.x + s.w / 2, w.x + w.w / 2, 4) << "centred on him";
+    EXPECT_GE(s.y, w.y + w.h * 0.85f) << "at his feet";
+    EXPECT_LE(s.y, w.y + w.h + 10);
+    const Placed* plate = layout.find(object("Canvas/Blm/Flow/Girisobj/SignPlate"));
+    ASSERT_TRUE(plate);
+    EXPECT_TRUE(plate->rect.contains({s.x + s.w / 2, s.y + s.h / 2}));
 }
 
 TEST_F(SmallestWindow, AScriptScrollsAListToItsEndAndBack) {

@@ -327,6 +327,25 @@ TEST_F(MainMenu, TheOkButtonOpensTheWishSectionAfreshEachTime) {
     EXPECT_FALSE(run.shown("control.Scrool"));
 }
 
+// The settings' "are you sure" belongs to the press that asked it, not to the next visit.
+TEST_F(MainMenu, TheEraseQuestionIsGoneWhenTheSettingsOpenAgain) {
+    open();
+    for (bool byBackKey : {true, false}) {
+        SCOPED_TRACE(byBackKey ? "closed by the back key" : "closed by its button");
+        run.click("control.ayar");
+        run.click("Canvas/Blm/Settings/Reset");
+        ASSERT_TRUE(run.shown("Canvas/Blm/Settings/Confirm"));
+        if (byBackKey)
+            run.back();
+        else
+            run.click("Canvas/Blm/Settings/Close");
+        run.click("control.ayar");
+        EXPECT_TRUE(run.shown("Canvas/Blm/Settings"));
+        EXPECT_FALSE(run.shown("Canvas/Blm/Settings/Confirm"));
+        run.click("Canvas/Blm/Settings/Close");
+    }
+}
+
 TEST_F(MainMenu, ErasingEverythingStartsOverAsOnAFreshInstall) {
     run.store().setText("name", "Ali");
     run.store().setInt("altinsayi", 300);

@@ -1,6 +1,8 @@
 // The wallet on the main menu: balances, the one-time bonuses, the watch reward and the pages.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "shell/Wallet.h"
 #include "support/AppRun.h"
 
@@ -106,7 +108,39 @@ TEST_F(Wallet, TheWelcomeBonusIsOfferedOnlyAfterTheIntro) {
     EXPECT_EQ(run.store().getInt("elmassayi"), 7);
     EXPECT_EQ(run.store().getInt("bonusint"), 1);
     EXPECT_FALSE(run.shown("altin_elmas.bonusobj"));
+    EXPECT_TRUE(run.shown("altin_elmas.bonusalindi")) << "the taken state in the offer's place";
     EXPECT_EQ(run.events().size(), sent) << "the welcome bonus sends no event";
+}
+
+// A taken bonus says which reward it was, in the user's language.
+TEST(TakenBonuses, EachNamesItsReward) {
+    struct Taken {
+        const char* path;
+        const char* amount;
+    } taken[] = {{"altin_elmas.takiptebuton", "50"},
+                 {"altin_elmas.degerlendirdiButon", "50"},
+                 {"altin_elmas.bonusalindi", "5"}};
+    std::vector<std::string> welcome;  // by language
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language == 0 ? "English" : "Turkish");
+        AppRun run;  // the language table is read once a run
+        run.store().setInt("_language_index", language);
+        run.store().setText("_language", language == 0 ? "en" : "tr");
+        for (const char* key : {"ilkk", "takipte", "degerlendirdi", "bonusint"})
+            run.store().setInt(key, 1);
+        run.openMenu();
+        run.click("Canvas/TopBar/WalletChip");
+        std::set<std::string> texts;
+        for (const auto& t : taken) {
+            ASSERT_TRUE(run.shown(t.path)) << t.path;
+            std::string text = run.text(t.path);
+            EXPECT_NE(text.find(t.amount), std::string::npos) << t.path << ": " << text;
+            texts.insert(text);
+        }
+        EXPECT_EQ(texts.size(), 3u) << "each reward has its own words";
+        welcome.push_back(run.text("altin_elmas.bonusalindi"));
+    }
+    EXPECT_NE(welcome[0], welcome[1]);
 }
 
 // The watch button plays a rewarded video; each one watched to the end pays the watch reward
