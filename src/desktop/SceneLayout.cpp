@@ -12,10 +12,9 @@ namespace zuvo {
 namespace {
 
 // How an object's animation moves it: "bob" rises and falls, "pulse" grows and shrinks, "spin"
-// turns. Other animations have no look of their own in the window. These looks are decoration:
-// they move in steps of 1/20 s, so that a screen at rest apart from them is drawn 20 times a
-// second rather than every frame (the animator's own time keeps every frame's step).
-constexpr float kDecorationSteps = 20;  // a second
+// turns. Other animations have no look of their own in the window. These looks are decoration,
+// moving in the decorations' steps (the animator's own time keeps every frame's step).
+constexpr float kDecorationSteps = kDecorationStepsPerSecond;
 
 struct Look {
     float rise = 0;  // -1 .. 1

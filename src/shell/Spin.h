@@ -1,5 +1,6 @@
 #pragma once
-// Turns a decoration about its own z axis, steadily, whatever the frame rate.
+// Turns a decoration about its own z axis, steadily, whatever the frame rate: in the
+// decorations' steps, so that a screen at rest apart from it is not drawn every frame.
 #include "platform/engine/Component.h"
 
 namespace zuvo {
@@ -11,6 +12,9 @@ class sihirDonme : public Component {
     void update() override;
 
     static void describe(ClassBuilder<sihirDonme>& c);
+
+  private:
+    double time_ = 0;  // seconds turned; the angle follows it, so no step is lost
 };
 
 }  // namespace zuvo

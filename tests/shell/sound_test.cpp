@@ -93,7 +93,8 @@ TEST(ClickSound, MenuButtonsClickAndTheSoundIsTheirOwn) {
     EXPECT_EQ(run.object("Canvas/TopBar/Ayar").audio->timesPlayed, 1);
 }
 
-TEST(Spin, TurnsSeventyFiveDegreesASecondAboutZ) {
+// A decoration: 75 degrees a second, in steps of 1/20 s whatever the frame rate.
+TEST(Spin, TurnsSeventyFiveDegreesASecondAboutZInTheDecorationsSteps) {
     testing::AppRun run;
     run.openMenu();
     GameObject& o = run.object("Canvas/Giris/WishPanel/Wizard");
@@ -101,8 +102,16 @@ TEST(Spin, TurnsSeventyFiveDegreesASecondAboutZ) {
     run.frames(1);
     float before = o.transform.rotation.z;
     run.wait(2);
-    EXPECT_NEAR(o.transform.rotation.z - before, 150, 2);
+    EXPECT_NEAR(o.transform.rotation.z - before, 150, 4);
     EXPECT_EQ(o.transform.rotation.x, 0);
+
+    int changed = 0;
+    for (int i = 0; i < 120; ++i) {
+        const float z = o.transform.rotation.z;
+        run.frames(1);
+        changed += o.transform.rotation.z != z;
+    }
+    EXPECT_NEAR(changed, 2 * kDecorationStepsPerSecond, 1);
 }
 
 }  // namespace

@@ -233,6 +233,11 @@ class TouchControl : public WidgetOf<TouchControl, WidgetKind::Touch> {
     Vec2 knob;  // joysticks, -1 .. 1
 };
 
+// Decorations (an animator's looks, a turning sparkle) move in steps of 1/20 s, so that a
+// screen at rest apart from them is drawn 20 times a second rather than every frame; the time
+// they follow still advances every frame.
+inline constexpr float kDecorationStepsPerSecond = 20;
+
 // Boolean flags and a play state that drive an object's animation.
 struct Animator {
     std::string animation;  // the window draws it: "bob", "pulse", "spin", ...
