@@ -55,7 +55,7 @@ struct DetailShare : ::testing::Test {
     }
 };
 
-TEST_F(DetailShare, SharesThePictureWithTheChooserOnceUntilTheUserIsBack) {
+TEST_F(DetailShare, SharesTheSlotsCardWithTheChooserOnceUntilTheUserIsBack) {
     run.click(kShare);
     run.click(kShare);
     EXPECT_TRUE(sharing().isProcessing);
@@ -64,10 +64,19 @@ TEST_F(DetailShare, SharesThePictureWithTheChooserOnceUntilTheUserIsBack) {
     run.click(kShare);
     run.wait(1);
     ASSERT_EQ(chosen().size(), 1u);
-    EXPECT_EQ(saved.screens, 1);
+    ASSERT_EQ(saved.cards.size(), 1u);
+    EXPECT_EQ(saved.screens, 0);
     EXPECT_EQ(chosen()[0], saved.folder.file("zuvo_analiz.png"));
-    EXPECT_TRUE(run.logged("share: screen saved to " + saved.folder.file("zuvo_analiz.png"),
-                           LogLevel::Info));
+    EXPECT_TRUE(
+        run.logged("share: card saved to " + saved.folder.file("zuvo_analiz.png"), LogLevel::Info));
+    const ResultCard& card = saved.cards[0];
+    EXPECT_EQ(card.wish, "a new job");
+    EXPECT_EQ(card.title, "Selin, you saw your chance for a new job");
+    EXPECT_EQ(card.percentage, 82);
+    EXPECT_EQ(card.bar, barColor(41));
+    EXPECT_EQ(card.reading, "Dear Selin, the road to your new job is open.");
+    EXPECT_EQ(card.heading, "Zuvo's reading");
+    EXPECT_EQ(card.appName, "Zuvo · wishes and fate");
     EXPECT_EQ(sharing().shareSubject, "Dostum Zuvo ile tanış.");
     EXPECT_TRUE(sharing().shareMessage.ends_with("Cheers\n\nhttps://example.com/zuvo/wizard"));
 
@@ -95,20 +104,30 @@ TEST_F(DetailShare, WithoutAChooserTheSheetOffersTheCardAndTheButtonIsFreeAtOnce
 
     run.click(kShare);
     run.wait(1);
-    EXPECT_EQ(saved.screens, 2);
+    EXPECT_EQ(saved.cards.size(), 2u);
     EXPECT_EQ(sheet.opened.size(), 2u);
     EXPECT_TRUE(run.logged("share: the sheet is closed: CLOSED", LogLevel::Info))
         << "the second request took the first one's place";
 }
 
 TEST_F(DetailShare, WithoutAWindowNothingIsSharedAndTheButtonStaysLive) {
-    run.engine().saveScreen = nullptr;
+    run.engine().saveCard = nullptr;
     run.click(kShare);
     run.frames(1);
     EXPECT_FALSE(sharing().isProcessing);
     EXPECT_TRUE(chosen().empty());
-    EXPECT_TRUE(run.logged("share: the screen cannot be saved: no window to draw the screen",
-                           LogLevel::Error));
+    EXPECT_TRUE(
+        run.logged("share: the card cannot be saved: no window to draw the card", LogLevel::Error));
+}
+
+TEST_F(DetailShare, WhereThereIsNoCardTheScreenIsShared) {
+    sharing().slot.clear();  // and the menu has no reading
+    run.click(kShare);
+    run.wait(1);
+    EXPECT_TRUE(saved.cards.empty());
+    EXPECT_EQ(saved.screens, 1);
+    EXPECT_TRUE(run.logged("share: screen saved to " + saved.folder.file("zuvo_analiz.png"),
+                           LogLevel::Info));
 }
 
 TEST_F(DetailShare, AButtonNamingNoSlotSharesNothing) {
