@@ -351,8 +351,10 @@ TEST(Wheel, OnePullOfItsOwnReelsScoresAndFinishes) {
     run.frames(1);
     EXPECT_TRUE(run.shown("Canvas/Blm/Wheel/Play"));
     EXPECT_EQ(run.store().get(pref::elmassayi), 0);
+    run.services().audio.played.clear();
     run.click("Canvas/Blm/Wheel/Play/Spin");
     EXPECT_TRUE(run.logged("BASILDIIII", LogLevel::Info));
+    EXPECT_EQ(run.services().audio.played, std::vector<std::string>{"pull"});
     EXPECT_EQ(run.text("Canvas/Blm/Wheel/Play/Pulls"), "x0");
     run.click("Canvas/Blm/Wheel/Play/Spin");  // a second pull does nothing
     EXPECT_EQ(run.timesLogged("BASILDIIII", LogLevel::Info), 1);

@@ -59,5 +59,32 @@ TEST_F(Watcher, RetryKeepsThePanelWhileOfflineAndSaysHowTheConnectionCameBack) {
     }
 }
 
+// The games need the adverts' connection too: each game screen carries the watcher and its
+// panel over everything of the screen, and the retry takes it away once connected.
+TEST(WatcherOnTheGames, ALostConnectionCoversEachGameScreenUntilARetryConnects) {
+    for (const char* screen :
+         {screens::kLove, screens::kQuiz, screens::kPuzzle, screens::kSlots, screens::kBattle}) {
+        SCOPED_TRACE(screen);
+        testing::AppRun run;
+        run.openMenu();
+        run.services().reachability.set = Reach::None;
+        run.open(screen);
+        EXPECT_FALSE(run.shown(kPanel));
+        run.wait(InternetConnection::kCheckSeconds);
+        ASSERT_TRUE(run.shown(kPanel));
+        EXPECT_EQ(run.text(kText), InternetConnection::kLost);
+        const auto& roots = run.harness().engine().scene()->roots;
+        const GameObject* lastCanvas = nullptr;
+        for (const auto& root : roots)
+            if (root->rect && root->activeSelf()) lastCanvas = root.get();
+        EXPECT_EQ(lastCanvas, &run.object("Canvas")) << "a canvas drawn over the panel";
+        EXPECT_EQ(run.object("Canvas").children().back().get(), &run.object("Canvas/Connection"));
+        run.services().reachability.set = Reach::Carrier;
+        run.click(kRetry);
+        EXPECT_EQ(run.text(kText), InternetConnection::kCarrier);
+        EXPECT_FALSE(run.shown(kPanel));
+    }
+}
+
 }  // namespace
 }  // namespace zuvo

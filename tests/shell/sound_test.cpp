@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "platform/engine/Interaction.h"
 #include "platform/widgets/Widgets.h"
 #include "shell/SoundSettings.h"
 #include "shell/Spin.h"
@@ -91,6 +94,60 @@ TEST(ClickSound, MenuButtonsClickAndTheSoundIsTheirOwn) {
     ASSERT_EQ(played.size(), 1u);
     EXPECT_EQ(played[0], "click");
     EXPECT_EQ(run.object("Canvas/TopBar/Ayar").audio->timesPlayed, 1);
+}
+
+// A press on any button of the game screens (their readings too) and of the daily panels
+// plays the click, heard before the button's handlers run. The wheel's spin button is the
+// wheel's lever and sounds its pull; a modal's backdrop takes presses without a sound.
+TEST(ClickSound, EveryButtonOfTheGamesTheReadingsAndTheDailyPanelsClicks) {
+    const struct {
+        const char* screen;
+        std::vector<std::string> under;  // the parts of the screen looked at; none: all of it
+    } cases[] = {
+        {screens::kLove, {}},
+        {screens::kQuiz, {}},
+        {screens::kPuzzle, {}},
+        {screens::kSlots, {}},
+        {screens::kBattle, {}},
+        {screens::kMainMenu,
+         {"Canvas/Giris/DailyRow", "Canvas/Blm/DailyGift", "Canvas/Blm/Horoscope",
+          "Canvas/Blm/Wheel", "Canvas/Blm/Angels"}},
+    };
+    const std::vector<std::string> silent = {"Canvas/Connection/Panel/Shade",
+                                             "Canvas/Blm/Wheel/Play/Spin"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        testing::AppRun run;
+        run.openMenu();
+        run.open(c.screen);
+        std::vector<GameObject*> buttons;
+        auto collect = [&](GameObject& root) {
+            forEachObject(root, [&](GameObject& o) {
+                const bool uiButton = o.getComponent("UIButton") != nullptr;
+                if ((o.widgetAs<Button>() || uiButton) &&
+                    std::find(silent.begin(), silent.end(), o.path()) == silent.end())
+                    buttons.push_back(&o);
+            });
+        };
+        if (c.under.empty()) {
+            for (auto& root : run.harness().engine().scene()->roots) collect(*root);
+        } else {
+            for (const auto& path : c.under) collect(run.object(path));
+        }
+        EXPECT_GE(buttons.size(), 4u);
+        auto& played = run.services().audio.played;
+        for (GameObject* button : buttons) {
+            // Shown for the press, as the user finds it, then put back as it was.
+            std::vector<GameObject*> hidden;
+            for (GameObject* o = button; o; o = o->parent())
+                if (!o->activeSelf()) hidden.push_back(o);
+            for (GameObject* o : hidden) o->setActive(true);
+            played.clear();
+            pointerDown(*button);
+            EXPECT_EQ(played, std::vector<std::string>{"click"}) << button->path();
+            for (GameObject* o : hidden) o->setActive(false);
+        }
+    }
 }
 
 // A decoration: 75 degrees a second, in steps of 1/20 s whatever the frame rate.
