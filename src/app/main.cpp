@@ -17,6 +17,7 @@
 #include "timeserver/TimeServer.h"
 #ifdef ZUVO_HAVE_WINDOW
 #include "desktop/Audio.h"
+#include "desktop/Clipboard.h"
 #include "desktop/Desktop.h"
 #include "desktop/FramePacer.h"
 #include "desktop/Notifications.h"
@@ -113,6 +114,12 @@ int runWindow(App& app) {
     engine.setScreenList(readScreenList(resources));
     Desktop desktop(*window, engine, resources);
     desktop.showAdverts(app.local().adverts, tableText);
+    // The share sheet copies to the desktop's clipboard and opens links in the browser.
+    SdlClipboard clipboard;
+    app.local().shareSheet.useClipboard(clipboard);
+    app.local().shareSheet.useUrls(urls);
+    app.local().shareSheet.picturesFolder = picturesFolder();
+    desktop.showShareSheet(app.local().shareSheet, tableText);
     desktop.onFocusLost = [&] { app.flushStore(); };
     DesktopNotifier notifier;
     app.local().push.setNotifier(&notifier);
@@ -172,6 +179,8 @@ int runScriptInWindow(App& app, const std::string& file) {
     Harness harness(app.registry(), app.local(), app.services());
     Desktop desktop(*window, harness.engine(), resources);
     desktop.showAdverts(app.local().adverts, tableText);
+    // Drawn and worked as in the app, with the clipboard and links recorded.
+    desktop.showShareSheet(app.local().shareSheet, tableText);
     desktop.onFocusLost = [&] { app.flushStore(); };
     DesktopNotifier notifier;
     app.local().push.setNotifier(&notifier);
@@ -196,6 +205,8 @@ int runScriptInWindow(App& app, const std::string& file) {
 #endif
 
 int runScript(App& app, const std::string& file, bool window) {
+    // A scenario's saved pictures stay with its data, out of the user's pictures.
+    app.local().shareSheet.picturesFolder = app.paths().data + "/Pictures";
     if (window) {
 #ifdef ZUVO_HAVE_WINDOW
         return runScriptInWindow(app, file);

@@ -95,6 +95,10 @@ void Canvas2D::image(const std::string& sprite, const Rect& dst, Color tint,
                   {us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]}, keep, col);
 }
 
+void Canvas2D::picture(const Texture& t, const Rect& dst) const {
+    patch(textureId(t), dst, {0, 0, 1, 1}, dst, toImColor(Color{1, 1, 1, 1}));
+}
+
 void Canvas2D::imageQuad(const std::string& sprite, const std::array<Vec2, 4>& q,
                          Color tint) const {
     if (tint.a <= 0) return;

@@ -225,7 +225,8 @@ void Desktop::handle(const SDL_Event& e) {
         // Touches arrive as mouse events as well (SDL's default), so one path serves both.
         // An advert over the screen takes the pointer before the screen does.
         case SDL_MOUSEMOTION: {
-            if ((adverts_ && adverts_->covers()) || (gallery_ && gallery_->covers())) {
+            if ((adverts_ && adverts_->covers()) || (gallery_ && gallery_->covers()) ||
+                (shareSheet_ && shareSheet_->covers())) {
                 pointer_.leave();
                 break;
             }
@@ -238,6 +239,7 @@ void Desktop::handle(const SDL_Event& e) {
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button != SDL_BUTTON_LEFT) break;
             if (adverts_ && adverts_->press(toCanvas(e.button.x, e.button.y))) break;
+            if (shareSheet_ && shareSheet_->press(toCanvas(e.button.x, e.button.y))) break;
             if (gallery_ && gallery_->press(toCanvas(e.button.x, e.button.y))) break;
             if (touch_.handle(e, canvasScale())) break;
             if (!touch_.press(toCanvas(e.button.x, e.button.y),
@@ -247,6 +249,7 @@ void Desktop::handle(const SDL_Event& e) {
         case SDL_MOUSEBUTTONUP:
             if (e.button.button != SDL_BUTTON_LEFT) break;
             if (adverts_ && adverts_->release(toCanvas(e.button.x, e.button.y))) break;
+            if (shareSheet_ && shareSheet_->release(toCanvas(e.button.x, e.button.y))) break;
             if (gallery_ && gallery_->covers()) break;
             if (touch_.handle(e, canvasScale())) break;
             if (!touch_.release(toCanvas(e.button.x, e.button.y)))
@@ -255,16 +258,21 @@ void Desktop::handle(const SDL_Event& e) {
         case SDL_MOUSEWHEEL: {
             // A wheel step up shows earlier options.
             int rows = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? e.wheel.y : -e.wheel.y;
-            if (!(adverts_ && adverts_->covers())) pointer_.scrollList(rows);
+            if (!(adverts_ && adverts_->covers()) && !(shareSheet_ && shareSheet_->covers()))
+                pointer_.scrollList(rows);
             break;
         }
         case SDL_KEYUP:
             touch_.handle(e, canvasScale());
             break;
         case SDL_TEXTINPUT:
-            pointer_.type(e.text.text);
+            if (!(shareSheet_ && shareSheet_->covers())) pointer_.type(e.text.text);
             break;
         case SDL_KEYDOWN:
+            // Over the share sheet only the back key works: it closes the sheet.
+            if (shareSheet_ && shareSheet_->covers() && e.key.keysym.sym != SDLK_ESCAPE &&
+                e.key.keysym.scancode != SDL_SCANCODE_AC_BACK)
+                break;
             if (touch_.handle(e, canvasScale())) break;
             if ((e.key.keysym.sym == SDLK_UP || e.key.keysym.sym == SDLK_DOWN) &&
                 pointer_.scrollList(e.key.keysym.sym == SDLK_UP ? -1 : 1))
@@ -277,6 +285,8 @@ void Desktop::handle(const SDL_Event& e) {
                 // A field with the keyboard lets it go first; the next press is the back key.
                 if (adverts_ && adverts_->covers())
                     adverts_->back();
+                else if (shareSheet_ && shareSheet_->covers())
+                    shareSheet_->back();
                 else if (gallery_ && gallery_->covers())
                     gallery_->back();
                 else if (!pointer_.leaveField())
@@ -313,6 +323,7 @@ void Desktop::draw() {
                                   engine_.time(), {size.x, size.y, fw, fh});
     // The adverts and the notice lie over everything: when they change, the whole frame is drawn
     // again.
+    if (shareSheet_) state.frame += " share: " + shareSheet_->look();
     if (adverts_) state.frame += " adverts: " + adverts_->look(engine_.time());
     state.frame += " notice: " + notice_.look(engine_.time());
     if (gallery_) state.frame += " gallery: " + gallery_->look();
@@ -335,6 +346,7 @@ void Desktop::draw() {
         bounds = painter_.paint(
             layout, view, pixelsPerUnit, pointer_, engine_.time(),
             [this](const Canvas2D& c) {
+                if (shareSheet_) shareSheet_->paint(c);
                 if (adverts_) adverts_->paint(c, engine_.time());
                 notice_.paint(c, engine_.time());
                 if (gallery_) gallery_->paint(c);
@@ -344,6 +356,7 @@ void Desktop::draw() {
 
     for (const auto& item : layout.items()) coverTexts(fonts_, *item.object);
     fonts_.cover(notice_.look(engine_.time()));
+    if (shareSheet_) fonts_.cover(shareSheet_->texts());
     fonts_.prepare(framesDrawn_);
     window_.beginFrame(engine_.deltaTime());
     paint();

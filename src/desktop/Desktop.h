@@ -15,6 +15,7 @@
 #include "desktop/Notice.h"
 #include "desktop/Painter.h"
 #include "desktop/PointerRouter.h"
+#include "desktop/ShareSheetOverlay.h"
 #include "desktop/Sprites.h"
 #include "desktop/TouchInput.h"
 #include "desktop/Window.h"
@@ -60,6 +61,13 @@ class Desktop {
     void showAdverts(LocalAdverts& adverts, AdvertOverlay::Texts texts) {
         adverts_.emplace(adverts, std::move(texts));
     }
+    // Draws the app's share sheet over the screens while it is open, and lets the user work it.
+    void showShareSheet(LocalShareSheet& sheet, ShareSheetOverlay::Texts texts) {
+        shareSheet_.emplace(sheet, std::move(texts));
+    }
+    [[nodiscard]] const ShareSheetOverlay* shareSheet() const {
+        return shareSheet_ ? &*shareSheet_ : nullptr;
+    }
     // Shows a notice over the screen for a few seconds.
     void showNotice(const std::string& text) { notice_.show(text, engine_.time()); }
     [[nodiscard]] bool noticeShown() const { return notice_.visible(engine_.time()); }
@@ -82,6 +90,7 @@ class Desktop {
     World3D world3d_;
     PointerRouter pointer_;
     std::optional<AdvertOverlay> adverts_;
+    std::optional<ShareSheetOverlay> shareSheet_;
     Notice notice_;
     DesktopGallery* gallery_ = nullptr;
     TouchInput touch_;

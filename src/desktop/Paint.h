@@ -48,6 +48,8 @@ class Canvas2D {
     // part of `dst` inside `keep` (how a fill amount shows). A missing picture is a plain
     // rectangle in the tint.
     void image(const std::string& sprite, const Rect& dst, Color tint, const Rect& keep) const;
+    // A picture file's texture stretched over `dst`.
+    void picture(const Texture& t, const Rect& dst) const;
     // A picture over four canvas corners (world sprites).
     void imageQuad(const std::string& sprite, const std::array<Vec2, 4>& corners, Color tint) const;
 

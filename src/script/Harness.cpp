@@ -176,9 +176,12 @@ std::string Harness::look(const std::string& pad, Vec2 moved) {
 }
 
 void Harness::back() {
-    // Over a full-screen advert the key works the advert's close control, as in the window.
+    // Over a full-screen advert the key works the advert's close control, and over the share
+    // sheet it closes the sheet, as in the window.
     if (local_.adverts.cover().kind != AdvertCover::Kind::None)
         local_.adverts.close();
+    else if (local_.shareSheet.isOpen())
+        local_.shareSheet.close();
     else
         engine_.pressBack();
     frames(1);
@@ -194,6 +197,17 @@ std::string Harness::leaveAdvert() {
     std::string error = local_.adverts.leave();
     if (error.empty()) frames(1);
     return error;
+}
+
+std::string Harness::shareSheet(std::optional<ShareTarget> target) {
+    LocalShareSheet& sheet = local_.shareSheet;
+    if (!sheet.isOpen()) return "no share sheet is open";
+    if (!target)
+        sheet.close();
+    else if (!sheet.choose(*target))
+        return "the share sheet does not offer " + std::string(shareTargetName(*target));
+    frames(1);
+    return {};
 }
 
 std::string Harness::call(const std::string& operation) {

@@ -59,12 +59,16 @@ class Harness {
     std::string select(const std::string& target, int index);
     std::string toggle(const std::string& target, bool on);
     std::string slide(const std::string& target, float value);
-    // The back key; over a full-screen advert it works the advert's close control instead.
+    // The back key; over a full-screen advert it works the advert's close control instead, and
+    // over the share sheet it closes the sheet.
     void back();
     // The user's hands on the advert that covers the screen: its close control, or the
     // advert itself, which takes the user out of the app. Each runs one frame.
     std::string closeAdvert();
     std::string leaveAdvert();
+    // The user's hands on the open share sheet: a target it offers, or (none) its close button.
+    // One frame.
+    std::string shareSheet(std::optional<ShareTarget> target);
     // The on-screen kit, by control name, as a finger works it; each runs one frame, and
     // reaches only a control that is shown.
     std::string hold(const std::string& control);

@@ -9,6 +9,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/services/Reachability.h"
+#include "platform/services/ShareSheet.h"
 #include "platform/widgets/Widgets.h"
 
 namespace zuvo {
@@ -153,6 +154,21 @@ std::string advert(ScriptState& s, const ScriptWords& w) {
         return {};
     }
     throw ScriptSyntax("advert takes close, leave or fail-next, got " + w[1]);
+}
+
+std::string shareSheet(ScriptState& s, const ScriptWords& w) {
+    if (w[1] == "close") return s.harness.shareSheet(std::nullopt);
+    auto target = shareTargetNamed(w[1]);
+    if (!target)
+        throw ScriptSyntax(
+            "share-sheet takes copyText, copyLink, savePicture, openLink or close, got " + w[1]);
+    return s.harness.shareSheet(*target);
+}
+
+std::string expectShareSheet(ScriptState& s, const ScriptWords& w) {
+    bool want = boolean(w[1], "open", "closed");
+    if (s.harness.local().shareSheet.isOpen() == want) return {};
+    return std::string("expected the share sheet ") + (want ? "open" : "closed");
 }
 
 // What the device reports about its connection from now on; "system" gives the question back
@@ -300,6 +316,8 @@ const std::vector<ScriptCommand>& table() {
         {"scroll", 2, 2, "scroll TARGET ROWS", Group::Actions, scrollList,
          ScriptCommand::kNeedsWindow},
         {"advert", 1, 1, "advert close|leave|fail-next", Group::Actions, advert},
+        {"share-sheet", 1, 1, "share-sheet copyText|copyLink|savePicture|openLink|close",
+         Group::Actions, shareSheet},
         {"hold", 1, 1, "hold CONTROL", Group::Actions,
          [](ScriptState& s, W w) { return s.harness.hold(w[1]); }},
         {"release", 1, 1, "release CONTROL", Group::Actions,
@@ -339,6 +357,8 @@ const std::vector<ScriptCommand>& table() {
          expectField},
         {"expect-advert", 2, 2, "expect-advert banner|interstitial|video true|false",
          Group::Expectations, expectAdvert},
+        {"expect-share-sheet", 1, 1, "expect-share-sheet open|closed", Group::Expectations,
+         expectShareSheet},
         {"expect-log", 1, 1, "expect-log TEXT", Group::Expectations, expectLog,
          ScriptCommand::kMayFollowQuit},
         {"expect-event", 1, 2, "expect-event NAME [VALUE]", Group::Expectations, expectEvent},

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Png.h"
+#include "app/Components.h"
 #include "desktop/CanvasView.h"
 #include "desktop/SceneLayout.h"
 #include "desktop/Theme.h"
@@ -51,7 +52,10 @@ class WindowShot : public ::testing::TestWithParam<Size> {
     Vec2 point(const Rect& r, float fx, float fy) { return {r.x + r.w * fx, r.y + r.h * fy}; }
 
     LocalServices services{ZUVO_SOURCE_DIR};
-    ComponentRegistry registry;
+    // The gallery's share button carries the app's share components.
+    struct AppComponents : ComponentRegistry {
+        AppComponents() { registerComponents(*this); }
+    } registry;
     Harness harness{registry, services};
     std::unique_ptr<Png> png;
     SceneLayout layout;

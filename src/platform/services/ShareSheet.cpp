@@ -172,7 +172,9 @@ bool LocalShareSheet::choose(ShareTarget target) {
 
 void LocalShareSheet::savePicture() {
     std::string why;
-    std::string folder = picturesFolder.empty() ? zuvo::picturesFolder() : picturesFolder;
+    std::string folder = picturesFolder.empty()
+                             ? (std::filesystem::temp_directory_path() / "zuvo-pictures").string()
+                             : picturesFolder;
     std::string saved = savePictureInto(picture_, folder, why);
     if (saved.empty()) {
         log().error("share sheet: the picture cannot be saved: " + why);

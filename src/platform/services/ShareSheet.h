@@ -94,7 +94,8 @@ class LocalShareSheet : public ShareSheet {
 
     void useClipboard(Clipboard& clipboard) { clipboard_ = &clipboard; }
     void useUrls(UrlOpener& urls) { urls_ = &urls; }
-    // Where saved pictures go; the user's pictures folder when empty.
+    // Where saved pictures go: the window sets the user's pictures folder; headless runs save
+    // into the temporary folder unless told otherwise.
     std::string picturesFolder;
 
     // Every request opened, for tests and scripts.
