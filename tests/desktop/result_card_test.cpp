@@ -107,7 +107,11 @@ TEST_F(CardPicture, TurkishLettersAreDrawnAndNotTheirStandIns) {
     ResultCard turkish = englishCard(), standIns = englishCard();
     turkish.title = "ĞğŞşİı";
     standIns.title = "??????";
-    Png a = draw(turkish, "a.png"), b = draw(standIns, "b.png");
+    // The stand-ins first, twice, so that the Turkish card meets fonts of every size it needs
+    // and differs from them only by its letters.
+    draw(standIns, "b.png");
+    Png b = draw(standIns, "b.png");
+    Png a = draw(turkish, "a.png");
     int differing = 0;
     const Rect& t = card_layout::kTitle;
     for (int y = static_cast<int>(t.y); y < static_cast<int>(t.y + t.h); ++y)
