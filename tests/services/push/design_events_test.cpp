@@ -22,36 +22,49 @@ struct Row {
     const char* action;          // what the user does on it
 };
 
-// Every row opens the main menu of a returning user with the row's state, then acts.
+// Every row opens the main menu of a returning user whose check-in is done today (so that
+// the daily reward leaves the continues alone) with the row's state, then acts.
 std::string scenarioOf(const std::string& state, const std::string& action) {
-    return "pref ilkk int 1\n" + state + "load baslangıc\nframes 1\n" + action;
+    return "pref ilkk int 1\npref PlayDateOld text 2026-12-24\n" + state +
+           "load baslangıc\nframes 1\n" + action;
 }
+
+// The buttons a user presses: a wish and the menu's continue, then the game list's portals or
+// the paid continues; the wallet and its buttons.
+#define CONTINUE                                                                      \
+    "type Canvas/Giris/WishPanel/Wish \"new job\"\nframes 1\nclick Canvas/Giris/OK\n" \
+    "click Canvas/Blm/Flow/Girisobj/Girispanel/Continue\n"
+#define PAY "click Canvas/Blm/Flow/Girisobj/Dbittitext/"
+#define WALLET "click Canvas/TopBar/WalletChip\nclick Canvas/Blm/Wallet/"
 
 const Row kRows[] = {
     {"BURCLAR", 7, "pref burcsayi int 7\n", ""},
-    {"ASK PANEL", 14, "pref elmassayi int 14\n", "call control.Askagit\n"},
-    {"BILGI PANEL", 14, "pref elmassayi int 14\n", "call control.Bilgiyegit\n"},
-    {"COZUM PANEL", 14, "pref elmassayi int 14\n", "call control.Bulmacayagit\n"},
-    {"SANS PANEL", 14, "pref elmassayi int 14\n", "call control.Sansagit\n"},
-    {"Click Continue", 7, "pref devamsayi int 1\npref elmassayi int 7\n",
-     "type control.mainInputField \"new job\"\n"
-     "call control.ScroolView\n"},
-    {"Wish : new job", std::nullopt, "pref devamsayi int 1\n",
-     "type control.mainInputField \"new job\"\ncall control.ScroolView\n"},
-    {"Click Continue - Not Enought DT", 3, "pref elmassayi int 3\n", "call control.ScroolView\n"},
-    {"Click Continue Gold", 150, "pref altinsayi int 250\n", "call control.DevamAltin\n"},
-    {"Click Continue Gold - Not Enought Gold", 99, "pref altinsayi int 99\n",
-     "call control.DevamAltin\n"},
-    {"Click Continue DT", 2, "pref elmassayi int 12\n", "call control.DevamElmas\n"},
-    {"Click Continue DT - Not Enought DT", 9, "pref elmassayi int 9\n",
-     "call control.DevamElmas\n"},
-    {"Takip Et Kazan", 80, "pref altinsayi int 30\n", "call altin_elmas.TakiEtKazan\n"},
-    {"Zuvo Rate", 80, "pref altinsayi int 30\n", "call altin_elmas.DegerlendirKazan\n"},
+    {"ASK PANEL", 14, "pref devamsayi int 1\npref elmassayi int 14\n",
+     CONTINUE "click Canvas/Blm/Flow/Scrool/Love\n"},
+    {"BILGI PANEL", 14, "pref devamsayi int 1\npref elmassayi int 14\n",
+     CONTINUE "click Canvas/Blm/Flow/Scrool/Quiz\n"},
+    {"COZUM PANEL", 14, "pref devamsayi int 1\npref elmassayi int 14\n",
+     CONTINUE "click Canvas/Blm/Flow/Scrool/Puzzle\n"},
+    {"SANS PANEL", 14, "pref devamsayi int 1\npref elmassayi int 14\n",
+     CONTINUE "click Canvas/Blm/Flow/Scrool/Luck\n"},
+    {"Click Continue", 7, "pref devamsayi int 1\npref elmassayi int 7\n", CONTINUE},
+    {"Wish : new job", std::nullopt, "pref devamsayi int 1\n", CONTINUE},
+    {"Click Continue - Not Enought DT", 3, "pref devamsayi int 0\npref elmassayi int 3\n",
+     CONTINUE},
+    {"Click Continue Gold", 150, "pref devamsayi int 0\npref altinsayi int 250\n",
+     CONTINUE PAY "PayGold\n"},
+    {"Click Continue Gold - Not Enought Gold", 99, "pref devamsayi int 0\npref altinsayi int 99\n",
+     CONTINUE PAY "PayGold\n"},
+    {"Click Continue DT", 2, "pref devamsayi int 0\npref elmassayi int 12\n",
+     CONTINUE PAY "PayDiamonds\n"},
+    {"Click Continue DT - Not Enought DT", 9, "pref devamsayi int 0\npref elmassayi int 9\n",
+     CONTINUE PAY "PayDiamonds\n"},
+    {"Takip Et Kazan", 80, "pref altinsayi int 30\n", WALLET "Follow\n"},
+    {"Zuvo Rate", 80, "pref altinsayi int 30\n", WALLET "Rate\n"},
     // The watch button's video pays the watch reward, and its event, at its end.
-    {"izle kazan", 50, "pref altinsayi int 30\n",
-     "wait 1.1\nclick Canvas/TopBar/WalletChip\nclick Canvas/Blm/Wallet/Watch\nwait 5.1\n"},
-    {"instagram", 45, "pref altinsayi int 45\n", "call altin_elmas.instagit\n"},
-    {"facebook", 45, "pref altinsayi int 45\n", "call altin_elmas.facegit\n"},
+    {"izle kazan", 50, "pref altinsayi int 30\n", "wait 1.1\n" WALLET "Watch\nwait 5.1\n"},
+    {"instagram", 45, "pref altinsayi int 45\n", WALLET "Instagram\n"},
+    {"facebook", 45, "pref altinsayi int 45\n", WALLET "Social\n"},
     {"Gunluk Burc Tıklandı", 14, "pref elmassayi int 14\n",
      "click Canvas/Giris/DailyRow/Horoscope\n"},
     {"Kader Carkı Tıklandı", 14, "pref elmassayi int 14\n", "click Canvas/Giris/DailyRow/Wheel\n"},
@@ -87,8 +100,13 @@ struct Event {
     std::optional<float> value;
 };
 
-// Runs a scenario file in a fresh data folder; the events of its analytics file.
-std::vector<Event> eventsOf(const std::string& scenario, const testing::TempDir& folder) {
+// Runs a scenario file in a fresh data folder, with the built-in time service standing at one
+// moment (so the daily check-in decides alike on every day the tests run) and the given
+// settings; the events of its analytics file.
+std::vector<Event> eventsOf(const std::string& scenario, const testing::TempDir& folder,
+                            nlohmann::json settings = nlohmann::json::object()) {
+    settings["timeserver.fixed"] = "2026-12-24 10:00:00";
+    folder.write("settings.json", settings.dump());
     std::string command = std::string(ZUVO_EXECUTABLE) + " --data-dir '" + folder.path() +
                           "' script '" + scenario + "' > '" + folder.file("out.txt") + "' 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0) << scenario;
@@ -130,9 +148,11 @@ TEST(DesignEvents, EachRowIsSentByItsScreenActionWithItsValue) {
 // The maker's website is named after its address, which is a setting.
 TEST(DesignEvents, TheMakersWebsiteIsNamedAfterItsAddress) {
     testing::TempDir folder;
-    folder.write("settings.json", R"({"pages.site": "https://example.org/zuvo"})");
-    folder.write("row.zuvo", scenarioOf("pref altinsayi int 45\n", "call altin_elmas.kelmor\n"));
-    expectSent(eventsOf(folder.file("row.zuvo"), folder), "https://example.org/zuvo", 45);
+
+    folder.write("row.zuvo", scenarioOf("pref altinsayi int 45\n", WALLET "Site\n"));
+    expectSent(
+        eventsOf(folder.file("row.zuvo"), folder, {{"pages.site", "https://example.org/zuvo"}}),
+        "https://example.org/zuvo", 45);
 }
 
 TEST(DesignEvents, EveryFinishedGameSendsItsCompleteEventWithTheContinueCount) {
