@@ -143,9 +143,13 @@ TEST_F(ShareSheetWindow, EachButtonDoesWhatItSaysAndATapBesideCloses) {
         request.picture = dir.file("card.png");
     }
     services.shareSheet.open(request, [&](const std::string& r) { results.push_back(r); });
-    harness.frames(1);
+    harness.frames(3);
+    std::uint64_t drawn = desktop->framesDrawn();
+    harness.frames(3);
+    EXPECT_EQ(desktop->framesDrawn(), drawn) << "a sheet at rest is not drawn again";
 
     tapTarget(ShareTarget::CopyText);
+    EXPECT_TRUE(desktop->drewLastFrame()) << "what the button did shows at once";
     EXPECT_EQ(clipboardText(), request.text);
     tapTarget(ShareTarget::CopyLink);
     EXPECT_EQ(clipboardText(), request.link);
