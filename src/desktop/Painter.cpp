@@ -4,6 +4,7 @@
 #include <cfloat>
 
 #include "desktop/Paint.h"
+#include "desktop/World3D.h"
 
 namespace zuvo {
 
@@ -38,7 +39,12 @@ std::vector<Rect> Painter::paint(const SceneLayout& layout, const CanvasView& vi
     for (std::size_t i = 0; i < items.size(); ++i) {
         const Placed& item = items[i];
         int first = c.vertexCount();
-        if (item.world) {
+        if (item.world && overWorld && item.perspective) {
+            // In the 3D view a label or a sprite hides behind the solids in front of it.
+            World3D::standAt(*list, item.depth);
+            paintWorldWidget(c, item);
+            World3D::standDone(*list);
+        } else if (item.world) {
             paintWorldWidget(c, item);
         } else {
             WidgetLook look{pointer.hovered() == item.object, pointer.pressed() == item.object, -1,

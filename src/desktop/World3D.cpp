@@ -1,9 +1,12 @@
 #include "desktop/World3D.h"
 
 #include <GLES3/gl3.h>
+#include <imgui.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -102,6 +105,18 @@ void main() {
     fragColor = vec4(vColor.rgb, a);
 }
 )";
+
+glm::mat4 projectionOf(const Camera& camera) {
+    return glm::perspectiveLH_NO(glm::radians(std::clamp(camera.fieldOfView, 1.0f, 179.0f)),
+                                 kCanvasWidth / kCanvasHeight, kNear, kFar);
+}
+
+// The value the depth buffer holds for a solid at `distance` in front of the camera: the
+// projection's depth does not depend on the field of view.
+float depthAt(float distance) {
+    glm::vec4 clip = projectionOf(Camera{}) * glm::vec4(0, 0, std::max(distance, kNear), 1);
+    return std::clamp(clip.z / clip.w * 0.5f + 0.5f, 0.0f, 1.0f);
+}
 
 struct SpriteVertex {
     float position[3];
@@ -302,10 +317,7 @@ void World3D::draw(const Engine& engine, const CanvasView& view, float pixels, i
 
     glm::mat4 eye = rotationMatrix(camera.rotation);
     eye[3] = glm::vec4(toGlm(camera.position), 1);
-    glm::mat4 projection =
-        glm::perspectiveLH_NO(glm::radians(std::clamp(camera.fieldOfView, 1.0f, 179.0f)),
-                              kCanvasWidth / kCanvasHeight, kNear, kFar);
-    glm::mat4 viewProjection = projection * glm::inverse(eye);
+    glm::mat4 viewProjection = projectionOf(camera) * glm::inverse(eye);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -380,6 +392,31 @@ void World3D::draw(const Engine& engine, const CanvasView& view, float pixels, i
     glUseProgram(0);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_SCISSOR_TEST);
+}
+
+void World3D::standAt(ImDrawList& list, float distance) {
+    // The canvas draws flat at one depth, which the depth range turns into the distance's.
+    auto bits = static_cast<std::uintptr_t>(std::bit_cast<std::uint32_t>(depthAt(distance)));
+    list.AddCallback(
+        [](const ImDrawList*, const ImDrawCmd* cmd) {
+            auto depth = std::bit_cast<float>(static_cast<std::uint32_t>(
+                reinterpret_cast<std::uintptr_t>(cmd->UserCallbackData)));
+            glEnable(GL_DEPTH_TEST);
+            glDepthFunc(GL_LEQUAL);
+            glDepthMask(GL_FALSE);
+            glDepthRangef(depth, depth);
+        },
+        reinterpret_cast<void*>(bits));
+}
+
+void World3D::standDone(ImDrawList& list) {
+    list.AddCallback(
+        [](const ImDrawList*, const ImDrawCmd*) {
+            glDisable(GL_DEPTH_TEST);
+            glDepthMask(GL_TRUE);
+            glDepthRangef(0, 1);
+        },
+        nullptr);
 }
 
 }  // namespace zuvo

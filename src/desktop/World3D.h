@@ -9,6 +9,8 @@
 #include "desktop/Sprites.h"
 #include "platform/engine/Engine.h"
 
+struct ImDrawList;
+
 namespace zuvo {
 
 class World3D {
@@ -23,6 +25,12 @@ class World3D {
     [[nodiscard]] static bool hasWorld(const Engine& engine);
     // Draws into the canvas's part of the drawing surface; `pixels` per window unit.
     void draw(const Engine& engine, const CanvasView& view, float pixels, int surfaceHeight);
+
+    // What the canvas draws between these two stands in the world at `distance` in front of
+    // the camera (a label over a figure): the solids nearer than that hide it, as far as they
+    // cover it.
+    static void standAt(ImDrawList& list, float distance);
+    static void standDone(ImDrawList& list);
 
   private:
     struct Gpu {

@@ -5,6 +5,7 @@
 
 #include "WindowFixture.h"
 #include "script/ScriptRunner.h"
+#include "shell/Control.h"
 
 // After the test headers: Xlib's macros (None, Bool, Status) would break them.
 #include <SDL_syswm.h>
@@ -201,6 +202,36 @@ TEST_F(SmallestWindow, AScriptScrollsAListToItsEndAndBack) {
     EXPECT_EQ(ScriptRunner(harness, hooks, out, err).run("scroll Canvas/Giris/ProfileCard 1\n"), 1);
     EXPECT_NE(err.str().find("Canvas/Giris/ProfileCard is not a dropdown"), std::string::npos)
         << err.str();
+}
+
+// The obstacle's name floats over the enemy; a rock rolled between the player and the enemy
+// hides it, as it hides the enemy.
+TEST_F(WindowInput, TheBattlesLabelsHideBehindWhatStandsInFront) {
+    control::globalEng = "korku";
+    ASSERT_TRUE(harness.load("savas"));
+    harness.frames(2);
+    const char* label = "Enemy/ObstacleLabel";
+    auto labelPixels = [&](const char* name) {
+        testing::Png png = shot(name);
+        const Placed* p = SceneLayout::build(harness.engine()).find(object(label));
+        if (!p) {
+            ADD_FAILURE() << label << " is not placed";
+            return 0;
+        }
+        CanvasView view = CanvasView::fit(450, 800);
+        Vec2 a = view.toWindow(Vec2{p->anchor.x - 150, p->anchor.y - 30});
+        Vec2 b = view.toWindow(Vec2{p->anchor.x + 150, p->anchor.y + 30});
+        testing::Rgb pink = testing::rgbOf(object(label)->widgetAs<Text3D>()->style.color);
+        return png.count({a.x, a.y, b.x - a.x, b.y - a.y},
+                         [&](const testing::Rgb& c) { return c.distance(pink) < 40; });
+    };
+    EXPECT_GT(labelPixels("label-seen"), 20) << "in the open the name shows";
+
+    // Halfway to the enemy, big enough to stand in front of its head and its name.
+    GameObject& rock = *object("Field/Rock1");
+    rock.transform.position = {25, 0, 19};
+    rock.transform.scale = {6, 6, 6};
+    EXPECT_EQ(labelPixels("label-hidden"), 0) << "the name shows through the rock";
 }
 
 }  // namespace
