@@ -9,6 +9,7 @@
 #include "daily/Kaderimg.h"
 #include "daily/MelekKarti.h"
 #include "daily/RowKdr.h"
+#include "daily/SignBadge.h"
 #include "daily/TimeManager.h"
 #include "platform/engine/ComponentRegistry.h"
 
@@ -23,6 +24,7 @@ void registerDaily(ComponentRegistry& registry) {
         .add<gunlukburc>("gunlukburc")
         .add<kaderCark>("kaderCark")
         .add<RowKdr>("RowKdr")
+        .add<SignBadge>("SignBadge")
         .add<kaderimg>("kaderimg")
         .add<MelekKarti>("MelekKarti");
 }

@@ -294,6 +294,22 @@ TEST(Horoscope, OpensForFiveDiamondsOrAVideo) {
     EXPECT_EQ(run.store().get(pref::altinsayi), 0);  // a video on the page unlocks, not pays
 }
 
+TEST(Horoscope, ItsCoverShowsTheBadgeOfTheUsersSign) {
+    const struct {
+        int sign;
+        const char* badge;
+    } cases[] = {
+        {0, "zodiac0"}, {5, "zodiac5"}, {11, "zodiac11"}, {12, "zodiac0"}, {-1, "zodiac0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sign);
+        AppRun run;
+        run.store().set(pref::burcsayi, c.sign);
+        run.openMenu();
+        run.click("Canvas/Giris/DailyRow/Horoscope");
+        EXPECT_EQ(run.object("Canvas/Blm/Horoscope/Cover/Sign").widgetAs<Image>()->sprite, c.badge);
+    }
+}
+
 TEST(Horoscope, ItsOwnVideoUnlocksItAndAsksForTheNextOne) {
     AppRun run;
     run.openMenu();
