@@ -254,8 +254,7 @@ void CurlWeb::beginFrame() {
     core_->settled.wait_for(lock, most, [&] { return core_->inFlight == 0 || !core_->post; });
 }
 
-WebRequest CurlWeb::get(const std::string& address) {
-    const std::string url = resolve_ ? resolve_(address) : address;
+WebRequest CurlWeb::get(const std::string& url) {
     auto exchange = std::make_shared<WebExchange>();
     exchange->url = url;
     return send(std::move(exchange));
@@ -269,6 +268,7 @@ WebRequest CurlWeb::post(const std::string& url, std::string body, const std::st
 }
 
 WebRequest CurlWeb::send(std::shared_ptr<WebExchange> exchange) {
+    if (resolve_) exchange->url = resolve_(exchange->url);
     const std::string& url = exchange->url;
     auto fail = [&](const std::string& why) {
         log().error("Web request failed: " + url + ": " + why);

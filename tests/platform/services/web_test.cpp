@@ -139,6 +139,27 @@ TEST_F(Web, APostCarriesItsBodyAndTakesARedirectAsItsAnswer) {
     EXPECT_EQ(got, "") << "the body went nowhere else";
 }
 
+// The built-in time server's placeholder is resolved this way, whatever the method.
+TEST_F(Web, GetsAndPostsGoToTheResolvedAddress) {
+    LoopbackServer s;
+    s.server.Get("/t", [](auto&, auto& res) { res.set_content("got", "text/plain"); });
+    s.server.Post("/p", [](auto&, auto& res) { res.set_content("posted", "text/plain"); });
+    s.run();
+    const std::string host = "127.0.0.1:" + std::to_string(s.port());
+    web->resolveAddressesWith([&](const std::string& url) {
+        std::string out = url;
+        if (auto at = out.find("{here}"); at != std::string::npos) out.replace(at, 6, host);
+        return out;
+    });
+    connect();
+    WebRequest got = web->get("http://{here}/t");
+    WebRequest sent = web->post("http://{here}/p", "{}", "application/json");
+    frame();
+    ASSERT_TRUE(got.done() && sent.done());
+    EXPECT_EQ(got.text(), "got") << got.response().error;
+    EXPECT_EQ(sent.text(), "posted") << sent.response().error;
+}
+
 TEST_F(Web, ARequestWhoseHandleGoesAwayIsCancelledAndNeverPosted) {
     SilentServer silent;
     connect(/*timeoutSeconds=*/30);
