@@ -1,6 +1,7 @@
 #include "daily/Register.h"
 
 #include "daily/CardFan.h"
+#include "daily/CardToTop.h"
 #include "daily/DailyReward.h"
 #include "daily/DailyRewardZamanli.h"
 #include "daily/DailySections.h"
@@ -18,6 +19,7 @@ namespace zuvo {
 void registerDaily(ComponentRegistry& registry) {
     registry.add<TimeManager>("TimeManager")
         .add<CardFan>("CardFan")
+        .add<CardToTop>("CardToTop")
         .add<DailyRewardZamanli>("DailyRewardZamanli")
         .add<DailyReward>("DailyReward")
         .add<DailySections>("DailySections")

@@ -437,7 +437,7 @@ TEST(Wheel, ItsPullReachesItsOwnReelsAndNotTheSlotMachines) {
 
 // Every card drawn in a visit stays in sight: the last one on top and upright, the earlier
 // ones fanned out behind it, none lying exactly on another.
-TEST(AngelCards, CardsDrawnInOneVisitFanOutBehindTheLatest) {
+TEST(AngelCards, CardsDrawnInOneVisitFanOutBehindTheLatestAndATapBringsOneUp) {
     AppRun run;
     run.store().set(pref::elmassayi, 5);
     run.openMenu();
@@ -463,6 +463,11 @@ TEST(AngelCards, CardsDrawnInOneVisitFanOutBehindTheLatest) {
                              shown[i]->transform.rotation.z == shown[j]->transform.rotation.z)
                     << shown[i]->name << " lies on " << shown[j]->name;
     }
+    // A tap on the card at the back brings it up, upright, to be read again.
+    GameObject* first = drawn.front();
+    run.click(first->path() + "/Face");
+    EXPECT_EQ(run.object("Canvas/Blm/Angels/Deck/Cards").children().back().get(), first);
+    EXPECT_EQ(first->transform.rotation.z, 0);
 }
 
 TEST(AngelCards, NeverDrawCardZero) {
