@@ -76,14 +76,17 @@ std::string savePictureInto(const std::string& picture, const std::string& folde
             return {};
         }
         std::size_t written = 0;
+        errno = 0;
         while (written < bytes.size()) {
-            ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-            if (n <= 0) break;
-            written += static_cast<std::size_t>(n);
+            ssize_t wrote = ::write(fd, bytes.data() + written, bytes.size() - written);
+            if (wrote <= 0) break;
+            written += static_cast<std::size_t>(wrote);
         }
-        bool ok = written == bytes.size() && ::close(fd) == 0;
-        if (!ok) {
-            why = path + ": " + std::strerror(errno);
+        int error = written == bytes.size() ? 0 : (errno != 0 ? errno : EIO);
+        if (::close(fd) != 0 && error == 0) error = errno;
+        if (error != 0) {
+            // A full disk leaves no half picture behind.
+            why = path + ": " + std::strerror(error);
             ::unlink(path.c_str());
             return {};
         }
