@@ -61,7 +61,14 @@ bool TouchInput::move(Vec2 p, Vec2 moved) {
         engine_.controls().addDelta(pad_, moved);
         return true;
     }
-    return !holding_.empty();
+    if (holding_.empty()) return false;
+    // In swipe-in mode a thumb that slides from a button onto the pad looks around from there
+    // on, the button still held (firing while aiming).
+    const Placed* hit = layout_.hit(p);
+    auto* t = hit ? hit->object->widgetAs<TouchControl>() : nullptr;
+    if (t && t->enabled && t->control == TouchKind::Pad && engine_.controls().swipeIn(t->name))
+        pad_ = t->name;
+    return true;
 }
 
 bool TouchInput::release(Vec2) {

@@ -4,6 +4,7 @@
 // mouse drive the same controls by name: W A S D (or the arrows) the first joystick shown,
 // R "Reload", Space "Jump", B "Back"; a click on the touch pad captures the pointer, so that
 // moving the mouse looks around and the left button holds "Fire", until Escape lets it go.
+// A pad in the kit's swipe-in mode is also moved by a drag that started on a button.
 // Only controls that the screen shows are driven.
 #include <string>
 

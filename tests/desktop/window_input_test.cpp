@@ -398,5 +398,43 @@ TEST_F(WindowInput, TheBattleIsDrawnEveryFrameAndTheKeysAndMouseWorkItsKit) {
     EXPECT_EQ(harness.engine().activeScreenName(), "savas");
 }
 
+// The play screen's switch chooses the pad's swipe-in mode: then a thumb that holds "Fire" and
+// slides onto the pad aims while it fires; without it the slide only fires.
+TEST_F(WindowInput, InSwipeModeAThumbSlidingFromFireOntoThePadLooksAround) {
+    ASSERT_TRUE(harness.load("savas"));
+    harness.frames(2);
+    auto* shooter = harness.engine().findComponent<FPSPlayerControl>();
+    ASSERT_NE(shooter, nullptr);
+    GameObject& player = *object("Player");
+    for (bool swipe : {false, true}) {
+        SCOPED_TRACE(swipe ? "swipe-in" : "no swipe-in");
+        ASSERT_EQ(harness.toggle("Canvas/Play/Top/Swipe", swipe), "");
+        EXPECT_EQ(harness.engine().controls().swipeIn("FreeLookTouchPad"), swipe);
+        float turned = player.transform.rotation.y;
+        Vec2 fire = windowPoint("Canvas/Play/Fire");
+        Vec2 pad = windowPoint("Canvas/Play/FreeLookTouchPad", 0.5f, 0.6f);
+        mouse(SDL_MOUSEBUTTONDOWN, fire);
+        harness.frames(1);
+        for (int step = 0; step <= 4; ++step) {
+            SDL_Event e{};
+            e.type = SDL_MOUSEMOTION;
+            e.motion.x = static_cast<int>(pad.x) + step * 20;
+            e.motion.y = static_cast<int>(pad.y);
+            e.motion.xrel = step == 0 ? static_cast<int>(pad.x - fire.x) : 20;
+            e.motion.yrel = step == 0 ? static_cast<int>(pad.y - fire.y) : 0;
+            push(e);
+        }
+        harness.frames(1);
+        EXPECT_TRUE(shooter->inFire) << "the button stays held";
+        if (swipe)
+            EXPECT_GT(player.transform.rotation.y, turned + 5);
+        else
+            EXPECT_FLOAT_EQ(player.transform.rotation.y, turned);
+        mouse(SDL_MOUSEBUTTONUP, pad);
+        harness.frames(1);
+        EXPECT_FALSE(shooter->inFire);
+    }
+}
+
 }  // namespace
 }  // namespace zuvo

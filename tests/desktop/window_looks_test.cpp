@@ -234,5 +234,24 @@ TEST_F(WindowInput, TheBattlesLabelsHideBehindWhatStandsInFront) {
     EXPECT_EQ(labelPixels("label-hidden"), 0) << "the name shows through the rock";
 }
 
+// The battle shows a banner like the other games; its strip along the bottom edge takes the
+// pointer, so the battle's controls stand above it.
+TEST_F(WindowInput, TheBattlesControlsStandAboveItsBanner) {
+    ASSERT_TRUE(harness.load("savas"));
+    harness.wait(3);
+    ASSERT_TRUE(harness.local().adverts.bannerShown());
+    int controls = 0;
+    SceneLayout layout = SceneLayout::build(harness.engine());
+    for (const Placed& p : layout.items()) {
+        if (!p.object->widgetAs<TouchControl>() && !p.object->widgetAs<Image>()) continue;
+        if (p.object->name == "FreeLookTouchPad") continue;  // lies under the others
+        if (p.rect.y < 700) continue;                        // the top bar and the taunt
+        ++controls;
+        EXPECT_LE(p.rect.y + p.rect.h, kCanvasHeight - AdvertOverlay::kBannerHeight)
+            << p.object->name;
+    }
+    EXPECT_GE(controls, 6);
+}
+
 }  // namespace
 }  // namespace zuvo

@@ -14,6 +14,7 @@ namespace zuvo {
 namespace {
 
 const std::string kPicturePrompt = "'nın resmini seçermisin?";
+const std::string kLookPad = "FreeLookTouchPad";
 
 // The whole seconds a timer shows: rounded to the nearest, halves to the even neighbour.
 std::string wholeSeconds(float seconds) {
@@ -57,6 +58,7 @@ void FPSPlayerControl::describe(ClassBuilder<FPSPlayerControl>& c) {
         .field("puanText", &FPSPlayerControl::puanText)
         .field("goPuanText", &FPSPlayerControl::goPuanText)
         .field("UICanvas", &FPSPlayerControl::UICanvas)
+        .optionalField("swipeChoice", &FPSPlayerControl::swipeChoice)
         .op("MoveStart", &FPSPlayerControl::MoveStart)
         .op("MoveStop", &FPSPlayerControl::MoveStop)
         .op("TouchPadSwipe(true)", &FPSPlayerControl::swipeOn)
@@ -97,6 +99,15 @@ void FPSPlayerControl::start() {
     winhayal->text = obstacle + " 'i Yendin. " + wish + " Hayaline Ulaştın, TEBRiKLER";
     glbtext->text = wish;
     glbtextEngel->text = obstacle;
+    // The mode is the kit's, kept for the run: the switch shows it as this battle starts.
+    if (swipeChoice) {
+        swipeChoice->setWithoutNotify(engine().controls().swipeIn(kLookPad));
+        swipeListener_ = swipeChoice->listeners.add([this](bool on) { TouchPadSwipe(on); });
+    }
+}
+
+void FPSPlayerControl::onDestroy() {
+    if (swipeChoice) swipeChoice->listeners.remove(swipeListener_);
 }
 
 void FPSPlayerControl::update() {
@@ -200,7 +211,7 @@ void FPSPlayerControl::MoveStop() {
 }
 
 void FPSPlayerControl::TouchPadSwipe(bool on) {
-    engine().controls().setSwipeIn("FreeLookTouchPad", on);
+    engine().controls().setSwipeIn(kLookPad, on);
 }
 
 void FPSPlayerControl::stopFiring() {

@@ -56,10 +56,13 @@ class FPSPlayerControl : public Component {
     Label* puanText = nullptr;
     Label* goPuanText = nullptr;
     GameObject* UICanvas = nullptr;
+    // The play screen's switch for the touch pad's swipe-in mode, if it has one.
+    Toggle* swipeChoice = nullptr;
 
     void awake() override;
     void start() override;
     void update() override;
+    void onDestroy() override;
 
     void MoveStart();
     void MoveStop();
@@ -81,6 +84,7 @@ class FPSPlayerControl : public Component {
     Routine reloadAfter();
     Routine hideFlashAfter();
     std::uint64_t fireGeneration_ = 0;
+    int swipeListener_ = 0;
 };
 
 }  // namespace zuvo
