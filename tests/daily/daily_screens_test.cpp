@@ -363,6 +363,9 @@ TEST(Wheel, OnePullOfItsOwnReelsScoresAndFinishes) {
     run.openMenu();
     run.click("Canvas/Giris/DailyRow/Wheel");
     EXPECT_TRUE(run.shown("Canvas/Blm/Wheel/Entry"));
+    // Before any pull the wheel shows its first picture alone.
+    for (int n = 1; n <= 8; ++n)
+        EXPECT_EQ(run.shown("Canvas/Blm/Wheel/Picture/P" + std::to_string(n)), n == 1) << n;
     run.click("Canvas/Blm/Wheel/Entry/Diamonds");
     run.frames(1);
     EXPECT_TRUE(run.shown("Canvas/Blm/Wheel/Play"));
