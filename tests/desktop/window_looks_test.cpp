@@ -171,6 +171,26 @@ TEST_F(WindowInput, TheSignIsAPlateUnderTheWizard) {
     EXPECT_TRUE(plate->rect.contains({s.x + s.w / 2, s.y + s.h / 2}));
 }
 
+// Under the game list's title the sign's name comes with what it is, on one row.
+TEST_F(WindowInput, TheGameListSaysTheSignIsTheUsersSign) {
+    harness.store().setInt("ilkk", 1);
+    harness.store().setInt("burcsayi", 6);
+    ASSERT_TRUE(harness.load("baslangıc"));
+    harness.frames(2);
+    ASSERT_EQ(harness.type("control.mainInputField", "new job"), "");
+    ASSERT_EQ(harness.click("control.tmmbtn"), "");
+    ASSERT_EQ(harness.click("Canvas/Blm/Flow/Girisobj/Girispanel/Continue"), "");
+    ASSERT_TRUE(object("Canvas/Blm/Flow/Scrool")->activeInHierarchy());
+    SceneLayout layout = SceneLayout::build(harness.engine());
+    const Placed* sign = layout.find(object("Canvas/Blm/Flow/Scrool/Sign"));
+    const Placed* caption = layout.find(object("Canvas/Blm/Flow/Scrool/SignCaption"));
+    ASSERT_TRUE(sign && caption);
+    EXPECT_EQ(sign->object->widgetAs<Label>()->text, "Leo");
+    EXPECT_EQ(caption->object->widgetAs<Label>()->text, "Zodiac sign");
+    EXPECT_FLOAT_EQ(caption->rect.y, sign->rect.y);
+    EXPECT_LE(caption->rect.x + caption->rect.w, sign->rect.x) << "the caption comes first";
+}
+
 TEST_F(SmallestWindow, AScriptScrollsAListToItsEndAndBack) {
     harness.store().setInt("ilkk", 1);
     ASSERT_TRUE(harness.load("baslangıc"));
