@@ -191,6 +191,30 @@ TEST_F(WindowInput, TheGameListSaysTheSignIsTheUsersSign) {
     EXPECT_LE(caption->rect.x + caption->rect.w, sign->rect.x) << "the caption comes first";
 }
 
+// A wish's detail ends in two buttons of one row: the pair sits in the middle of the panel,
+// clear of its frame, rather than a centred Close with a narrow Share squeezed against the edge.
+TEST_F(WindowInput, TheDetailsButtonsAreAPairInTheMiddleOfItsPanel) {
+    harness.store().setInt("ilkk", 1);
+    harness.store().setText("di1", "a new job");
+    harness.store().setFloat("yuzdeint1", 82);
+    ASSERT_TRUE(harness.load("baslangıc"));
+    harness.frames(2);
+    ASSERT_EQ(harness.click("Canvas/Giris/Saved/Row1"), "");
+    harness.frames(1);
+    SceneLayout layout = SceneLayout::build(harness.engine());
+    const Placed* panel = layout.find(object("Canvas/Blm/Detail1/Frame"));
+    const Placed* close = layout.find(object("Canvas/Blm/Detail1/Close"));
+    const Placed* share = layout.find(object("Canvas/Blm/Detail1/Share"));
+    ASSERT_TRUE(panel && close && share);
+    const Rect p = panel->rect, c = close->rect, s = share->rect;
+    const float frame = 48;  // the panel picture's corners
+    EXPECT_GE(c.x, p.x + frame);
+    EXPECT_LE(s.x + s.w, p.x + p.w - frame);
+    EXPECT_GE(s.x, c.x + c.w) << "side by side, apart";
+    EXPECT_NEAR(c.x - p.x, p.x + p.w - (s.x + s.w), 4) << "the pair is centred";
+    EXPECT_NEAR(c.w, s.w, 1) << "of one size";
+}
+
 TEST_F(SmallestWindow, AScriptScrollsAListToItsEndAndBack) {
     harness.store().setInt("ilkk", 1);
     ASSERT_TRUE(harness.load("baslangıc"));
