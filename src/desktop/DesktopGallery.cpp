@@ -10,6 +10,8 @@
 #include <fstream>
 
 #include "desktop/Paint.h"
+#include "desktop/PortalChooser.h"
+#include "desktop/SessionBus.h"
 #include "desktop/Theme.h"
 #include "platform/core/Log.h"
 
@@ -113,6 +115,36 @@ void DesktopGallery::pick(const PictureRequest& request, std::function<void(std:
         done({});  // one picker at a time
         return;
     }
+    if (noPortal_ || !sessionBusKnown()) {
+        pickWithoutPortal(request, std::move(done));
+        return;
+    }
+    if (worker_.joinable()) worker_.join();
+    choosing_ = true;
+    worker_ = std::thread([this, request, done = std::move(done)] {
+        PortalAnswer answer = choosePictureThroughPortal(request.title);
+        if (answer.kind == PortalAnswer::NoPortal) {
+            post_([this, request, done, why = answer.why] {
+                log().line("no desktop portal chooser: " + why);
+                noPortal_ = true;
+                choosing_ = false;
+                pickWithoutPortal(request, done);
+            });
+            return;
+        }
+        std::string copy = answer.kind == PortalAnswer::Picked
+                               ? importPicture(answer.path, request, folder_)
+                               : std::string{};
+        choosing_ = false;
+        post_([done, copy, why = answer.why] {
+            if (!why.empty()) log().line(why);
+            done(copy);
+        });
+    });
+}
+
+void DesktopGallery::pickWithoutPortal(const PictureRequest& request,
+                                       std::function<void(std::string)> done) {
     if (!chooser_.empty()) {
         if (worker_.joinable()) worker_.join();
         choosing_ = true;

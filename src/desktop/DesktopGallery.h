@@ -1,8 +1,9 @@
 #pragma once
-// The gallery of a desktop: the desktop's own file chooser (zenity or kdialog) where one is
-// installed, otherwise a browser of the pictures folder drawn over the screen. The picked
-// file is copied for the app (size-checked, scaled, under the request's name) and the answer
-// reaches the frame loop as a posted event.
+// The gallery of a desktop: the desktop portal's file chooser where the session bus has one;
+// otherwise the desktop's own file chooser (zenity or kdialog) where one is installed, otherwise
+// a browser of the pictures folder drawn over the screen. The picked file is copied for the app
+// (size-checked, scaled, under the request's name) and the answer reaches the frame loop as a
+// posted event.
 #include <atomic>
 #include <functional>
 #include <string>
@@ -35,6 +36,7 @@ class DesktopGallery : public Gallery {
     static std::string picturesFolder();
 
   private:
+    void pickWithoutPortal(const PictureRequest& request, std::function<void(std::string)> done);
     [[nodiscard]] int rowAt(Vec2 canvas) const;  // -1: cancel, -2: nothing
     void finish(std::string picked);             // a copy: the list it may come from is cleared
 
@@ -43,6 +45,7 @@ class DesktopGallery : public Gallery {
     std::string chooser_;  // a chooser program on the PATH, or empty
     std::thread worker_;
     std::atomic<bool> choosing_{false};
+    bool noPortal_ = false;  // the session bus had no portal chooser: not asked again
     // The browser's state.
     bool browsing_ = false;
     PictureRequest request_;

@@ -2,9 +2,7 @@
 
 #include <gio/gio.h>
 
-#include <cstdlib>
-#include <filesystem>
-
+#include "desktop/SessionBus.h"
 #include "platform/core/Log.h"
 
 namespace zuvo {
@@ -19,14 +17,7 @@ DesktopNotifier::~DesktopNotifier() {
 GDBusConnection* DesktopNotifier::bus() {
     if (tried_) return bus_;
     tried_ = true;
-    // Without a session bus to hand, GLib would try to start one through the display: a
-    // session without one simply has no notifications.
-    const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    std::error_code ec;
-    bool known = (address && *address) ||
-                 (runtime && std::filesystem::exists(std::string(runtime) + "/bus", ec));
-    if (!known) {
+    if (!sessionBusKnown()) {
         log().line("desktop notifications off: no session bus");
         return nullptr;
     }

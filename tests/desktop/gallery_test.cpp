@@ -15,6 +15,10 @@ class Browser : public ::testing::Test {
     void SetUp() override {
         saved_ = {getenv("PATH") ? getenv("PATH") : "", getenv("HOME") ? getenv("HOME") : ""};
         setenv("PATH", "", 1);  // no zenity, no kdialog
+        for (const char* bus : {"DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"}) {  // no portal
+            if (const char* v = getenv(bus)) savedBus_.emplace_back(bus, v);
+            unsetenv(bus);
+        }
         setenv("HOME", home.path().c_str(), 1);
         setenv("XDG_CONFIG_HOME", home.file("config").c_str(), 1);
         home.write("Pictures/notes.txt", "not listed");
@@ -26,6 +30,7 @@ class Browser : public ::testing::Test {
         setenv("PATH", saved_.first.c_str(), 1);
         setenv("HOME", saved_.second.c_str(), 1);
         unsetenv("XDG_CONFIG_HOME");
+        for (auto& [name, value] : savedBus_) setenv(name.c_str(), value.c_str(), 1);
     }
     // Row n of the browser's list, in canvas units.
     static Vec2 row(int n) { return {360, 200 + 100 + 72.0f * n + 30}; }
@@ -34,6 +39,7 @@ class Browser : public ::testing::Test {
     std::vector<std::function<void()>> posted;
     DesktopGallery gallery{home.file("copies"), [this](auto f) { posted.push_back(f); }};
     std::pair<std::string, std::string> saved_;
+    std::vector<std::pair<std::string, std::string>> savedBus_;
 };
 
 TEST_F(Browser, ListsThePicturesFolderAndCopiesTheOnePicked) {
