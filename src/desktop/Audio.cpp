@@ -147,9 +147,14 @@ void SdlAudio::setMixerParameter(const std::string& name, float decibels) {
         log().error("unknown mixer parameter: " + name);
         return;
     }
+    musicDecibels_ = decibels;
     Lock lock(device_);
     musicGain_ = gainOfDecibels(decibels);
     mixer_.setMusicVolume(musicGain_ * musicVolume_);
+}
+
+float SdlAudio::mixerParameter(const std::string& name) const {
+    return name == "MusicVol" ? musicDecibels_ : 0;
 }
 
 bool SdlAudio::musicPlaying() const {

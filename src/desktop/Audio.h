@@ -36,6 +36,7 @@ class SdlAudio : public AudioOutput {
     void play(const std::string& clip, float volume, bool loop, bool music) override;
     void stopMusic() override;
     void setMixerParameter(const std::string& name, float decibels) override;
+    [[nodiscard]] float mixerParameter(const std::string& name) const override;
 
     // What the mixer is doing, for tests.
     [[nodiscard]] bool musicPlaying() const;
@@ -58,6 +59,7 @@ class SdlAudio : public AudioOutput {
     bool tried_ = false;
     std::string musicClip_;
     float musicGain_ = 1;
+    float musicDecibels_ = 0;
     float musicVolume_ = 1;
 };
 

@@ -85,6 +85,24 @@ TEST(SoundSettings, TheSliderSetsTheMusicVolumeInDecibelsAndNeverMinusInfinity) 
     EXPECT_NEAR(mixer.back().second, -80, 1e-3);
 }
 
+// The music keeps its level across screens (not across runs): back on the menu from a game,
+// the slider shows that level rather than its laid-out full volume.
+TEST(SoundSettings, TheSliderShowsTheLevelTheMusicKeptOverAScreenChange) {
+    testing::AppRun run;
+    run.openMenu();
+    EXPECT_FLOAT_EQ(run.object(kSlider).widgetAs<Slider>()->value(), 1) << "full at first";
+    run.click("control.ayar");
+    for (float level : {0.3f, 0.0001f}) {
+        run.slide(kSlider, level);
+        run.open(screens::kLove);
+        run.openMenu();
+        EXPECT_NEAR(run.object(kSlider).widgetAs<Slider>()->value(), level, 1e-4);
+        EXPECT_NEAR(run.services().audio.mixerParameter("MusicVol"), 20 * std::log10(level), 1e-3)
+            << "the new screen leaves the level alone";
+        run.click("control.ayar");
+    }
+}
+
 TEST(ClickSound, MenuButtonsClickAndTheSoundIsTheirOwn) {
     testing::AppRun run;
     run.openMenu();

@@ -13,6 +13,8 @@ class AudioOutput {
     virtual void stopMusic() = 0;
     // A mixer parameter in decibels ("MusicVol").
     virtual void setMixerParameter(const std::string& name, float decibels) = 0;
+    // What a mixer parameter was last set to; 0 dB until it is.
+    [[nodiscard]] virtual float mixerParameter(const std::string& name) const = 0;
 };
 
 // Counts what would have sounded; used headless and when no sound device exists.
@@ -22,6 +24,11 @@ class SilentAudio : public AudioOutput {
     void stopMusic() override {}
     void setMixerParameter(const std::string& name, float db) override {
         mixer.emplace_back(name, db);
+    }
+    [[nodiscard]] float mixerParameter(const std::string& name) const override {
+        for (auto it = mixer.rbegin(); it != mixer.rend(); ++it)
+            if (it->first == name) return it->second;
+        return 0;
     }
     std::vector<std::string> played;
     std::vector<std::pair<std::string, float>> mixer;
