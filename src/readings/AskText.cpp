@@ -2,7 +2,6 @@
 
 #include "localization/ByLanguage.h"
 #include "names/StoreKeys.h"
-#include "platform/core/Random.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -13,13 +12,12 @@ namespace zuvo {
 void AskText::describe(ClassBuilder<AskText>& c) {
     c.base<ReadingComponent>()
         .field("isim", &AskText::isim)
-        .field("globalEng", &AskText::globalEng)
-        .op("RandomA", &AskText::RandomA);
+        .field("globalEng", &AskText::globalEng);
 }
 
 void AskText::awake() {
     isim = prefs().get(pref::name);
-    yuzdeint = random().rangeInclusive(kLowestPercent, kHighestPercent);
+    drawPercent(PercentBand{kLowestPercent, kHighestPercent});
     templates_ = ContentTable::load(engine().resources(), "content/love/readings.json");
 }
 
@@ -31,11 +29,7 @@ void AskText::update() {
     setByLanguage(sostext, lang, isim + " & " + globalEng + " Love Test",
                   isim + " & " + globalEng + " Aşk Testi");
     globalEng = prefs().get(pref::ask);
-    composeReadings(templates_, kReadingCount, lang, {{"name", isim}, {"partner", globalEng}});
-}
-
-void AskText::RandomA() {
-    if (hasTexts(language())) message = random().rangeInclusive(1, kReadingCount);
+    composeReadings(templates_, lang, {{"name", isim}, {"partner", globalEng}});
 }
 
 }  // namespace zuvo

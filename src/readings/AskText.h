@@ -17,11 +17,10 @@ class AskText : public ReadingComponent {
     std::string isim;       // the user's name, read at creation
     std::string globalEng;  // the partner's name, read from "ask" every frame
 
+    AskText() : ReadingComponent(kReadingCount) {}
+
     void awake() override;
     void update() override;
-
-    // Draws the reading number.
-    void RandomA();
 
     static void describe(ClassBuilder<AskText>& c);
 

@@ -2,7 +2,6 @@
 
 #include "localization/ByLanguage.h"
 #include "names/StoreKeys.h"
-#include "platform/core/Random.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/store/PreferenceStore.h"
@@ -15,16 +14,15 @@ void BilgiText::describe(ClassBuilder<BilgiText>& c) {
         .field("isim", &BilgiText::isim)
         .field("globalHyl", &BilgiText::globalHyl)
         .field("dogruint", &BilgiText::dogruint)
-        .op("RandomA", &BilgiText::RandomA)
         .op("RandomYuzde", &BilgiText::RandomYuzde);
 }
 
 void BilgiText::awake() {
     globalHyl = prefs().get(pref::globalHyl);
     // Never shown: the loading pause draws from the quiz's band before the percentage shows.
-    yuzdeint = random().rangeInclusive(30, 99);
+    drawPercent(PercentBand{30, 99});
     isim = prefs().get(pref::name);
-    composeReadings("content/quiz/readings.json", kReadingCount, language(),
+    composeReadings("content/quiz/readings.json", language(),
                     {{"name", isim}, {"wish", globalHyl}});
 }
 
@@ -38,14 +36,9 @@ void BilgiText::update() {
                   isim + ", " + globalHyl + " için bilgisini test etti");
 }
 
-void BilgiText::RandomA() {
-    if (hasTexts(language())) message = random().rangeInclusive(1, kReadingCount);
-}
-
 void BilgiText::RandomYuzde() {
     dogruint = prefs().get(pref::dogruint);
-    if (auto band = knowledgeBand(dogruint))
-        yuzdeint = random().rangeInclusive(band->low, band->high);
+    drawPercent(knowledgeBand(dogruint));
 }
 
 }  // namespace zuvo

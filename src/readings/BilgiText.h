@@ -15,11 +15,11 @@ class BilgiText : public ReadingComponent {
     std::string globalHyl;  // the wish, read at creation
     int dogruint = 0;       // the right answers last read from "dogruint"
 
+    BilgiText() : ReadingComponent(kReadingCount) {}
+
     void awake() override;
     void update() override;
 
-    // Draws the reading number.
-    void RandomA();
     // Draws the percentage from the band of the stored count of right answers.
     void RandomYuzde();
 

@@ -2,7 +2,6 @@
 
 #include "localization/ByLanguage.h"
 #include "names/StoreKeys.h"
-#include "platform/core/Random.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/store/PreferenceStore.h"
@@ -12,17 +11,16 @@ namespace zuvo {
 void BulmacaText::describe(ClassBuilder<BulmacaText>& c) {
     c.base<ReadingComponent>()
         .field("isim", &BulmacaText::isim)
-        .field("globalHyl", &BulmacaText::globalHyl)
-        .op("RandomA", &BulmacaText::RandomA);
+        .field("globalHyl", &BulmacaText::globalHyl);
 }
 
 void BulmacaText::awake() {
     globalHyl = prefs().get(pref::globalHyl);
-    yuzdeint = random().rangeInclusive(kLowestPercent, kHighestPercent);
+    drawPercent(PercentBand{kLowestPercent, kHighestPercent});
     yuzde->text = "%" + std::to_string(yuzdeint);
     tamamintask = prefs().get(pref::tmm);
     isim = prefs().get(pref::name);
-    composeReadings("content/puzzle/readings.json", kReadingCount, language(),
+    composeReadings("content/puzzle/readings.json", language(),
                     {{"name", isim}, {"wish", globalHyl}});
 }
 
@@ -31,10 +29,6 @@ void BulmacaText::update() {
     setByLanguage(sostext, language(), isim + " & " + globalHyl + " - You Solved The Secrets",
                   isim + ", " + globalHyl + " için sırları çözdü");
     updateReadingCommon();
-}
-
-void BulmacaText::RandomA() {
-    if (hasTexts(language())) message = random().rangeInclusive(1, kReadingCount);
 }
 
 }  // namespace zuvo

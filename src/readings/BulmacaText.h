@@ -16,11 +16,10 @@ class BulmacaText : public ReadingComponent {
     std::string isim;       // the user's name, read at creation
     std::string globalHyl;  // the wish, read at creation
 
+    BulmacaText() : ReadingComponent(kReadingCount) {}
+
     void awake() override;
     void update() override;
-
-    // Draws the reading number.
-    void RandomA();
 
     static void describe(ClassBuilder<BulmacaText>& c);
 };

@@ -3,6 +3,7 @@
 #include "localization/ByLanguage.h"
 #include "names/StoreKeys.h"
 #include "platform/content/ContentTable.h"
+#include "platform/core/Random.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -22,7 +23,16 @@ void ReadingComponent::describe(ClassBuilder<ReadingComponent>& c) {
         .field("yuzde", &ReadingComponent::yuzde)
         .field("loadingobj", &ReadingComponent::loadingobj)
         .field("tamambuton", &ReadingComponent::tamambuton)
+        .op("RandomA", &ReadingComponent::RandomA)
         .op("kayit", &ReadingComponent::kayit);
+}
+
+void ReadingComponent::RandomA() {
+    if (hasTexts(language())) message = random().rangeInclusive(1, readingCount_);
+}
+
+void ReadingComponent::drawPercent(std::optional<PercentBand> band) {
+    if (band) yuzdeint = random().rangeInclusive(band->low, band->high);
 }
 
 const std::string& ReadingComponent::reading(int number) const {
@@ -47,17 +57,17 @@ int ReadingComponent::language() const {
     return prefs().get(pref::languageIndex);
 }
 
-void ReadingComponent::composeReadings(const char* table, int count, int language,
+void ReadingComponent::composeReadings(const char* table, int language,
                                        const TemplateValues& values) {
     if (!hasTexts(language)) return;
-    composeReadings(ContentTable::load(engine().resources(), table), count, language, values);
+    composeReadings(ContentTable::load(engine().resources(), table), language, values);
 }
 
-void ReadingComponent::composeReadings(const ContentTable& rows, int count, int language,
+void ReadingComponent::composeReadings(const ContentTable& rows, int language,
                                        const TemplateValues& values) {
     if (!hasTexts(language)) return;
     readings.clear();
-    for (int n = 1; n <= count; ++n)
+    for (int n = 1; n <= readingCount_; ++n)
         readings.push_back(fillTemplate(rows.text(language, static_cast<std::size_t>(n)), values));
 }
 

@@ -2,7 +2,6 @@
 
 #include "localization/ByLanguage.h"
 #include "names/StoreKeys.h"
-#include "platform/core/Random.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -17,14 +16,13 @@ void SansText::describe(ClassBuilder<SansText>& c) {
         .field("isim", &SansText::isim)
         .field("globalHyl", &SansText::globalHyl)
         .field("prizeValues", &SansText::prizeValues)
-        .op("RandomA", &SansText::RandomA)
         .op("RandomYuzde", &SansText::RandomYuzde);
 }
 
 void SansText::awake() {
     globalHyl = prefs().get(pref::globalHyl);
     isim = prefs().get(pref::name);
-    composeReadings("content/luck/readings.json", kReadingCount, language(),
+    composeReadings("content/luck/readings.json", language(),
                     {{"name", isim}, {"wish", globalHyl}});
 }
 
@@ -35,14 +33,10 @@ void SansText::update() {
                   isim + ", " + globalHyl + " için şansını gördü");
 }
 
-void SansText::RandomA() {
-    if (hasTexts(language())) message = random().rangeInclusive(1, kReadingCount);
-}
-
 void SansText::RandomYuzde() {
     int total = prefs().get(pref::prizeValues);
     prizeValues = total;
-    if (auto band = luckBand(total)) yuzdeint = random().rangeInclusive(band->low, band->high);
+    drawPercent(luckBand(total));
 }
 
 void SansText::beforeRecord() {

@@ -15,11 +15,11 @@ class SansText : public ReadingComponent {
     std::string globalHyl;  // the wish, read at creation
     int prizeValues = 0;    // the prize total last read from "prizeValues"
 
+    SansText() : ReadingComponent(kReadingCount) {}
+
     void awake() override;
     void update() override;
 
-    // Draws the reading number.
-    void RandomA();
     // Draws the percentage from the band of the stored prize total.
     void RandomYuzde();
 
