@@ -1,10 +1,8 @@
-// The knowledge reading: the percentage bands of the right answers at their edges, the
-// readings and titles of each language, and a quiz played to the end into a wish slot.
+// The knowledge reading: the percentage bands of the right answers at their edges, and a quiz
+// played to the end into a wish slot.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
-#include "games/quiz/QuizSteps.h"
+#include "readings/ReadingTable.h"
 #include "readings/WishSlots.h"
 
 namespace zuvo::testing {
@@ -21,14 +19,12 @@ TEST(KnowledgeRandomYuzde, DrawsFromTheBandOfTheRightAnswers) {
     for (auto [right, low, high] : bands) {
         SCOPED_TRACE(std::to_string(right) + " right");
         s.store().setInt("dogruint", right);
-        int lowest = 100, highest = -1;
-        for (int draw = 0; draw < 600; ++draw) {
-            knowledgeReading(s).RandomYuzde();
-            lowest = std::min(lowest, knowledgeReading(s).yuzdeint);
-            highest = std::max(highest, knowledgeReading(s).yuzdeint);
-        }
-        EXPECT_EQ(lowest, low);
-        EXPECT_EQ(highest, high);
+        EXPECT_EQ(drawnRange(600,
+                             [&] {
+                                 knowledgeReading(s).RandomYuzde();
+                                 return knowledgeReading(s).yuzdeint;
+                             }),
+                  (DrawnRange{low, high}));
         EXPECT_EQ(knowledgeReading(s).dogruint, right);
     }
 }
@@ -42,71 +38,6 @@ TEST(KnowledgeRandomYuzde, ANegativeCountKeepsThePercentage) {
     s.store().setInt("dogruint", -1);
     knowledgeReading(s).RandomYuzde();
     EXPECT_EQ(knowledgeReading(s).yuzdeint, drawnAtCreation);
-}
-
-TEST(KnowledgeRandomA, DrawsTheFirstAndTheLastReading) {
-    AppRun s;
-    s.open(screens::kQuiz);
-    std::vector<int> seen(BilgiText::kReadingCount + 1, 0);
-    for (int draw = 0; draw < 2000; ++draw) {
-        knowledgeReading(s).RandomA();
-        ASSERT_GE(knowledgeReading(s).message, 1);
-        ASSERT_LE(knowledgeReading(s).message, BilgiText::kReadingCount);
-        ++seen[static_cast<std::size_t>(knowledgeReading(s).message)];
-    }
-    for (int n = 1; n <= BilgiText::kReadingCount; ++n) EXPECT_GT(seen[n], 50) << "reading " << n;
-}
-
-TEST(KnowledgeReading, ComposesTheReadingsAndTitleOfTheLanguage) {
-    struct Case {
-        int language;
-        std::string name, wish, title, reading4Start;
-    };
-    const Case cases[] = {
-        {0, "Ada", "a new job", "Ada & a new job - You Tested Your Knowledge",
-         "You quickly answered questions that most people couldn't answer or thought a lot. "
-         "Congratulations Ada"},
-        {1, "Ada", "a new job", "Ada, a new job için bilgisini test etti",
-         "Çoğu insanın cevaplayamadığı ya da uzun uzun düşündüğü sorulara hızla cevap verdin. "
-         "Tebrikler Ada"},
-        {0, "", "", " &  - You Tested Your Knowledge",
-         "You quickly answered questions that most people couldn't answer or thought a lot. "
-         "Congratulations "},
-        {1, "", "", ",  için bilgisini test etti",
-         "Çoğu insanın cevaplayamadığı ya da uzun uzun düşündüğü sorulara hızla cevap verdin. "
-         "Tebrikler "},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE("language " + std::to_string(c.language) + ", name '" + c.name + "'");
-        AppRun s;
-        s.store().setInt("_language_index", c.language);
-        s.store().setText("name", c.name);
-        s.store().setText("globalHyl", c.wish);
-        s.open(screens::kQuiz);
-        ASSERT_EQ(knowledgeReading(s).readings.size(), 20u);
-        EXPECT_EQ(knowledgeReading(s).sostext, c.title);
-        const std::string& r4 = knowledgeReading(s).reading(4);
-        EXPECT_EQ(r4.rfind(c.reading4Start, 0), 0u) << r4;
-        for (int n = 1; n <= 20; ++n) {
-            const std::string& r = knowledgeReading(s).reading(n);
-            EXPECT_EQ(r.find('{'), std::string::npos) << n;
-            if (!c.name.empty()) {
-                EXPECT_NE(r.find(c.name), std::string::npos) << n;
-                EXPECT_NE(r.find(c.wish), std::string::npos) << n;
-            }
-        }
-    }
-}
-
-TEST(KnowledgeReading, AnUnknownLanguageComposesNothingAndDrawsNothing) {
-    AppRun s;
-    s.store().setInt("_language_index", 2);
-    s.open(screens::kQuiz);
-    knowledgeReading(s).RandomA();
-    s.frames(1);
-    EXPECT_TRUE(knowledgeReading(s).readings.empty());
-    EXPECT_EQ(knowledgeReading(s).message, 0);
-    EXPECT_EQ(knowledgeReading(s).sostext, "");
 }
 
 // A whole visit, for each count of right answers that has a band of its own: the pause draws
