@@ -20,6 +20,7 @@ void Log::openFile(const std::string& path) {
 void Log::write(LogLevel level, std::string_view text) {
     // Long runs must not grow without bound; tests read only recent lines.
     constexpr std::size_t kCaptureLimit = 100000;
+    std::lock_guard lock(mutex_);
     if (lines_.size() >= kCaptureLimit) {
         lines_.erase(lines_.begin(), lines_.begin() + kCaptureLimit / 2);
         dropped_ += kCaptureLimit / 2;

@@ -1,8 +1,10 @@
 #pragma once
 // The app's log: two levels, written to stderr and to a log file, and kept in memory so that
-// tests and scripted runs can read what was logged, line by line.
+// tests and scripted runs can read what was logged, line by line. Any thread may write (the push
+// socket's listener does); the captured lines are read on the frame loop.
 #include <cstddef>
 #include <fstream>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +33,7 @@ class Log {
     // lines()[n - dropped()].
     [[nodiscard]] std::size_t dropped() const { return dropped_; }
     void clearCapture() {
+        std::lock_guard lock(mutex_);
         dropped_ += lines_.size();
         lines_.clear();
     }
@@ -38,6 +41,7 @@ class Log {
   private:
     void write(LogLevel level, std::string_view text);
 
+    std::mutex mutex_;
     std::vector<LogLine> lines_;
     std::size_t dropped_ = 0;
     std::ofstream file_;

@@ -2,6 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "support/TempDir.h"
@@ -34,6 +38,34 @@ TEST(Log, AppendsToItsFileAndLetsABigOldLogStepAside) {
               std::string("first\n[error] second\nthird\n").size());
     ASSERT_EQ(log.lines().size(), 3u);
     EXPECT_EQ(log.lines()[1].level, LogLevel::Error);
+}
+
+// Listener threads (the push socket's) log beside the frame loop: no line may be lost or torn.
+TEST(Log, KeepsEveryLineWrittenFromSeveralThreadsAtOnce) {
+    testing::TempDir dir;
+    Log log;
+    log.setEcho(false);
+    log.openFile(dir.file("zuvo.log"));
+    constexpr int kThreads = 4, kLines = 5000;
+    std::vector<std::thread> writers;
+    for (int t = 0; t < kThreads; ++t)
+        writers.emplace_back([&log, t] {
+            for (int i = 0; i < kLines; ++i)
+                log.line("thread " + std::to_string(t) + " line " + std::to_string(i));
+        });
+    for (auto& w : writers) w.join();
+    log.openFile("");
+    ASSERT_EQ(log.lines().size(), static_cast<std::size_t>(kThreads * kLines));
+    std::set<std::string> seen;
+    for (const auto& l : log.lines()) seen.insert(l.text);
+    EXPECT_EQ(seen.size(), static_cast<std::size_t>(kThreads * kLines));
+    std::ifstream in(dir.file("zuvo.log"));
+    std::size_t fileLines = 0;
+    for (std::string l; std::getline(in, l);) {
+        EXPECT_TRUE(seen.count(l)) << "torn line in the file: " << l;
+        ++fileLines;
+    }
+    EXPECT_EQ(fileLines, seen.size());
 }
 
 }  // namespace
