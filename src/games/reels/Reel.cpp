@@ -1,10 +1,12 @@
 #include "games/reels/Reel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "games/reels/Strip.h"
 #include "platform/core/Random.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
 
@@ -44,17 +46,27 @@ void Reel::step() {
 Routine Reel::Rotate() {
     rowStopped = false;
     timeInterval = reels::kWindUpSeconds;
+    // Every wait ends on a frame, so a 0.025 s wait lasts two frames at 60 frames a second. The
+    // waits are therefore kept on one timeline from the pull: each ends when the spin's own
+    // clock says so, and the frame rounding of one does not add to the next. Otherwise the
+    // longest spin would overrun its 9.2 s after the click, refuse the next pull and, on a slow
+    // frame rate, outlast the end countdown.
+    double due = engine().time();
+    auto waitFor = [&](float seconds) {
+        due += seconds;
+        return Seconds{static_cast<float>(std::max(0.0, due - engine().time()))};
+    };
     // The wind-up moves like run steps: 30 steps are ten symbol spacings, so the strip still
     // stands on a symbol when the run begins, and it is seen spinning from the first tick.
     for (int tick = 0; tick < reels::kWindUpTicks; ++tick) {
         step();
-        co_await Seconds{reels::kWindUpSeconds};
+        co_await waitFor(reels::kWindUpSeconds);
     }
     randomValue = reels::stopCount(random().rangeInclusive(60, 99));
     for (int i = 0; i < randomValue; ++i) {
         step();
         timeInterval = reels::stepWait(randomValue, i);
-        co_await Seconds{timeInterval};
+        co_await waitFor(timeInterval);
     }
     stoppedSlot = std::string(reels::symbolAt(quarters_));
     rowStopped = true;
