@@ -3,6 +3,7 @@
 // each one sits on, its count of texts, and how a test reaches the component and the second
 // name its texts are filled with (the partner for the love reading, the wish for the others).
 #include <algorithm>
+#include <functional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -91,6 +92,22 @@ DrawnRange drawnRange(int times, Draw&& draw) {
         range.highest = std::max(range.highest, drawn);
     }
     return range;
+}
+
+// The percentages a reading draws when its screen opens, over one run of each seed from 1 to
+// `seeds`; `check` sees the opened screen and its draw.
+inline DrawnRange drawnAtOpening(
+    const ReadingRow& row, int seeds,
+    const std::function<void(AppRun&, int drawn)>& check = [](AppRun&, int) {}) {
+    AppRun s;
+    std::uint64_t seed = 0;
+    return drawnRange(seeds, [&] {
+        s.seed(++seed);
+        s.open(row.screen);
+        const int drawn = row.reading(s).yuzdeint;
+        check(s, drawn);
+        return drawn;
+    });
 }
 
 }  // namespace zuvo::testing

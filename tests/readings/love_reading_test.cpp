@@ -9,15 +9,7 @@ namespace zuvo::testing {
 namespace {
 
 TEST(AskText, PercentageIsAWholeNumberFrom30To99DrawnOnce) {
-    AppRun s;
-    std::uint64_t seed = 0;
-    EXPECT_EQ(drawnRange(400,
-                         [&] {
-                             s.seed(++seed);
-                             s.open(screens::kLove);
-                             return loveReading(s).yuzdeint;
-                         }),
-              (DrawnRange{30, 99}));
+    EXPECT_EQ(drawnAtOpening(row("AskText"), 400), (DrawnRange{30, 99}));
 }
 
 TEST(AskText, TheStoredPercentageIsTheOneDrawnAtCreation) {

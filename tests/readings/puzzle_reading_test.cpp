@@ -8,18 +8,10 @@ namespace zuvo::testing {
 namespace {
 
 TEST(BulmacaText, PercentageIsFrom30To99AndShownFromCreation) {
-    AppRun s;
-    std::uint64_t seed = 0;
-    EXPECT_EQ(drawnRange(600,
-                         [&] {
-                             s.seed(++seed);
-                             s.open(screens::kPuzzle);
-                             const int drawn = puzzleReading(s).yuzdeint;
-                             EXPECT_EQ(s.text("BulmacaText.yuzde"), "%" + std::to_string(drawn))
-                                 << "seed " << seed;
-                             return drawn;
-                         }),
-              (DrawnRange{30, 99}));
+    const auto shownFromCreation = [](AppRun& s, int drawn) {
+        EXPECT_EQ(s.text("BulmacaText.yuzde"), "%" + std::to_string(drawn));
+    };
+    EXPECT_EQ(drawnAtOpening(row("BulmacaText"), 600, shownFromCreation), (DrawnRange{30, 99}));
 }
 
 TEST(BulmacaText, AnUnknownLanguageComposesNothingButStillDrawsThePercentage) {
