@@ -12,6 +12,7 @@
 #include "desktop/TextureFile.h"
 #include "desktop/Theme.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Interaction.h"
 #include "platform/resources/Resources.h"
 
 namespace zuvo {
@@ -282,14 +283,15 @@ void Desktop::handle(const SDL_Event& e) {
             } else if (e.key.keysym.sym == SDLK_ESCAPE ||
                        e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
                 if (e.key.repeat) break;
-                // A field with the keyboard lets it go first; the next press is the back key.
+                // A field with the keyboard lets it go first, then an open list closes; the next
+                // press is the back key.
                 if (adverts_ && adverts_->covers())
                     adverts_->back();
                 else if (shareSheet_ && shareSheet_->covers())
                     shareSheet_->back();
                 else if (gallery_ && gallery_->covers())
                     gallery_->back();
-                else if (!pointer_.leaveField())
+                else if (!pointer_.leaveField() && !closeOpenLists(engine_))
                     engine_.pressBack();
             } else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) {
                 if (!e.key.repeat) pointer_.submitField();

@@ -177,12 +177,12 @@ std::string Harness::look(const std::string& pad, Vec2 moved) {
 
 void Harness::back() {
     // Over a full-screen advert the key works the advert's close control, and over the share
-    // sheet it closes the sheet, as in the window.
+    // sheet it closes the sheet; an open list closes before the key means back, as in the window.
     if (local_.adverts.cover().kind != AdvertCover::Kind::None)
         local_.adverts.close();
     else if (local_.shareSheet.isOpen())
         local_.shareSheet.close();
-    else
+    else if (!closeOpenLists(engine_))
         engine_.pressBack();
     frames(1);
 }

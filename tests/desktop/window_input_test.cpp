@@ -132,6 +132,31 @@ TEST_F(SmallestWindow, EverySignCanBeChosenFromTheProfile) {
     EXPECT_EQ(signs->firstShown, 11 - list.rows);
 }
 
+// Back over an open list closes the list only; the profile closes on the next press, and opens
+// again without the list.
+TEST_F(WindowInput, TheBackKeyClosesAnOpenListBeforeItsPanel) {
+    harness.store().setInt("ilkk", 1);
+    ASSERT_TRUE(harness.load("baslangıc"));
+    harness.frames(2);
+    tap(windowPoint("Canvas/Giris/ProfileCard"));
+    harness.frames(1);
+    const char* chooser = "Canvas/Blm/Profile/SignChooser";
+    auto* signs = object(chooser)->widgetAs<Dropdown>();
+    tap(windowPoint(chooser));
+    ASSERT_TRUE(signs->open);
+    key(SDLK_ESCAPE);
+    harness.frames(1);
+    EXPECT_FALSE(signs->open);
+    EXPECT_TRUE(object("Canvas/Blm/Profile")->activeInHierarchy()) << "the panel stays";
+    key(SDLK_ESCAPE);
+    harness.frames(1);
+    EXPECT_FALSE(object("Canvas/Blm/Profile")->activeInHierarchy());
+    EXPECT_FALSE(harness.engine().quitRequested());
+    tap(windowPoint("Canvas/Giris/ProfileCard"));
+    harness.frames(1);
+    EXPECT_FALSE(signs->open);
+}
+
 // The desktop's habits in a field: Escape leaves it before it means back, Tab goes on to the
 // next field, Ctrl+A selects all, Enter sends the form.
 TEST_F(WindowInput, TheKeysOfAFieldOnTheMainMenu) {

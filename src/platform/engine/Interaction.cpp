@@ -1,5 +1,7 @@
 #include "platform/engine/Interaction.h"
 
+#include "platform/engine/Engine.h"
+
 namespace zuvo {
 
 namespace {
@@ -49,6 +51,19 @@ void completeClick(GameObject& o) {
     if (auto* b = o.widgetAs<Button>()) runAll(b->onClick);
     if (auto* t = o.widgetAs<Toggle>()) t->set(!t->isOn());
     eachComponent(o, [](Component& c) { c.onPointerClick(); });
+}
+
+bool closeOpenLists(Engine& engine) {
+    bool closed = false;
+    engine.forEachRoot([&](GameObject& root) {
+        forEachObject(root, [&](GameObject& o) {
+            if (auto* d = o.widgetAs<Dropdown>(); d && d->open) {
+                d->open = false;
+                closed = true;
+            }
+        });
+    });
+    return closed;
 }
 
 }  // namespace zuvo

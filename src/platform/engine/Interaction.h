@@ -7,6 +7,8 @@
 
 namespace zuvo {
 
+class Engine;
+
 // Why an object cannot be clicked, or empty when it can: it must be active in the hierarchy
 // and, for a button, interactable and enabled; other objects need a click area or a toggle.
 std::string whyNotClickable(const GameObject& object);
@@ -23,5 +25,9 @@ void pointerDown(GameObject& object);
 void pointerUp(GameObject& object);
 void pointerEnter(GameObject& object);
 void pointerExit(GameObject& object);
+
+// The back key first closes a dropdown's open list, as a phone's does, and means nothing else
+// then: true when a list was open.
+bool closeOpenLists(Engine& engine);
 
 }  // namespace zuvo
