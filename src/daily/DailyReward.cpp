@@ -29,6 +29,7 @@ void DailyReward::describe(ClassBuilder<DailyReward>& c) {
         .field("message2", &DailyReward::message2)
         .field("isim", &DailyReward::isim)
         .field("gunlukmetin", &DailyReward::gunlukmetin)
+        .optionalField("baslik", &DailyReward::baslik)
         .numbered("a", &DailyReward::a)
         .numbered("g", &DailyReward::g)
         .field("burcyorum", &DailyReward::burcyorum)
@@ -143,7 +144,9 @@ void DailyReward::afterReward() {
 
 void DailyReward::Messages() {
     const int m = prefs().get(pref::message);
-    if (m >= 1 && m <= kTexts) gunlukmetin->text = a[m - 1];
+    const bool drawn = m >= 1 && m <= kTexts;
+    if (drawn) gunlukmetin->text = a[m - 1];
+    if (baslik) baslik->setActive(drawn);
     const int r = prefs().get(pref::message2);
     if (r >= 1 && r <= kTexts) burcyorum->text = g[r - 1];
 }

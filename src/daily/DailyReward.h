@@ -32,6 +32,8 @@ class DailyReward : public Component {
     int message2 = 0;
     std::string isim;
     Label* gunlukmetin = nullptr;
+    // The daily message's heading, hidden until a message has been drawn.
+    GameObject* baslik = nullptr;
     std::array<std::string, kTexts> a{};  // "a1" ... "a30": the daily messages
     std::array<std::string, kTexts> g{};  // "g1" ... "g30": the daily readings
     Label* burcyorum = nullptr;

@@ -24,6 +24,7 @@ void MelekKarti::describe(ClassBuilder<MelekKarti>& c) {
         .field("melekSonuc", &MelekKarti::melekSonuc)
         .field("melekToplu", &MelekKarti::melekToplu)
         .field("a2", &MelekKarti::a2)
+        .optionalField("shareButton", &MelekKarti::shareButton)
         .op("Melektesin", &MelekKarti::Melektesin)
         .op("DTdevamMelek", &MelekKarti::DTdevamMelek)
         .op("KartlariKariştir", &MelekKarti::KartlariKariştir)
@@ -95,6 +96,7 @@ void MelekKarti::KartlariKariştir() {
     kartlar[kint]->setActive(true);
     // The card just drawn lies on top of those drawn before it.
     kartlar[kint]->setAsLastSibling();
+    if (shareButton) shareButton->setActive(true);
 }
 
 void MelekKarti::KartlariKapat() {
@@ -104,6 +106,7 @@ void MelekKarti::KartlariKapat() {
     melekekran = 0;
     prefs().set(pref::melekekran, 0);
     melekSonuc->setActive(false);
+    if (shareButton) shareButton->setActive(false);
     melekToplu->setActive(true);
     a2->setActive(true);
 }

@@ -22,6 +22,8 @@ class MelekKarti : public Component {
     GameObject* melekSonuc = nullptr;
     GameObject* melekToplu = nullptr;
     GameObject* a2 = nullptr;
+    // Shown while a drawn card lies face up, so that only a drawn card is shared.
+    GameObject* shareButton = nullptr;
 
     void awake() override;
     void update() override;

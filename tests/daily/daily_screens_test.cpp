@@ -263,6 +263,36 @@ TEST(CheckIn, OfflineShowsItsPanelAndTriesAgainEveryFrame) {
     EXPECT_EQ(run.store().get(pref::devamsayi), 5);
 }
 
+// The gift panel's "Daily message" heading stands over a message only.
+TEST(CheckIn, TheDailyMessagesHeadingWaitsForAMessage) {
+    const struct {
+        const char* what;
+        int stored;
+        bool shown;
+    } cases[] = {{"never drawn", 0, false},
+                 {"drawn on an earlier day", 3, true},
+                 {"a number beyond the table", 31, false}};
+    FixedTime time("2026-12-24 10:00:00");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        AppRun run(ZUVO_SOURCE_DIR, time.settings());
+        run.store().set(pref::message, c.stored);
+        run.openMenu();  // today's reward is done
+        run.frames(3);   // the probe's answer shows the panel
+        run.click("Canvas/Giris/DailyRow/Gift");
+        ASSERT_TRUE(run.shown("Canvas/Blm/DailyGift/Panel"));
+        EXPECT_EQ(run.shown("Canvas/Blm/DailyGift/Panel/MessageTitle"), c.shown);
+        EXPECT_EQ(run.text("Canvas/Blm/DailyGift/Panel/Message").empty(), !c.shown);
+    }
+    // The first reward draws one, and the heading comes with it.
+    AppRun run(ZUVO_SOURCE_DIR, time.settings());
+    run.store().set(pref::ilkk, 1);
+    run.open(screens::kMainMenu);
+    run.frames(3);
+    run.click("Canvas/Giris/DailyRow/Gift");
+    EXPECT_TRUE(run.shown("Canvas/Blm/DailyGift/Panel/MessageTitle"));
+}
+
 // ---- the daily extras -------------------------------------------------------------------------
 
 TEST(Horoscope, OpensForFiveDiamondsOrAVideo) {

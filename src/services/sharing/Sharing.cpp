@@ -1,6 +1,8 @@
 #include "services/sharing/Sharing.h"
 
+#include "localization/GameMultiLang.h"
 #include "platform/core/Log.h"
+#include "platform/core/Settings.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "services/sharing/ScreenCapture.h"
@@ -11,6 +13,8 @@ void Sharing::describe(ClassBuilder<Sharing>& c) {
     c.field("m_shareMessage", &Sharing::m_shareMessage)
         .field("m_shareURL", &Sharing::m_shareURL)
         .field("m_excludedOptions", &Sharing::m_excludedOptions)
+        .field("messageKey", &Sharing::messageKey)
+        .field("urlSetting", &Sharing::urlSetting)
         .op("ShareURLUsingShareSheet", &Sharing::ShareURLUsingShareSheet)
         .op("ShareScreenShotUsingShareSheet", &Sharing::ShareScreenShotUsingShareSheet);
 }
@@ -26,7 +30,17 @@ void Sharing::awake() {
     }
 }
 
+void Sharing::refreshTexts() {
+    if (!messageKey.empty()) m_shareMessage = GameMultiLang::GetTraduction(messageKey);
+    if (!urlSetting.empty()) {
+        m_shareURL = engine().settings().text(urlSetting);
+        if (m_shareURL.empty())
+            log().error("Sharing: the setting " + urlSetting + " holds no link");
+    }
+}
+
 void Sharing::ShareURLUsingShareSheet() {
+    refreshTexts();
     ShareRequest request;
     request.text = m_shareMessage;
     request.link = m_shareURL;
@@ -39,6 +53,7 @@ void Sharing::ShareScreenShotUsingShareSheet() {
 
 Routine Sharing::shareScreen() {
     co_await EndOfFrame{};
+    refreshTexts();
     // Without a picture the text is still worth sharing.
     ShareRequest request;
     request.text = m_shareMessage;

@@ -1,7 +1,9 @@
 #pragma once
 // Opens the share sheet with the screen's text and its link, or with its text and a picture of
 // the screen. `m_excludedOptions` names the sheet's targets to leave out ("copyText",
-// "copyLink", "savePicture", "openLink").
+// "copyLink", "savePicture", "openLink"). A screen that shares in the user's language names the
+// text by its key in the language tables (`messageKey`), and a link kept in the settings by its
+// setting (`urlSetting`); both are read at each share.
 #include <string>
 #include <vector>
 
@@ -17,6 +19,8 @@ class Sharing : public Component {
     std::string m_shareMessage;
     std::string m_shareURL;
     std::vector<std::string> m_excludedOptions;
+    std::string messageKey;
+    std::string urlSetting;
 
     void awake() override;
     void ShareURLUsingShareSheet();
@@ -26,6 +30,7 @@ class Sharing : public Component {
     static void describe(ClassBuilder<Sharing>& c);
 
   private:
+    void refreshTexts();
     Routine shareScreen();
     void show(ShareRequest request);
     std::vector<ShareTarget> excluded_;
