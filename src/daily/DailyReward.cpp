@@ -101,7 +101,11 @@ void DailyReward::dailyCheck() {
         // A date that cannot be read is not stored: it would stop every later reward.
         const bool dayKnown = calendar::parseIso(sDate).has_value();
         if (firstRewardWaitsForDate_) {
-            if (dayKnown) prefs().set(pref::PlayDateOld, sDate);
+            // Once stored, the waiting is over: a later erase is a new first run with its reward.
+            if (dayKnown) {
+                prefs().set(pref::PlayDateOld, sDate);
+                firstRewardWaitsForDate_ = false;
+            }
             return;
         }
         log().line("First Game");

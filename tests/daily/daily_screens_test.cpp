@@ -218,6 +218,14 @@ TEST(CheckIn, TheFirstRunIsRewardedAtOnceAndTheDateStoredWhenItArrives) {
     EXPECT_EQ(run.store().get(pref::devamsayi), 1);  // no second reward that day
     EXPECT_NE(run.text("Canvas/Blm/DailyGift/Panel/Message"), "");
     EXPECT_EQ(run.text("Canvas/Blm/DailyGift/Panel/Date"), "2026-12-24");
+
+    // Erasing everything later in the same run is a first run again: rewarded, not just dated.
+    run.store().eraseAll();
+    run.store().set(pref::ilkk, 1);
+    run.frames(2);
+    EXPECT_EQ(run.timesLogged("First Game", LogLevel::Info), 2);
+    EXPECT_EQ(run.store().get(pref::devamsayi), 2);
+    EXPECT_EQ(run.store().get(pref::PlayDateOld), "2026-12-24");
 }
 
 TEST(CheckIn, DateAnswersWithoutADayLeaveTheDateUnknown) {
