@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 
@@ -52,6 +57,38 @@ TEST(Settings, AnUnknownKeyIsNamedWithTheNearestKnownOne) {
     std::size_t before = log().lines().size();
     s.overlay(R"({"brand.new": 1})", "defaults", true);
     EXPECT_EQ(log().lines().size(), before);
+}
+
+// The keys that the README's settings table names in its first column.
+std::set<std::string> readmeSettingKeys() {
+    std::ifstream in(std::string(ZUVO_SOURCE_DIR) + "/README.md");
+    std::set<std::string> keys;
+    std::string line;
+    bool inSection = false;
+    while (std::getline(in, line)) {
+        if (line.starts_with("## ")) inSection = line == "## Settings";
+        if (!inSection || !line.starts_with("| `")) continue;
+        const std::string first = line.substr(1, line.find('|', 1) - 1);
+        for (std::size_t open = first.find('`'); open != std::string::npos;) {
+            const std::size_t close = first.find('`', open + 1);
+            keys.insert(first.substr(open + 1, close - open - 1));
+            open = first.find('`', close + 1);
+        }
+    }
+    return keys;
+}
+
+// Every key of the built-in defaults (the keys the app knows) has its row, and no row names a
+// key the app does not know.
+TEST(Settings, TheReadmeTableNamesEveryBuiltInKey) {
+    std::ifstream in(std::string(ZUVO_SOURCE_DIR) + "/config/settings.json");
+    ASSERT_TRUE(in);
+    std::set<std::string> builtIn;
+    const nlohmann::json defaults = nlohmann::json::parse(in);
+    for (const auto& item : defaults.items()) builtIn.insert(item.key());
+    const std::set<std::string> documented = readmeSettingKeys();
+    for (const auto& key : builtIn) EXPECT_TRUE(documented.contains(key)) << key;
+    for (const auto& key : documented) EXPECT_TRUE(builtIn.contains(key)) << key;
 }
 
 }  // namespace
