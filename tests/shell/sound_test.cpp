@@ -114,14 +114,16 @@ TEST(ClickSound, MenuButtonsClickAndTheSoundIsTheirOwn) {
     EXPECT_EQ(run.object("Canvas/TopBar/Ayar").audio->timesPlayed, 1);
 }
 
-// A press on any button of the game screens (their readings too) and of the daily panels
-// plays the click, heard before the button's handlers run. The wheel's spin button is the
+// A press on any button of the intro, the game screens (their readings too) and the daily
+// panels plays the click, heard before the button's handlers run. The wheel's spin button is the
 // wheel's lever and sounds its pull; a modal's backdrop takes presses without a sound.
-TEST(ClickSound, EveryButtonOfTheGamesTheReadingsAndTheDailyPanelsClicks) {
+TEST(ClickSound, EveryButtonOfTheIntroTheGamesTheReadingsAndTheDailyPanelsClicks) {
     const struct {
         const char* screen;
         std::vector<std::string> under;  // the parts of the screen looked at; none: all of it
+        std::size_t atLeast = 4;         // buttons found, lest a wrong path find none
     } cases[] = {
+        {screens::kIntro, {}, 1},
         {screens::kLove, {}},
         {screens::kQuiz, {}},
         {screens::kPuzzle, {}},
@@ -152,7 +154,7 @@ TEST(ClickSound, EveryButtonOfTheGamesTheReadingsAndTheDailyPanelsClicks) {
         } else {
             for (const auto& path : c.under) collect(run.object(path));
         }
-        EXPECT_GE(buttons.size(), 4u);
+        EXPECT_GE(buttons.size(), c.atLeast);
         auto& played = run.services().audio.played;
         for (GameObject* button : buttons) {
             // Shown for the press, as the user finds it, then put back as it was.
