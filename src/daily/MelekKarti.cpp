@@ -38,6 +38,11 @@ void MelekKarti::awake() {
         log().error("MelekKarti: " + std::to_string(kartlar.size()) +
                     " cards in the deck; draws past the last one show nothing");
     writeCards();
+    canShare(false);
+}
+
+void MelekKarti::canShare(bool yes) {
+    if (shareButton) shareButton->interactable = yes;
 }
 
 // Each card's "Title" and "Message" labels take its row of the deck's table.
@@ -96,7 +101,7 @@ void MelekKarti::KartlariKariştir() {
     kartlar[kint]->setActive(true);
     // The card just drawn lies on top of those drawn before it.
     kartlar[kint]->setAsLastSibling();
-    if (shareButton) shareButton->setActive(true);
+    canShare(true);
 }
 
 void MelekKarti::KartlariKapat() {
@@ -106,7 +111,7 @@ void MelekKarti::KartlariKapat() {
     melekekran = 0;
     prefs().set(pref::melekekran, 0);
     melekSonuc->setActive(false);
-    if (shareButton) shareButton->setActive(false);
+    canShare(false);
     melekToplu->setActive(true);
     a2->setActive(true);
 }

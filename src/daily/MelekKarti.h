@@ -7,6 +7,8 @@
 
 namespace zuvo {
 
+class Button;
+
 class MelekKarti : public Component {
   public:
     static constexpr int kPrice = 5;
@@ -22,8 +24,8 @@ class MelekKarti : public Component {
     GameObject* melekSonuc = nullptr;
     GameObject* melekToplu = nullptr;
     GameObject* a2 = nullptr;
-    // Shown while a drawn card lies face up, so that only a drawn card is shared.
-    GameObject* shareButton = nullptr;
+    // Pressable while a drawn card lies face up, so that only a drawn card is shared.
+    Button* shareButton = nullptr;
 
     void awake() override;
     void update() override;
@@ -37,6 +39,7 @@ class MelekKarti : public Component {
 
   private:
     void writeCards();
+    void canShare(bool yes);
 };
 
 }  // namespace zuvo

@@ -92,7 +92,8 @@ TEST(DailyShare, EachExtraSharesAPictureOfItsResultAsShownAndHidesWithIt) {
          [](AppRun& run) {
              run.click("Canvas/Blm/Angels/Unlock/Diamonds");
              run.frames(1);
-             EXPECT_FALSE(run.shown("Canvas/Blm/Angels/Deck/Share")) << "before a card is drawn";
+             EXPECT_NE(run.harness().click("Canvas/Blm/Angels/Deck/Share"), "")
+                 << "before a card is drawn";
              run.click("Canvas/Blm/Angels/Deck/Draw");
          }},
     };
@@ -133,9 +134,9 @@ TEST(DailyShare, EachExtraSharesAPictureOfItsResultAsShownAndHidesWithIt) {
     }
 }
 
-// The angel cards lock again for each visit: a share button left over from the last draw
+// The angel cards lock again for each visit: a share button left pressable from the last draw
 // would share an empty table.
-TEST(DailyShare, TheAngelsShareButtonWaitsForTheNextVisitsFirstCard) {
+TEST(DailyShare, TheAngelsShareButtonWaitsForTheVisitsFirstCard) {
     AppRun run;
     run.store().set(pref::elmassayi, 10);
     run.openMenu();
@@ -144,9 +145,12 @@ TEST(DailyShare, TheAngelsShareButtonWaitsForTheNextVisitsFirstCard) {
         run.click("Canvas/Giris/DailyRow/Angels");
         run.click("Canvas/Blm/Angels/Unlock/Diamonds");
         run.frames(1);
-        EXPECT_FALSE(run.shown("Canvas/Blm/Angels/Deck/Share"));
-        run.click("Canvas/Blm/Angels/Deck/Draw");
         EXPECT_TRUE(run.shown("Canvas/Blm/Angels/Deck/Share"));
+        EXPECT_NE(run.harness().click("Canvas/Blm/Angels/Deck/Share"), "");
+        EXPECT_FALSE(run.services().shareSheet.isOpen());
+        run.click("Canvas/Blm/Angels/Deck/Draw");
+        EXPECT_EQ(run.harness().click("Canvas/Blm/Angels/Deck/Share"), "");
+        run.back();  // the sheet
         if (visit == 1)
             run.click("Canvas/Blm/Angels/Close");
         else
