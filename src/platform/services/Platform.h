@@ -44,7 +44,13 @@ class UrlOpener {
     virtual std::string openFile(const std::string& path) = 0;
 };
 
-// The user's pictures folder (XDG_PICTURES_DIR of the user's folders, else ~/Pictures).
+// The folder XDG_PICTURES_DIR names in the text of a user-dirs.dirs file, as the shell that
+// reads the file would see it: the last setting wins, "$HOME" at its start is `home`, quotes
+// and backslashes are undone, comments are skipped. Empty when the text sets no absolute path.
+std::string picturesDirIn(const std::string& userDirs, const std::string& home);
+
+// The user's pictures folder: XDG_PICTURES_DIR of the user's folders
+// ($XDG_CONFIG_HOME/user-dirs.dirs, else ~/.config/user-dirs.dirs), else ~/Pictures.
 std::string picturesFolder();
 
 // Only http and https addresses may leave the app.
