@@ -156,9 +156,15 @@ void Desktop::pumpEvents() {
     // Input is aimed at the screen as it is between frames, when every object it names is alive.
     SceneLayout layout = SceneLayout::build(engine_);
     touch_.sync(layout);
+    if (overlayTakesPointer()) touch_.letGo();
     pointer_.sync(layout);
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle(e);
+}
+
+bool Desktop::overlayTakesPointer() const {
+    return (adverts_ && adverts_->covers()) || (gallery_ && gallery_->covers()) ||
+           (shareSheet_ && shareSheet_->covers());
 }
 
 void Desktop::followFocus() {
@@ -226,8 +232,7 @@ void Desktop::handle(const SDL_Event& e) {
         // Touches arrive as mouse events as well (SDL's default), so one path serves both.
         // An advert over the screen takes the pointer before the screen does.
         case SDL_MOUSEMOTION: {
-            if ((adverts_ && adverts_->covers()) || (gallery_ && gallery_->covers()) ||
-                (shareSheet_ && shareSheet_->covers())) {
+            if (overlayTakesPointer()) {
                 pointer_.leave();
                 break;
             }

@@ -68,6 +68,8 @@ class Desktop {
     [[nodiscard]] const ShareSheetOverlay* shareSheet() const {
         return shareSheet_ ? &*shareSheet_ : nullptr;
     }
+    // Whether mouse look holds the pointer (a click on a touch pad, until Escape).
+    [[nodiscard]] bool pointerCaptured() const { return touch_.captured(); }
     // Shows a notice over the screen for a few seconds.
     void showNotice(const std::string& text) { notice_.show(text, engine_.time()); }
     [[nodiscard]] bool noticeShown() const { return notice_.visible(engine_.time()); }
@@ -76,6 +78,9 @@ class Desktop {
 
   private:
     void pumpEvents();
+    // An advert, the share sheet or the picture browser lies over the screens and takes the
+    // pointer.
+    [[nodiscard]] bool overlayTakesPointer() const;
     void followFocus();
     void handle(const SDL_Event& e);
     void draw();

@@ -14,6 +14,14 @@ TouchInput::~TouchInput() {
     if (captured_) SDL_SetRelativeMouseMode(SDL_FALSE);
 }
 
+void TouchInput::sync(const SceneLayout& layout) {
+    layout_ = layout;
+    if (!captured_) return;
+    const Placed* pad = shown(TouchKind::Pad, pad_);
+    const Placed* top = layout_.hit(capturedAt_);
+    if (!pad || !top || top->object != pad->object) capture(false);
+}
+
 const Placed* TouchInput::shown(TouchKind kind, const std::string& name) const {
     for (const auto& p : layout_.items()) {
         auto* t = p.object->widgetAs<TouchControl>();
@@ -46,6 +54,7 @@ bool TouchInput::press(Vec2 p, bool mouse) {
             break;
         case TouchKind::Pad:
             pad_ = t->name;
+            capturedAt_ = p;
             if (mouse) capture(true);
             break;
     }
@@ -101,8 +110,6 @@ void TouchInput::keyAxis() {
 }
 
 bool TouchInput::handle(const SDL_Event& e, float scale) {
-    // A pad that lost its screen lets the pointer go.
-    if (captured_ && !shown(TouchKind::Pad, pad_)) capture(false);
     switch (e.type) {
         case SDL_MOUSEMOTION:
             if (!captured_) return false;

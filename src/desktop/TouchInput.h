@@ -19,7 +19,11 @@ class TouchInput {
     explicit TouchInput(Engine& engine) : engine_(engine) {}
     ~TouchInput();
 
-    void sync(const SceneLayout& layout) { layout_ = layout; }
+    // The screen as it is now. A captured pointer is let go when its pad is gone or something
+    // that takes the pointer (a panel) now lies over the point where the pad was clicked.
+    void sync(const SceneLayout& layout);
+    // Lets a captured pointer go, for what draws over the screens and wants the pointer.
+    void letGo() { capture(false); }
     // A pointer event at a canvas point; true when the kit took it. A mouse (not a finger)
     // pressing the touch pad captures the pointer.
     bool press(Vec2 canvas, bool mouse);
@@ -40,6 +44,7 @@ class TouchInput {
     std::string holding_;  // the kit button under a pressed pointer
     std::string stick_;    // the joystick being dragged
     std::string pad_;      // the touch pad being dragged, or captured
+    Vec2 capturedAt_{};    // where the captured pad was clicked (the pointer stays there)
     bool captured_ = false;
     bool fireHeld_ = false;
     bool keys_[4] = {};  // forward, back, left, right

@@ -423,6 +423,26 @@ TEST_F(WindowInput, TheBattleIsDrawnEveryFrameAndTheKeysAndMouseWorkItsKit) {
     EXPECT_EQ(harness.engine().activeScreenName(), "savas");
 }
 
+// A panel that rises over the battle while mouse look holds the pointer (the connectivity
+// panel) lets the pointer go, so that its button can be clicked without Escape first.
+TEST_F(WindowInput, APanelOverTheCapturedPadLetsThePointerGo) {
+    ASSERT_TRUE(harness.load("savas"));
+    harness.frames(2);
+    tap(windowPoint("Canvas/Play/FreeLookTouchPad", 0.5f, 0.45f));
+    ASSERT_TRUE(desktop->pointerCaptured());
+    harness.frames(3);
+    EXPECT_TRUE(desktop->pointerCaptured()) << "nothing covers the pad yet";
+
+    object("Canvas/Connection/Panel")->setActive(true);
+    harness.frames(1);
+    EXPECT_FALSE(desktop->pointerCaptured());
+    auto* text = object("Canvas/Connection/Panel/Box/Text")->widgetAs<Label>();
+    ASSERT_NE(text, nullptr);
+    text->text.clear();
+    tap(windowPoint("Canvas/Connection/Panel/Box/Retry"));
+    EXPECT_NE(text->text, "") << "the first click reaches the retry button";
+}
+
 // The play screen's switch chooses the pad's swipe-in mode: then a thumb that holds "Fire" and
 // slides onto the pad aims while it fires; without it the slide only fires.
 TEST_F(WindowInput, InSwipeModeAThumbSlidingFromFireOntoThePadLooksAround) {
