@@ -1,19 +1,21 @@
 #include "desktop/DesktopGallery.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 #include "desktop/Paint.h"
 #include "desktop/PortalChooser.h"
 #include "desktop/SessionBus.h"
 #include "desktop/Theme.h"
 #include "platform/core/Log.h"
+#include "platform/services/Platform.h"
 
 extern char** environ;
 
@@ -40,26 +42,41 @@ std::string onPath(const std::string& program) {
     return {};
 }
 
-// Runs a chooser without a shell and reads the path it prints; empty when cancelled.
-std::string runChooser(const std::string& program, const std::string& title) {
-    bool zenity = program.ends_with("zenity");
+}  // namespace
+
+// Runs a chooser without a shell, in a process group of its own so that it can be ended with
+// whatever it starts, and reads the path it prints; empty when cancelled or ended.
+std::string DesktopGallery::runChooser(const std::string& title) {
+    bool zenity = chooser_.ends_with("zenity");
     std::vector<std::string> args =
-        zenity ? std::vector<std::string>{program, "--file-selection", "--title=" + title,
+        zenity ? std::vector<std::string>{chooser_, "--file-selection", "--title=" + title,
                                           "--file-filter=*.png *.jpg *.jpeg *.bmp *.gif"}
-               : std::vector<std::string>{program, "--title",
-                                          title,   "--getopenfilename",
-                                          ".",     "*.png *.jpg *.jpeg *.bmp *.gif"};
+               : std::vector<std::string>{chooser_, "--title",
+                                          title,    "--getopenfilename",
+                                          ".",      "*.png *.jpg *.jpeg *.bmp *.gif"};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     int out[2];
-    if (::pipe(out) != 0) return {};
+    if (::pipe2(out, O_CLOEXEC) != 0) return {};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
     pid_t pid = 0;
-    int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    int spawned = -1;
+    {
+        std::lock_guard lock(childMutex_);
+        if (!closing_) {
+            spawned =
+                posix_spawn(&pid, chooser_.c_str(), &actions, &attributes, argv.data(), environ);
+            if (spawned == 0) child_ = pid;
+        }
+    }
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     ::close(out[1]);
     std::string picked;
@@ -68,11 +85,25 @@ std::string runChooser(const std::string& program, const std::string& title) {
         for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;) picked.append(buf, n);
         int status = 0;
         ::waitpid(pid, &status, 0);
+        {
+            std::lock_guard lock(childMutex_);
+            child_ = 0;
+        }
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) picked.clear();
     }
     ::close(out[0]);
     while (!picked.empty() && (picked.back() == '\n' || picked.back() == '\r')) picked.pop_back();
     return picked;
+}
+
+namespace {
+
+// The folder the browser lists: the user's pictures folder, else the home folder.
+std::string browsedFolder() {
+    std::string pictures = picturesFolder();
+    if (std::filesystem::is_directory(pictures)) return pictures;
+    const char* home = std::getenv("HOME");
+    return home && *home ? home : ".";
 }
 
 bool isPicture(const std::filesystem::path& p) {
@@ -90,24 +121,22 @@ DesktopGallery::DesktopGallery(std::string folder, std::function<void(std::funct
 }
 
 DesktopGallery::~DesktopGallery() {
-    // A chooser still open is waited for: its answer must not reach a gone frame loop.
-    if (worker_.joinable()) worker_.join();
-}
-
-std::string DesktopGallery::picturesFolder() {
-    const char* home = std::getenv("HOME");
-    std::string base = home ? home : ".";
-    // ~/.config/user-dirs.dirs: XDG_PICTURES_DIR="$HOME/Pictures"
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    std::ifstream dirs((config ? std::string(config) : base + "/.config") + "/user-dirs.dirs");
-    for (std::string line; std::getline(dirs, line);) {
-        if (!line.starts_with("XDG_PICTURES_DIR=\"")) continue;
-        std::string value = line.substr(18, line.rfind('"') - 18);
-        if (value.starts_with("$HOME")) value = base + value.substr(5);
-        if (std::filesystem::is_directory(value)) return value;
+    // A chooser still open is ended rather than waited for (the app is closing), and its
+    // worker is joined without posting: no answer may reach a gone frame loop.
+    bool chooserOpen = false;
+    {
+        std::lock_guard lock(childMutex_);
+        closing_ = true;
+        chooserOpen = child_ > 0;
+        if (chooserOpen) {
+            log().line("closing the picture chooser: the app is quitting");
+            ::kill(-child_, SIGTERM);
+        }
     }
-    std::string fallback = base + "/Pictures";
-    return std::filesystem::is_directory(fallback) ? fallback : base;
+    if (choosing_ && !chooserOpen)
+        log().line("closing the portal's picture chooser: the app is quitting");
+    portalStop_.stop();
+    if (worker_.joinable()) worker_.join();
 }
 
 void DesktopGallery::pick(const PictureRequest& request, std::function<void(std::string)> done) {
@@ -122,7 +151,8 @@ void DesktopGallery::pick(const PictureRequest& request, std::function<void(std:
     if (worker_.joinable()) worker_.join();
     choosing_ = true;
     worker_ = std::thread([this, request, done = std::move(done)] {
-        PortalAnswer answer = choosePictureThroughPortal(request.title);
+        PortalAnswer answer = choosePictureThroughPortal(request.title, portalStop_);
+        if (closing_) return;
         if (answer.kind == PortalAnswer::NoPortal) {
             post_([this, request, done, why = answer.why] {
                 log().line("no desktop portal chooser: " + why);
@@ -149,7 +179,8 @@ void DesktopGallery::pickWithoutPortal(const PictureRequest& request,
         if (worker_.joinable()) worker_.join();
         choosing_ = true;
         worker_ = std::thread([this, request, done = std::move(done)] {
-            std::string picked = runChooser(chooser_, request.title);
+            std::string picked = runChooser(request.title);
+            if (closing_) return;
             std::string copy =
                 picked.empty() ? std::string{} : importPicture(picked, request, folder_);
             choosing_ = false;
@@ -159,11 +190,12 @@ void DesktopGallery::pickWithoutPortal(const PictureRequest& request,
     }
     std::error_code ec;
     std::vector<std::string> files;
-    for (auto& entry : std::filesystem::directory_iterator(picturesFolder(), ec))
+    std::string folder = browsedFolder();
+    for (auto& entry : std::filesystem::directory_iterator(folder, ec))
         if (entry.is_regular_file(ec) && isPicture(entry.path())) files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     if (files.size() > kRows) files.resize(kRows);
-    if (files.empty()) log().line("no pictures in " + picturesFolder());
+    if (files.empty()) log().line("no pictures in " + folder);
     browsing_ = true;
     request_ = request;
     done_ = std::move(done);

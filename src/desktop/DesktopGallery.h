@@ -6,10 +6,14 @@
 // posted event.
 #include <atomic>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <sys/types.h>
+
+#include "desktop/PortalChooser.h"
 #include "platform/core/Math.h"
 #include "platform/services/Gallery.h"
 
@@ -32,10 +36,8 @@ class DesktopGallery : public Gallery {
     bool press(Vec2 canvas);
     void back() { finish({}); }
 
-    // The folder the browser lists: the user's pictures folder (XDG), else the home folder.
-    static std::string picturesFolder();
-
   private:
+    std::string runChooser(const std::string& title);  // the path picked, or empty
     void pickWithoutPortal(const PictureRequest& request, std::function<void(std::string)> done);
     [[nodiscard]] int rowAt(Vec2 canvas) const;  // -1: cancel, -2: nothing
     void finish(std::string picked);             // a copy: the list it may come from is cleared
@@ -45,6 +47,11 @@ class DesktopGallery : public Gallery {
     std::string chooser_;  // a chooser program on the PATH, or empty
     std::thread worker_;
     std::atomic<bool> choosing_{false};
+    // Closing ends a chooser that is still open: the chooser's process, or the portal's request.
+    std::mutex childMutex_;
+    pid_t child_ = 0;
+    std::atomic<bool> closing_{false};
+    PortalStop portalStop_;
     bool noPortal_ = false;  // the session bus had no portal chooser: not asked again
     // The browser's state.
     bool browsing_ = false;

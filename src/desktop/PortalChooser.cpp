@@ -60,7 +60,16 @@ GVariant* options(const std::string& token) {
     return g_variant_builder_end(&all);
 }
 
-PortalAnswer ask(GDBusConnection* bus, GMainContext* context, const std::string& title) {
+// Closes the portal's dialog of a request that is no longer wanted.
+void closeRequest(GDBusConnection* bus, const std::string& path) {
+    GVariant* reply = g_dbus_connection_call_sync(
+        bus, kPortal, path.c_str(), "org.freedesktop.portal.Request", "Close", nullptr, nullptr,
+        G_DBUS_CALL_FLAGS_NONE, 2000, nullptr, nullptr);
+    if (reply) g_variant_unref(reply);
+}
+
+PortalAnswer ask(GDBusConnection* bus, GMainContext* context, const std::string& title,
+                 PortalStop& stop) {
     static std::atomic<unsigned> asked{0};
     std::string token = "zuvo" + std::to_string(++asked);
     Waiting waiting;
@@ -91,9 +100,15 @@ PortalAnswer ask(GDBusConnection* bus, GMainContext* context, const std::string&
     g_variant_unref(reply);
     guint watch = g_bus_watch_name_on_connection(bus, kPortal, G_BUS_NAME_WATCHER_FLAGS_NONE,
                                                  nullptr, vanished, &waiting, nullptr);
-    while (!waiting.done) g_main_context_iteration(context, TRUE);
+    stop.waitIn(context);
+    while (!waiting.done && !stop.stopped()) g_main_context_iteration(context, TRUE);
+    stop.waitIn(nullptr);
     g_bus_unwatch_name(watch);
     g_dbus_connection_signal_unsubscribe(bus, subscription);
+    if (!waiting.done) {
+        closeRequest(bus, path);
+        return {PortalAnswer::Cancelled, {}, "closed the portal's picture chooser"};
+    }
 
     if (waiting.response != 0) return {PortalAnswer::Cancelled, {}, {}};
     gchar* file = g_filename_from_uri(waiting.uri.c_str(), nullptr, nullptr);
@@ -106,7 +121,25 @@ PortalAnswer ask(GDBusConnection* bus, GMainContext* context, const std::string&
 
 }  // namespace
 
-PortalAnswer choosePictureThroughPortal(const std::string& title) {
+void PortalStop::stop() {
+    std::lock_guard lock(mutex_);
+    stopped_ = true;
+    // A loop that is not blocked yet does not block at its next turn.
+    if (waiting_) g_main_context_wakeup(waiting_);
+}
+
+bool PortalStop::stopped() {
+    std::lock_guard lock(mutex_);
+    return stopped_;
+}
+
+void PortalStop::waitIn(GMainContext* context) {
+    std::lock_guard lock(mutex_);
+    waiting_ = context;
+}
+
+PortalAnswer choosePictureThroughPortal(const std::string& title, PortalStop& stop) {
+    if (stop.stopped()) return {PortalAnswer::Cancelled, {}, {}};
     if (!sessionBusKnown()) return {PortalAnswer::NoPortal, {}, "no session bus"};
     // A connection of this thread's own, whose signals arrive in this thread's loop.
     GMainContext* context = g_main_context_new();
@@ -124,7 +157,7 @@ PortalAnswer choosePictureThroughPortal(const std::string& title) {
     g_free(address);
     PortalAnswer answer;
     if (bus) {
-        answer = ask(bus, context, title);
+        answer = ask(bus, context, title, stop);
         g_dbus_connection_close_sync(bus, nullptr, nullptr);
         g_object_unref(bus);
     } else {

@@ -2,7 +2,10 @@
 // The desktop portal's file chooser (org.freedesktop.portal.FileChooser on the session bus),
 // the one that fits a sandboxed or any other modern desktop. Asking blocks the calling thread
 // (a worker) until the user answers, the chooser goes away, or it turns out there is none.
+#include <mutex>
 #include <string>
+
+typedef struct _GMainContext GMainContext;
 
 namespace zuvo {
 
@@ -12,6 +15,21 @@ struct PortalAnswer {
     std::string why;   // NoPortal, or a choice that gave no local file: for the log
 };
 
-PortalAnswer choosePictureThroughPortal(const std::string& title);
+// Lets another thread abandon a choice: the portal's request is closed (its dialog goes away)
+// and the asking thread answers Cancelled. Once stopped, it stays stopped.
+class PortalStop {
+  public:
+    void stop();
+    [[nodiscard]] bool stopped();
+    // The asking thread's loop while it waits for the answer, woken by `stop`; null after.
+    void waitIn(GMainContext* context);
+
+  private:
+    std::mutex mutex_;
+    bool stopped_ = false;
+    GMainContext* waiting_ = nullptr;
+};
+
+PortalAnswer choosePictureThroughPortal(const std::string& title, PortalStop& stop);
 
 }  // namespace zuvo

@@ -1,9 +1,15 @@
 // The desktop gallery without a chooser program: the browser of the pictures folder.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <thread>
 
 #include "desktop/DesktopGallery.h"
+#include "platform/core/Log.h"
 #include "platform/media/Picture.h"
 #include "support/TempDir.h"
 
@@ -71,6 +77,41 @@ TEST_F(Browser, CancelAndTheBackKeyAnswerWithNothing) {
         posted.back()();
         EXPECT_EQ(answer, "") << (byBack ? "back" : "cancel");
         EXPECT_FALSE(gallery.covers());
+    }
+}
+
+// Closing the app while a chooser program is open ends it (and what it started) rather than
+// waiting for the user.
+TEST_F(Browser, ClosingWhileAChooserProgramIsOpenEndsIt) {
+    home.write("bin/zenity", "#!/bin/sh\n/bin/sleep 600 &\necho $! > \"$0.child\"\nwait\n");
+    ::chmod(home.file("bin/zenity").c_str(), 0755);
+    setenv("PATH", home.file("bin").c_str(), 1);
+    log().clearCapture();
+    std::vector<std::function<void()>> late;
+    auto open =
+        std::make_unique<DesktopGallery>(home.file("copies"), [&](auto f) { late.push_back(f); });
+    open->pick({"Select Image", "x.png", 0}, [](std::string) {});
+    std::string started = home.file("bin/zenity.child");
+    while (!std::filesystem::exists(started) || std::filesystem::file_size(started) == 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    open.reset();
+    EXPECT_TRUE(late.empty()) << "nothing reaches the frame loop after the gallery is gone";
+    bool logged = false;
+    for (const auto& l : log().lines())
+        logged |= l.text == "closing the picture chooser: the app is quitting";
+    EXPECT_TRUE(logged);
+    // What the chooser started was ended with it (gone, or a zombie waiting to be reaped).
+    std::string child;
+    std::ifstream(started) >> child;
+    std::string state = "Z";
+    for (int tries = 0; tries < 500; ++tries) {
+        std::ifstream stat("/proc/" + child + "/stat");
+        std::string pid, name;
+        if (!(stat >> pid >> name >> state) || state == "Z") break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (std::filesystem::exists("/proc/" + child)) {
+        EXPECT_EQ(state, "Z");
     }
 }
 

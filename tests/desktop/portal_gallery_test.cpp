@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "desktop/DesktopGallery.h"
+#include "platform/core/Log.h"
 #include "platform/media/Picture.h"
 #include "support/TempDir.h"
 
@@ -31,7 +32,9 @@ const char* kChooserXml = R"(<node>
 // then its Response signal, with the file it is told to pick (or a cancel for none).
 class FakePortal {
   public:
-    explicit FakePortal(std::string picks) : picks_(std::move(picks)) {
+    // `answers`: false for a user who leaves the chooser open.
+    explicit FakePortal(std::string picks, bool answers = true)
+        : picks_(std::move(picks)), answers_(answers) {
         thread_ = std::thread([this] { run(); });
         std::unique_lock lock(mutex_);
         ready_.wait(lock, [this] { return owned_ != 0; });
@@ -105,6 +108,7 @@ class FakePortal {
             if (c == '.') c = '_';
         std::string path = "/org/freedesktop/portal/desktop/request/" + who + "/" + token;
         g_dbus_method_invocation_return_value(invocation, g_variant_new("(o)", path.c_str()));
+        if (!me->answers_) return g_variant_unref(options);
         GVariantBuilder results;
         g_variant_builder_init(&results, G_VARIANT_TYPE("a{sv}"));
         if (!me->picks_.empty()) {
@@ -120,6 +124,7 @@ class FakePortal {
     }
 
     std::string picks_;
+    bool answers_;
     std::thread thread_;
     GMainLoop* loop_ = nullptr;
     std::mutex mutex_;
@@ -188,6 +193,24 @@ TEST_F(PortalGallery, ACancelInThePortalAnswersWithNothing) {
     ASSERT_TRUE(answered);
     EXPECT_EQ(answer, "");
     EXPECT_FALSE(gallery.covers()) << "no second chooser after a cancel";
+}
+
+// Closing the app while the chooser is open must not wait for the user.
+TEST_F(PortalGallery, ClosingWhileThePortalChooserIsOpenAbandonsIt) {
+    FakePortal portal(home.file("Pictures/a.png"), false);
+    log().clearCapture();
+    auto open = std::make_unique<DesktopGallery>(home.file("copies"), [this](auto f) {
+        std::lock_guard lock(mutex);
+        posted.push_back(std::move(f));
+    });
+    open->pick({"Select Image", "hayal.png", 64}, [this](std::string) { answered = true; });
+    while (portal.title().empty()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    open.reset();
+    EXPECT_TRUE(posted.empty()) << "nothing reaches the frame loop after the gallery is gone";
+    bool logged = false;
+    for (const auto& l : log().lines())
+        logged |= l.text == "closing the portal's picture chooser: the app is quitting";
+    EXPECT_TRUE(logged);
 }
 
 TEST_F(PortalGallery, WithoutAPortalTheBrowserOpens) {
