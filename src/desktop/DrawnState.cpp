@@ -44,7 +44,7 @@ void widget(Writer& w, const Widget& x, double time) {
     switch (x.kind()) {
         case WidgetKind::Label: {
             const auto& l = as<Label>(x);
-            w << l.text << l.style << l.richText << l.oneLine;
+            w << l.text << l.style << l.richText << l.oneLine << l.fromTop;
             return;
         }
         case WidgetKind::Button: {

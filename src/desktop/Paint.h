@@ -53,10 +53,11 @@ class Canvas2D {
     // A picture over four canvas corners (world sprites).
     void imageQuad(const std::string& sprite, const std::array<Vec2, 4>& corners, Color tint) const;
 
-    // Text in a rectangle: wrapped at its width, aligned, centred in its height, and made
-    // smaller (down to half) when it would not fit; `oneLine` keeps it to one line cut with "…".
+    // Text in a rectangle: wrapped at its width, aligned, centred in its height (`fromTop`: set
+    // from its top), and made smaller (down to half) when it would not fit; `oneLine` keeps it
+    // to one line cut with "…".
     void textBlock(const std::vector<TextRun>& runs, const Rect& box, TextAlign align,
-                   bool oneLine = false) const;
+                   bool oneLine = false, bool fromTop = false) const;
     // Text from the top of a rectangle at its own size: the lines below it are left out, and
     // the last one shown ends in "…" (the first lines of a long text).
     void textFromTop(const std::vector<TextRun>& runs, const Rect& box, TextAlign align) const;

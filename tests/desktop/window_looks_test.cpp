@@ -215,6 +215,27 @@ TEST_F(WindowInput, TheDetailsButtonsAreAPairInTheMiddleOfItsPanel) {
     EXPECT_NEAR(c.w, s.w, 1) << "of one size";
 }
 
+// The detail's reading starts under the percentage whatever its length: a short one is not left
+// floating in the middle of the panel.
+TEST_F(WindowInput, TheDetailsReadingStartsUnderItsPercentage) {
+    harness.store().setInt("ilkk", 1);
+    harness.store().setText("di1", "a new job");
+    harness.store().setText("dil1", "Walk it with courage.");
+    harness.store().setFloat("yuzdeint1", 82);
+    ASSERT_TRUE(harness.load("baslangıc"));
+    harness.frames(2);
+    ASSERT_EQ(harness.click("Canvas/Giris/Saved/Row1"), "");
+    harness.frames(1);
+    testing::Png png = shot("detail");
+    const Placed* reading =
+        SceneLayout::build(harness.engine()).find(object("Canvas/Blm/Detail1/Reading"));
+    ASSERT_TRUE(reading);
+    Rect box = CanvasView::fit(450, 800).toWindow(reading->rect);
+    auto pale = [](const testing::Rgb& c) { return c.luminance() > 150; };
+    EXPECT_GT(png.count({box.x, box.y, box.w, box.h * 0.1f}, pale), 20) << "at the top";
+    EXPECT_EQ(png.count({box.x, box.y + box.h * 0.2f, box.w, box.h * 0.8f}, pale), 0);
+}
+
 TEST_F(SmallestWindow, AScriptScrollsAListToItsEndAndBack) {
     harness.store().setInt("ilkk", 1);
     ASSERT_TRUE(harness.load("baslangıc"));

@@ -42,7 +42,7 @@ void readStyle(const json& w, TextStyle& style, const char* colorKey = "color") 
 
 const std::set<std::string>& knownKeys(const std::string& type) {
     static const std::map<std::string, std::set<std::string>> keys = {
-        {"label", {"text", "color", "fontSize", "align", "bold", "rich", "oneLine"}},
+        {"label", {"text", "color", "fontSize", "align", "bold", "rich", "oneLine", "fromTop"}},
         {"textfield",
          {"text", "placeholder", "limit", "color", "fontSize", "align", "bold", "onChange",
           "submit"}},
@@ -80,6 +80,7 @@ std::unique_ptr<Widget> readWidget(const json& w, const GameObject& o) {
         readStyle(w, l->style);
         l->richText = w.value("rich", false);
         l->oneLine = w.value("oneLine", false);
+        l->fromTop = w.value("fromTop", false);
         return l;
     }
     if (type == "textfield") {

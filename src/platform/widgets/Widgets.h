@@ -73,6 +73,9 @@ class Label : public WidgetOf<Label, WidgetKind::Label> {
     // Kept to one line: cut with "…" rather than wrapped and shrunk (a title that is shown
     // whole elsewhere).
     bool oneLine = false;
+    // Set from the top of its box rather than centred in it: a text of any length under a
+    // heading, which a short one would otherwise leave floating in the middle of the box.
+    bool fromTop = false;
 };
 
 // A text the user types into. The limit counts characters, not bytes; 0 means no limit.
