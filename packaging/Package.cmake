@@ -18,8 +18,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # SDL opens the GL libraries (GLX and EGL, through glvnd) at run time, so dpkg-shlibdeps cannot
 # see them; these two bring Mesa's drivers along. Without them a fresh machine has no window.
 # libcurl too is opened at run time (at the first web request), from 7.85 on for the protocol
-# lists it is given.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1, libegl1, libcurl4 (>= 7.85.0)")
+# lists it is given; and GIO (libglib2.0-0) at the first notification or portal chooser.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1, libegl1, libcurl4 (>= 7.85.0), libglib2.0-0")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/DebGamesDir.cmake")
 include(CPack)

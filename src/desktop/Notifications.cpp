@@ -1,7 +1,6 @@
 #include "desktop/Notifications.h"
 
-#include <gio/gio.h>
-
+#include "desktop/GioLibrary.h"
 #include "desktop/SessionBus.h"
 #include "platform/core/Log.h"
 
@@ -9,8 +8,8 @@ namespace zuvo {
 
 DesktopNotifier::~DesktopNotifier() {
     if (bus_) {
-        g_dbus_connection_flush_sync(bus_, nullptr, nullptr);
-        g_object_unref(bus_);
+        gio_->dbus_connection_flush_sync(bus_, nullptr, nullptr);
+        gio_->object_unref(bus_);
     }
 }
 
@@ -21,12 +20,18 @@ GDBusConnection* DesktopNotifier::bus() {
         log().line("desktop notifications off: no session bus");
         return nullptr;
     }
+    GioLoad gio = loadGio();
+    if (!gio.api) {
+        log().error("desktop notifications off: " + gio.error);
+        return nullptr;
+    }
+    gio_ = gio.api;
     GError* error = nullptr;
-    bus_ = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
+    bus_ = gio_->bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
     if (!bus_) {
         log().error(std::string("desktop notifications off: ") +
                     (error ? error->message : "no session bus"));
-        if (error) g_error_free(error);
+        if (error) gio_->error_free(error);
     }
     return bus_;
 }
@@ -36,17 +41,17 @@ void DesktopNotifier::show(const std::string& title, const std::string& body) {
     if (!connection) return;
     // Notify(app, replaces, icon, summary, body, actions, hints, timeout). Texts that are not
     // UTF-8 would be refused by the bus as a whole; they are cut where they stop being valid.
-    auto valid = [](const std::string& s) {
+    auto valid = [this](const std::string& s) {
         const char* end = nullptr;
-        g_utf8_validate(s.c_str(), static_cast<gssize>(s.size()), &end);
+        gio_->utf8_validate(s.c_str(), static_cast<gssize>(s.size()), &end);
         return std::string(s.c_str(), end);
     };
-    GVariant* args = g_variant_new("(susssasa{sv}i)", "Zuvo", 0u, "", valid(title).c_str(),
-                                   valid(body).c_str(), nullptr, nullptr, -1);
-    g_dbus_connection_call(connection, "org.freedesktop.Notifications",
-                           "/org/freedesktop/Notifications", "org.freedesktop.Notifications",
-                           "Notify", args, nullptr, G_DBUS_CALL_FLAGS_NONE, 5000, nullptr, nullptr,
-                           nullptr);
+    GVariant* args = gio_->variant_new("(susssasa{sv}i)", "Zuvo", 0u, "", valid(title).c_str(),
+                                       valid(body).c_str(), nullptr, nullptr, -1);
+    gio_->dbus_connection_call(connection, "org.freedesktop.Notifications",
+                               "/org/freedesktop/Notifications", "org.freedesktop.Notifications",
+                               "Notify", args, nullptr, G_DBUS_CALL_FLAGS_NONE, 5000, nullptr,
+                               nullptr, nullptr);
 }
 
 }  // namespace zuvo

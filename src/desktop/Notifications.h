@@ -9,6 +9,8 @@ typedef struct _GDBusConnection GDBusConnection;
 
 namespace zuvo {
 
+struct GioApi;
+
 class DesktopNotifier : public Notifier {
   public:
     DesktopNotifier() = default;
@@ -22,6 +24,7 @@ class DesktopNotifier : public Notifier {
     // The session bus, found on first use; a session without one logs once and shows nothing.
     GDBusConnection* bus();
 
+    const GioApi* gio_ = nullptr;  // opened with the bus
     GDBusConnection* bus_ = nullptr;
     bool tried_ = false;
 };

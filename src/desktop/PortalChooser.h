@@ -9,6 +9,8 @@ typedef struct _GMainContext GMainContext;
 
 namespace zuvo {
 
+struct GioApi;
+
 struct PortalAnswer {
     enum Kind { Picked, Cancelled, NoPortal } kind = NoPortal;
     std::string path;  // Picked: the local file
@@ -22,11 +24,12 @@ class PortalStop {
     void stop();
     [[nodiscard]] bool stopped();
     // The asking thread's loop while it waits for the answer, woken by `stop`; null after.
-    void waitIn(GMainContext* context);
+    void waitIn(const GioApi* gio, GMainContext* context);
 
   private:
     std::mutex mutex_;
     bool stopped_ = false;
+    const GioApi* gio_ = nullptr;
     GMainContext* waiting_ = nullptr;
 };
 

@@ -3,7 +3,7 @@
 # display): the app's window runs on a data folder, `zuvo push --sender Ada TEXT` hands it a
 # message, the log says "Bildirim geldi: Ada", and the recording notification service of our
 # own was asked to show it. Then the install's token: the same after another run, owner-only,
-# and in no log, no store and no output.
+# and in no log, no store and no output. GIO is mapped only once a notification is shown.
 # usage: push_round.sh ZUVO NOTIFIER DATA
 set -u
 zuvo=$1 notifier=$2 data=$3
@@ -36,6 +36,9 @@ within test -f "$data/ready" || fail "the notification service did not start"
 
 "$zuvo" --data-dir "$data/app" --settings "$data/settings.json" > "$data/app.out" 2>&1 &
 app=$!
+# GIO is opened at the first notification, not mapped at the start.
+within grep -q "Hazır olan mesajlar " "$data/app/zuvo.log" 2>/dev/null || fail "the app did not start"
+if grep -q libgio "/proc/$app/maps"; then fail "GIO was mapped before any notification"; fi
 # Refused until the window listens.
 within "$zuvo" --data-dir "$data/app" push --sender Ada "Your fate awaits" 2> "$data/push.err" ||
     fail "zuvo push found no running app: $(cat "$data/push.err")"
@@ -43,6 +46,7 @@ within grep -q "Bildirim geldi: Ada" "$data/app/zuvo.log" || fail "the message w
 printf 'Ada\tYour fate awaits\n' > "$data/expected"
 within cmp -s "$data/shown" "$data/expected" ||
     fail "the notification shown was not the message: $(cat "$data/shown" 2>/dev/null)"
+grep -q libgio "/proc/$app/maps" || fail "the notification was shown without GIO"
 kill "$app"
 wait "$app" || fail "the window did not end cleanly on SIGTERM"
 app=
