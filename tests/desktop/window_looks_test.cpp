@@ -113,9 +113,43 @@ class LargeWindow : public WindowInput {
     LargeWindow() : WindowInput(900, 1600) {}
 };
 
+// A row's text drawn in `lit` pixels in its box: one line (one run of lit rows, where wrapped text
+// makes two) at a size that reads (the letters' solid rows at 0.8 of `fontSize` come to 0.63 of
+// it; at half size to under 0.47), running to the end of the box where it is cut.
+void expectOneReadableCutLine(const testing::Png& png, const CanvasView& view, const Rect& canvas,
+                              float fontSize, bool (*lit)(const testing::Rgb&)) {
+    Rect box = view.toWindow(canvas);
+    std::vector<int> runs = litRuns(png, box, lit);
+    ASSERT_FALSE(runs.empty());
+    EXPECT_EQ(runs.size(), 1u) << "wrapped into " << runs.size() << " lines";
+    EXPECT_GE(*std::max_element(runs.begin(), runs.end()),
+              static_cast<int>(fontSize * view.scale * 0.55f));
+    EXPECT_GT(png.count({box.x + box.w * 0.9f, box.y, box.w * 0.1f, box.h}, lit), 10);
+}
+
+// The first saved row of the menu with this wish and title, in the language.
+class LongWishRow : public LargeWindow {
+  protected:
+    testing::Png showRow(int language, const std::string& wish, const std::string& title) {
+        harness.store().setInt("ilkk", 1);
+        harness.store().setInt("_language_index", language);
+        harness.store().setText("di1", wish);
+        harness.store().setText("dilsos1", title);
+        harness.store().setFloat("yuzdeint1", 70);
+        EXPECT_TRUE(harness.load("baslangıc"));
+        harness.frames(2);
+        return shot("row");
+    }
+    Rect placed(const char* path) {
+        const Placed* p = SceneLayout::build(harness.engine()).find(object(path));
+        EXPECT_TRUE(p) << path << " is not drawn";
+        return p ? p->rect : Rect{};
+    }
+};
+
 // A long name and a long wish make a long title; the row keeps it on one line at a size that
 // reads, cut at its end (the detail shows it whole), rather than wrapped and shrunk to half.
-TEST_F(LargeWindow, ALongTitleKeepsAReadableSizeInItsRow) {
+TEST_F(LongWishRow, ALongTitleKeepsAReadableSizeInItsRow) {
     const char* titles[] = {
         "Maximiliana Alexandrovna, your wish for a house by the sea with a garden full of "
         "roses is written in the stars",
@@ -124,27 +158,27 @@ TEST_F(LargeWindow, ALongTitleKeepsAReadableSizeInItsRow) {
     };
     for (int language : {0, 1}) {
         SCOPED_TRACE(language);
-        harness.store().setInt("ilkk", 1);
-        harness.store().setInt("_language_index", language);
-        harness.store().setText("di1", "a house by the sea");
-        harness.store().setText("dilsos1", titles[language]);
-        harness.store().setFloat("yuzdeint1", 70);
-        ASSERT_TRUE(harness.load("baslangıc"));
-        harness.frames(2);
-        testing::Png png = shot("title");
-        const Placed* title =
-            SceneLayout::build(harness.engine()).find(object("Canvas/Giris/Saved/Row1/Title"));
-        ASSERT_TRUE(title);
-        const CanvasView view = CanvasView::fit(900, 1600);
-        Rect box = view.toWindow(title->rect);
-        std::vector<int> runs = litRuns(png, box, goldText);
-        ASSERT_FALSE(runs.empty());
-        // The letters' solid rows at 0.8 of the title's 24 units come to 0.63 of its size; at
-        // half its size (wrapped into two small lines) to under 0.47.
-        EXPECT_GE(*std::max_element(runs.begin(), runs.end()),
-                  static_cast<int>(24 * view.scale * 0.55f));
-        // The line runs to the end of its box, where it is cut.
-        EXPECT_GT(png.count({box.x + box.w * 0.9f, box.y, box.w * 0.1f, box.h}, goldText), 10);
+        testing::Png png = showRow(language, "a house by the sea", titles[language]);
+        expectOneReadableCutLine(png, CanvasView::fit(900, 1600),
+                                 placed("Canvas/Giris/Saved/Row1/Title"), 24, goldText);
+    }
+}
+
+bool wishText(const testing::Rgb& c) {
+    return c.r > 190 && c.g > 190 && c.b > 190;
+}
+
+// So does the wish above it.
+TEST_F(LongWishRow, ALongWishKeepsAReadableSizeInItsRow) {
+    const char* wishes[] = {
+        "a house by the sea with a garden full of roses and a little boat",
+        "deniz kenarında gül bahçeli bir ev ve küçük bir tekne, şöyle güzel",
+    };
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        testing::Png png = showRow(language, wishes[language], "Selin");
+        expectOneReadableCutLine(png, CanvasView::fit(900, 1600),
+                                 placed("Canvas/Giris/Saved/Row1/Wish"), 30, wishText);
     }
 }
 
