@@ -145,24 +145,25 @@ std::unique_ptr<TimeServer> TimeServer::start(const TimeServerOptions& options,
     return server;
 }
 
-BuiltInTimeServer::BuiltInTimeServer(const Settings& settings) : settings_(settings) {}
+BuiltInTimeServer::BuiltInTimeServer(const Settings& settings, Starter start)
+    : settings_(settings), start_(start) {}
 
 BuiltInTimeServer::~BuiltInTimeServer() = default;
 
-std::string BuiltInTimeServer::resolve(const std::string& url) {
+ResolvedAddress BuiltInTimeServer::resolve(const std::string& url) {
     const std::string placeholder = addresses::kBuiltInServer;
     auto at = url.find(placeholder);
-    if (at == std::string::npos) return url;
+    if (at == std::string::npos) return {url, {}};
     std::lock_guard lock(mutex_);
     if (!tried_) {
         tried_ = true;
         server_ = startNow();
     }
-    if (!server_) return url;
+    if (!server_) return {url, "the built-in time server did not start (" + startError_ + ")"};
     std::string out = url;
     for (; at != std::string::npos; at = out.find(placeholder, at))
         out.replace(at, placeholder.size(), server_->hostAndPort());
-    return out;
+    return {out, {}};
 }
 
 const TimeServer* BuiltInTimeServer::running() const {
@@ -170,7 +171,7 @@ const TimeServer* BuiltInTimeServer::running() const {
     return server_.get();
 }
 
-std::unique_ptr<TimeServer> BuiltInTimeServer::startNow() const {
+std::unique_ptr<TimeServer> BuiltInTimeServer::startNow() {
     TimeServerOptions options;
     const std::string fixed = settings_.text("timeserver.fixed");
     if (!fixed.empty()) {
@@ -180,9 +181,10 @@ std::unique_ptr<TimeServer> BuiltInTimeServer::startNow() const {
                         "; the built-in time server keeps the machine's clock");
     }
     options.offsetSeconds = static_cast<long long>(settings_.number("timeserver.offsetSeconds"));
-    std::string error;
-    auto server = TimeServer::start(options, error);
-    if (!server) log().error("The built-in time server did not start: " + error);
+    auto server = start_(options, startError_);
+    if (!server)
+        log().error("The built-in time server did not start: " + startError_ +
+                    "; the addresses that name it fail without being asked");
     return server;
 }
 

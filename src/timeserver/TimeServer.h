@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/services/Web.h"
+
 namespace zuvo {
 
 class Settings;
@@ -63,28 +65,30 @@ class TimeServer {
 // loopback address and port. It starts at the first address that names it, not before (a
 // start that never asks the time never opens the server's library), and serves until this goes
 // away; "timeserver.fixed" and "timeserver.offsetSeconds", read then, set its clock. A server
-// that cannot start is logged once, and the addresses that name it are left to fail as
-// network errors.
+// that cannot start is logged once, and the addresses that name it are refused from then on.
 class BuiltInTimeServer {
   public:
-    explicit BuiltInTimeServer(const Settings& settings);
+    using Starter = std::unique_ptr<TimeServer> (*)(const TimeServerOptions&, std::string& error);
+    explicit BuiltInTimeServer(const Settings& settings, Starter start = &TimeServer::start);
     ~BuiltInTimeServer();
     BuiltInTimeServer(const BuiltInTimeServer&) = delete;
     BuiltInTimeServer& operator=(const BuiltInTimeServer&) = delete;
 
     // `url` with "{timeserver}" replaced by the running server's "127.0.0.1:PORT"; unchanged
-    // when it names no built-in server, or when that server could not start.
-    [[nodiscard]] std::string resolve(const std::string& url);
+    // when it names no built-in server; refused, with why, when that server could not start.
+    [[nodiscard]] ResolvedAddress resolve(const std::string& url);
     // The server once started, nothing before.
     [[nodiscard]] const TimeServer* running() const;
 
   private:
-    [[nodiscard]] std::unique_ptr<TimeServer> startNow() const;
+    [[nodiscard]] std::unique_ptr<TimeServer> startNow();
 
     const Settings& settings_;
+    Starter start_;
     mutable std::mutex mutex_;
     std::unique_ptr<TimeServer> server_;
     bool tried_ = false;
+    std::string startError_;  // why it did not start
 };
 
 }  // namespace zuvo

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/services/CurlWeb.h"
 #include "timeserver/TimeServer.h"
@@ -66,17 +67,53 @@ TEST(TimeServer, TheBuiltInOneStartsAtTheFirstAddressThatNamesIt) {
     Settings settings;
     settings.set("timeserver.fixed", "2026-12-24 08:30:00");
     BuiltInTimeServer builtIn(settings);
-    EXPECT_EQ(builtIn.resolve("https://time.example/now"), "https://time.example/now");
+    EXPECT_EQ(builtIn.resolve("https://time.example/now").url, "https://time.example/now");
     EXPECT_FALSE(builtIn.running()) << "started for an address that does not name it";
 
-    const std::string time = builtIn.resolve("http://{timeserver}/time");
+    const ResolvedAddress time = builtIn.resolve("http://{timeserver}/time");
     ASSERT_TRUE(builtIn.running());
     const std::string host = builtIn.running()->hostAndPort();
-    EXPECT_EQ(time, "http://" + host + "/time");
+    EXPECT_EQ(time.url, "http://" + host + "/time");
+    EXPECT_EQ(time.refusal, "");
     EXPECT_EQ(timeText(builtIn.running()->now()), "2026-12-24/08:30:00");
     // Later addresses share the one server.
-    EXPECT_EQ(builtIn.resolve("http://{timeserver}/datetime"), "http://" + host + "/datetime");
+    EXPECT_EQ(builtIn.resolve("http://{timeserver}/datetime").url, "http://" + host + "/datetime");
     EXPECT_EQ(builtIn.running()->hostAndPort(), host);
+}
+
+// As when its library cannot be opened.
+int startsTried = 0;
+std::unique_ptr<TimeServer> cannotStart(const TimeServerOptions&, std::string& error) {
+    ++startsTried;
+    error = "the server library cannot be opened (libzuvo-timeserver.so: no such file)";
+    return nullptr;
+}
+
+// The app asks the time and the probe every few seconds: with no server each request fails at
+// once as a network error, nothing is sent for the unresolved name, and the log says why once.
+TEST(TimeServer, ABuiltInOneThatCannotStartFailsItsAddressesQuietly) {
+    Settings settings;
+    BuiltInTimeServer builtIn(settings, &cannotStart);
+    CurlWeb web;
+    web.resolveAddressesWith([&](const std::string& url) { return builtIn.resolve(url); });
+    web.connect(settings, [](std::function<void()>) {});
+    log().clearCapture();
+    startsTried = 0;
+    for (const char* path : {"/time", "/probe", "/time", "/datetime"}) {
+        SCOPED_TRACE(path);
+        WebRequest r = web.get(std::string("http://{timeserver}") + path);
+        ASSERT_TRUE(r.done()) << "handed to a transfer";
+        EXPECT_TRUE(r.networkError());
+        EXPECT_NE(r.response().error.find("libzuvo-timeserver.so"), std::string::npos)
+            << r.response().error;
+    }
+    EXPECT_EQ(startsTried, 1);
+    EXPECT_FALSE(builtIn.running());
+    ASSERT_EQ(log().lines().size(), 1u);
+    EXPECT_TRUE(log().lines()[0].text.starts_with("The built-in time server did not start: "))
+        << log().lines()[0].text;
+    // Other addresses are not refused.
+    EXPECT_EQ(builtIn.resolve("https://time.example/now").refusal, "");
 }
 
 }  // namespace

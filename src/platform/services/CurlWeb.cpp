@@ -268,15 +268,21 @@ WebRequest CurlWeb::post(const std::string& url, std::string body, const std::st
 }
 
 WebRequest CurlWeb::send(std::shared_ptr<WebExchange> exchange) {
-    if (resolve_) exchange->url = resolve_(exchange->url);
+    std::string refusal;
+    if (resolve_) {
+        ResolvedAddress resolved = resolve_(exchange->url);
+        exchange->url = std::move(resolved.url);
+        refusal = std::move(resolved.refusal);
+    }
     const std::string& url = exchange->url;
-    auto fail = [&](const std::string& why) {
-        log().error("Web request failed: " + url + ": " + why);
+    auto fail = [&](const std::string& why, bool logged = true) {
+        if (logged) log().error("Web request failed: " + url + ": " + why);
         exchange->response.networkError = true;
         exchange->response.error = why;
         exchange->done = true;
         return WebRequest(exchange);
     };
+    if (!refusal.empty()) return fail(refusal, /*logged=*/false);
     if (!isWebAddress(url)) return fail("only http and https addresses are fetched");
     {
         std::lock_guard lock(core_->mutex);

@@ -36,7 +36,7 @@ class CurlWeb : public WebClient {
 
     void holdFrames(bool hold) { hold_ = hold; }
     // Every address passes through this before it is fetched (and logged), on the frame loop.
-    void resolveAddressesWith(std::function<std::string(const std::string&)> resolve) {
+    void resolveAddressesWith(std::function<ResolvedAddress(const std::string&)> resolve) {
         resolve_ = std::move(resolve);
     }
     [[nodiscard]] const WebLimits& limits() const;
@@ -46,7 +46,7 @@ class CurlWeb : public WebClient {
 
     struct Core;
     std::shared_ptr<Core> core_;
-    std::function<std::string(const std::string&)> resolve_;
+    std::function<ResolvedAddress(const std::string&)> resolve_;
     bool hold_ = true;
 };
 

@@ -36,6 +36,14 @@ struct WebResponse {
     std::string body;
 };
 
+// Where an address is fetched. An address with a `refusal` is not fetched at all: its request
+// fails at once as a network error, unsent and unlogged, since whoever refuses it has said why
+// once (a server that could not start, asked every few seconds, would fill the log).
+struct ResolvedAddress {
+    std::string url;
+    std::string refusal;
+};
+
 // What a request and its transfer share. `done` and `response` are written on the frame
 // loop's thread only; the transfer reads `cancelled`.
 struct WebUpload {

@@ -149,7 +149,7 @@ TEST_F(Web, GetsAndPostsGoToTheResolvedAddress) {
     web->resolveAddressesWith([&](const std::string& url) {
         std::string out = url;
         if (auto at = out.find("{here}"); at != std::string::npos) out.replace(at, 6, host);
-        return out;
+        return ResolvedAddress{out, {}};
     });
     connect();
     WebRequest got = web->get("http://{here}/t");
