@@ -303,6 +303,30 @@ TEST_F(SmallestWindow, AScriptScrollsAListToItsEndAndBack) {
         << err.str();
 }
 
+// The sky's moon sits behind the refill chip. The chip is drawn faded while it waits for the
+// window, and a strip of sky lay open between it and the profile card: a cut crescent showed.
+TEST_F(LargeWindow, TheMoonStaysHiddenBehindTheRefillChip) {
+    harness.store().setInt("ilkk", 1);
+    ASSERT_TRUE(harness.load("baslangıc"));
+    harness.frames(2);
+    auto* refill = object("Canvas/Giris/DailyRow/Refill")->widgetAs<Button>();
+    ASSERT_TRUE(refill);
+    refill->interactable = false;
+    harness.frames(1);
+    testing::Png png = shot("refill-chip");
+    SceneLayout layout = SceneLayout::build(harness.engine());
+    const Placed* chip = layout.find(object("Canvas/Giris/DailyRow/Refill"));
+    const Placed* card = layout.find(object("Canvas/Giris/ProfileCard"));
+    ASSERT_TRUE(chip && card);
+    const CanvasView view = CanvasView::fit(900, 1600);
+    // Between the chip's frame and the card's; the night sky there is dark, the moon is not.
+    const float top = chip->rect.y + chip->rect.h + 2, bottom = card->rect.y - 2;
+    ASSERT_GT(bottom, top);
+    Rect strip{chip->rect.x, top, chip->rect.w, bottom - top};
+    auto moonlight = [](const testing::Rgb& c) { return c.luminance() > 120; };
+    EXPECT_EQ(png.count(view.toWindow(strip), moonlight), 0);
+}
+
 // The obstacle's name floats over the enemy; a rock rolled between the player and the enemy
 // hides it, as it hides the enemy.
 TEST_F(WindowInput, TheBattlesLabelsHideBehindWhatStandsInFront) {
