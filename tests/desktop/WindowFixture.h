@@ -21,7 +21,9 @@ namespace zuvo {
 
 class WindowInput : public ::testing::Test {
   protected:
-    explicit WindowInput(int width = 450, int height = 800) : width_(width), height_(height) {}
+    // `screen`: the screen shown first; none for a window that only draws off the screen.
+    explicit WindowInput(int width = 450, int height = 800, const char* screen = "gallery")
+        : width_(width), height_(height), screen_(screen) {}
     void SetUp() override {
         std::string error;
         window = Window::open({width_, height_, false, "Zuvo test"}, error);
@@ -29,9 +31,13 @@ class WindowInput : public ::testing::Test {
         desktop = std::make_unique<Desktop>(*window, harness.engine(), services.resources);
         desktop->onFocusLost = [this] { ++focusLost; };
         harness.runFrame = [this](float dt) { desktop->frame(dt); };
-        ASSERT_TRUE(harness.load("gallery"));
+        wire();
+        if (!screen_) return;
+        ASSERT_TRUE(harness.load(screen_));
         harness.frames(2);
     }
+    // What a fixture adds to the window and the services before the first screen.
+    virtual void wire() {}
     void TearDown() override {
         desktop.reset();
         window.reset();
@@ -45,8 +51,9 @@ class WindowInput : public ::testing::Test {
             return {};
         }
         Rect r = p->rect;
-        return CanvasView::fit(width_, height_).toWindow(Vec2{r.x + r.w * fx, r.y + r.h * fy});
+        return toWindow(Vec2{r.x + r.w * fx, r.y + r.h * fy});
     }
+    Vec2 toWindow(Vec2 canvas) const { return CanvasView::fit(width_, height_).toWindow(canvas); }
     void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
     void mouse(Uint32 type, Vec2 p) {
         SDL_Event e{};
@@ -59,11 +66,15 @@ class WindowInput : public ::testing::Test {
         }
         push(e);
     }
-    void tap(Vec2 p) {
+    // Read at the start of the next frame, and handled in it.
+    void pushTap(Vec2 p) {
         mouse(SDL_MOUSEMOTION, p);
         mouse(SDL_MOUSEBUTTONDOWN, p);
         mouse(SDL_MOUSEBUTTONUP, p);
-        harness.frames(1);  // events are read at the start of a frame, handled in it
+    }
+    void tap(Vec2 p) {
+        pushTap(p);
+        harness.frames(1);
     }
     void key(SDL_Keycode sym, SDL_Scancode code = SDL_SCANCODE_UNKNOWN) {
         SDL_Event e{};
@@ -102,6 +113,7 @@ class WindowInput : public ::testing::Test {
     std::unique_ptr<Desktop> desktop;
     int focusLost = 0;
     int width_, height_;
+    const char* screen_;
 };
 
 // The smallest window the settings allow.

@@ -1,13 +1,7 @@
 // The result card as the window draws it, off the screen, and reads back from its PNG file.
 // Runs under Xvfb or with SDL_VIDEODRIVER=offscreen.
-#include <gtest/gtest.h>
-
-#include "Png.h"
-#include "app/Components.h"
-#include "desktop/Desktop.h"
+#include "WindowFixture.h"
 #include "desktop/ResultCardPicture.h"
-#include "platform/engine/ComponentRegistry.h"
-#include "script/Harness.h"
 #include "shell/BarColor.h"
 #include "support/TempDir.h"
 
@@ -51,32 +45,16 @@ bool lit(const Rgb& c) {
     return c.luminance() > 150;
 }
 
-class CardPicture : public ::testing::Test {
+// Drawn off the screen: no screen is shown.
+class CardPicture : public WindowInput {
   protected:
-    void SetUp() override {
-        std::string error;
-        window = Window::open({450, 800, false, "Zuvo test"}, error);
-        ASSERT_TRUE(window) << error;
-        desktop = std::make_unique<Desktop>(*window, harness.engine(), services.resources);
-    }
-    void TearDown() override {
-        desktop.reset();
-        window.reset();
-    }
+    CardPicture() : WindowInput(450, 800, nullptr) {}
     Png draw(const ResultCard& card, const std::string& name = "card.png") {
         std::string error = desktop->saveCard(card, folder.file(name));
         EXPECT_EQ(error, "");
         return Png(folder.file(name));
     }
 
-    struct AppComponents : ComponentRegistry {
-        AppComponents() { registerComponents(*this); }
-    };
-    LocalServices services;
-    AppComponents registry;
-    Harness harness{registry, services};
-    std::unique_ptr<Window> window;
-    std::unique_ptr<Desktop> desktop;
     testing::TempDir folder;
 };
 

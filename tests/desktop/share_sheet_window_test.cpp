@@ -1,36 +1,20 @@
 // The share sheet in a real window: the picture of the screen it is given is the frame in which
 // the share was asked for, as drawn, and its buttons work through the pointer (the clipboard
 // read back through SDL, the saved picture where the log says).
-#include <SDL.h>
-#include <gtest/gtest.h>
-
-#include <unistd.h>
-
 #include <filesystem>
 
-#include "Png.h"
-#include "app/Components.h"
-#include "desktop/CanvasView.h"
+#include "WindowFixture.h"
 #include "desktop/Clipboard.h"
-#include "desktop/Desktop.h"
-#include "desktop/SceneLayout.h"
 #include "platform/core/Log.h"
-#include "platform/engine/ComponentRegistry.h"
-#include "script/Harness.h"
 #include "support/TempDir.h"
 
 namespace zuvo {
 namespace {
 
-class ShareSheetWindow : public ::testing::Test {
+class ShareSheetWindow : public WindowInput {
   protected:
-    void SetUp() override {
-        std::string error;
-        window = Window::open({450, 800, false, "Zuvo test"}, error);
-        ASSERT_TRUE(window) << error;
-        desktop = std::make_unique<Desktop>(*window, harness.engine(), services.resources);
+    void wire() override {
         desktop->showShareSheet(services.shareSheet, {});
-        harness.runFrame = [this](float dt) { desktop->frame(dt); };
         // As the app wires it: the frame as drawn, into the data folder.
         harness.engine().saveScreen = [this](const std::string& name, std::string& why) {
             why = desktop->saveDrawnFrame(dir.file(name));
@@ -39,44 +23,13 @@ class ShareSheetWindow : public ::testing::Test {
         };
         services.shareSheet.useClipboard(clipboard);
         services.shareSheet.picturesFolder = dir.file("Pictures");
-        ASSERT_TRUE(harness.load("gallery"));
-        harness.frames(2);
-    }
-    void TearDown() override {
-        desktop.reset();
-        window.reset();
     }
 
-    Vec2 toWindow(Vec2 canvas) const { return CanvasView::fit(450, 800).toWindow(canvas); }
     Vec2 middleOf(const Rect& r) const { return toWindow({r.x + r.w / 2, r.y + r.h / 2}); }
-    Vec2 windowPoint(const char* path) {
-        SceneLayout layout = SceneLayout::build(harness.engine());
-        const Placed* p = layout.find(harness.engine().findObject(path));
-        EXPECT_NE(p, nullptr) << path << " is not drawn";
-        return p ? middleOf(p->rect) : Vec2{};
-    }
-    void mouse(Uint32 type, Vec2 p) {
-        SDL_Event e{};
-        e.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.x = static_cast<int>(p.x), e.motion.y = static_cast<int>(p.y);
-        } else {
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.x = static_cast<int>(p.x), e.button.y = static_cast<int>(p.y);
-        }
-        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
-    }
-    // Events are read at the start of the next frame.
-    void pushTap(Vec2 p) {
-        mouse(SDL_MOUSEMOTION, p);
-        mouse(SDL_MOUSEBUTTONDOWN, p);
-        mouse(SDL_MOUSEBUTTONUP, p);
-    }
     void tapTarget(std::optional<ShareTarget> target) {
         for (const auto& c : desktop->shareSheet()->controls())
             if (c.target == target) {
-                pushTap(middleOf(c.rect));
-                harness.frames(1);
+                tap(middleOf(c.rect));
                 return;
             }
         ADD_FAILURE() << "the sheet shows no such button";
@@ -87,11 +40,6 @@ class ShareSheetWindow : public ::testing::Test {
         SDL_free(text);
         return out;
     }
-    testing::Png shoot(const std::string& name) {
-        std::string path = dir.file(name);
-        EXPECT_EQ(desktop->screenshot(path, harness.dt), "");
-        return testing::Png(path);
-    }
     static int differing(const testing::Png& a, const testing::Png& b) {
         int n = 0;
         for (int y = 0; y < a.height(); ++y)
@@ -100,21 +48,14 @@ class ShareSheetWindow : public ::testing::Test {
     }
 
     testing::TempDir dir;
-    LocalServices services;
-    struct AppComponents : ComponentRegistry {
-        AppComponents() { registerComponents(*this); }
-    } registry;
-    Harness harness{registry, services};
     SdlClipboard clipboard;
-    std::unique_ptr<Window> window;
-    std::unique_ptr<Desktop> desktop;
     std::optional<std::string> shared;
 };
 
 TEST_F(ShareSheetWindow, TheSharedPictureIsTheFrameOfTheRequestAsDrawn) {
     // The tap on the share button and the screenshot are the same frame.
     pushTap(windowPoint("Canvas/Share"));
-    testing::Png asked = shoot("asked.png");
+    testing::Png asked = shot("asked");
     ASSERT_TRUE(shared.has_value()) << "the screen was captured in the frame of the request";
     ASSERT_TRUE(services.shareSheet.isOpen());
     testing::Png picture(*shared);
@@ -124,7 +65,7 @@ TEST_F(ShareSheetWindow, TheSharedPictureIsTheFrameOfTheRequestAsDrawn) {
     EXPECT_EQ(differing(picture, asked), 0);
 
     // The next frame has the sheet over the screen, which the picture does not.
-    testing::Png withSheet = shoot("with-sheet.png");
+    testing::Png withSheet = shot("with-sheet");
     EXPECT_GT(differing(picture, withSheet), picture.width() * picture.height() / 4);
 }
 
@@ -193,10 +134,7 @@ TEST_F(ShareSheetWindow, LeftOutTargetsHaveNoButtonAndTheBackKeyCloses) {
     EXPECT_EQ(shown,
               (std::vector<std::optional<ShareTarget>>{ShareTarget::CopyText, std::nullopt}));
 
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.keysym.sym = SDLK_ESCAPE;
-    ASSERT_EQ(SDL_PushEvent(&e), 1);
+    key(SDLK_ESCAPE);
     harness.frames(1);
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(services.shareSheet.isOpen());

@@ -182,15 +182,23 @@ TEST_F(LongWishRow, ALongWishKeepsAReadableSizeInItsRow) {
     }
 }
 
+// A Leo's wish typed on the menu and sent on: the wizard's greeting before the game list.
+class LeosWish : public WindowInput {
+  protected:
+    void sendAWish() {
+        harness.store().setInt("ilkk", 1);
+        harness.store().setInt("burcsayi", 6);
+        ASSERT_TRUE(harness.load("baslangıc"));
+        harness.frames(2);
+        ASSERT_EQ(harness.type("control.mainInputField", "new job"), "");
+        ASSERT_EQ(harness.click("control.tmmbtn"), "");
+    }
+};
+
 // On the way to the game list the sign's name is a plate at the wizard's feet, not a word loose
 // beside his robe.
-TEST_F(WindowInput, TheSignIsAPlateUnderTheWizard) {
-    harness.store().setInt("ilkk", 1);
-    harness.store().setInt("burcsayi", 6);
-    ASSERT_TRUE(harness.load("baslangıc"));
-    harness.frames(2);
-    ASSERT_EQ(harness.type("control.mainInputField", "new job"), "");
-    ASSERT_EQ(harness.click("control.tmmbtn"), "");
+TEST_F(LeosWish, TheSignIsAPlateUnderTheWizard) {
+    ASSERT_NO_FATAL_FAILURE(sendAWish());
     SceneLayout layout = SceneLayout::build(harness.engine());
     const Placed* wizard = layout.find(object("Canvas/Blm/Flow/Girisobj/Wizard"));
     const Placed* sign = layout.find(object("Canvas/Blm/Flow/Girisobj/Sign"));
@@ -206,13 +214,8 @@ TEST_F(WindowInput, TheSignIsAPlateUnderTheWizard) {
 }
 
 // Under the game list's title the sign's name comes with what it is, on one row.
-TEST_F(WindowInput, TheGameListSaysTheSignIsTheUsersSign) {
-    harness.store().setInt("ilkk", 1);
-    harness.store().setInt("burcsayi", 6);
-    ASSERT_TRUE(harness.load("baslangıc"));
-    harness.frames(2);
-    ASSERT_EQ(harness.type("control.mainInputField", "new job"), "");
-    ASSERT_EQ(harness.click("control.tmmbtn"), "");
+TEST_F(LeosWish, TheGameListSaysTheSignIsTheUsersSign) {
+    ASSERT_NO_FATAL_FAILURE(sendAWish());
     ASSERT_EQ(harness.click("Canvas/Blm/Flow/Girisobj/Girispanel/Continue"), "");
     ASSERT_TRUE(object("Canvas/Blm/Flow/Scrool")->activeInHierarchy());
     SceneLayout layout = SceneLayout::build(harness.engine());
