@@ -1,6 +1,8 @@
 // How the app's screens look in a real window: what a user sees rather than what the model
 // holds.
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <sstream>
 
 #include "WindowFixture.h"
@@ -358,6 +360,61 @@ TEST_F(WindowInput, TheBattlesLabelsHideBehindWhatStandsInFront) {
     rock.transform.position = {25, 0, 19};
     rock.transform.scale = {6, 6, 6};
     EXPECT_EQ(labelPixels("label-hidden"), 0) << "the name shows through the rock";
+}
+
+// The wish stands on its board far behind the enemy, the obstacle's name over the enemy's
+// head. Seen along one line, at any distance of the enemy, the two texts keep apart.
+TEST_F(WindowInput, TheWishAndTheObstacleNeverLieOnOneAnother) {
+    control::globalHyl = "yeni bir iş";
+    control::globalEng = "korku";
+    ASSERT_TRUE(harness.load("savas"));
+    harness.frames(2);
+    GameObject& player = *object("Player");
+    GameObject& enemy = *object("Enemy");
+    const Vec3 from = player.transform.position, board = object("WishBoard")->transform.position;
+    player.transform.rotation.y =
+        std::atan2(board.x - from.x, board.z - from.z) * 180 / std::numbers::pi_v<float>;
+    // Half a line of each text, on the canvas.
+    auto span = [](const Placed& p) {
+        float half = p.object->widgetAs<Text3D>()->style.fontSize * p.unitsPerWorldUnit * 0.6f;
+        return std::pair{p.anchor.y - half, p.anchor.y + half};
+    };
+    for (float along : {0.2f, 0.29f, 0.4f, 0.6f, 0.8f}) {
+        SCOPED_TRACE(along);
+        enemy.transform.position = {from.x + (board.x - from.x) * along, 0,
+                                    from.z + (board.z - from.z) * along};
+        harness.frames(1);
+        SceneLayout layout = SceneLayout::build(harness.engine());
+        const Placed* wish = layout.find(object("WishBoard/WishLabel"));
+        const Placed* obstacle = layout.find(object("Enemy/ObstacleLabel"));
+        ASSERT_TRUE(wish && obstacle);
+        auto [wishTop, wishBottom] = span(*wish);
+        auto [obstacleTop, obstacleBottom] = span(*obstacle);
+        EXPECT_TRUE(wishBottom < obstacleTop || obstacleBottom < wishTop)
+            << "wish " << wishTop << ".." << wishBottom << ", obstacle " << obstacleTop << ".."
+            << obstacleBottom;
+    }
+}
+
+// The gun's crystal shows in the corner above the fire button; no control covers it.
+TEST_F(WindowInput, TheGunsCrystalShowsBesideTheControls) {
+    ASSERT_TRUE(harness.load("savas"));
+    harness.wait(3);
+    SceneLayout layout = SceneLayout::build(harness.engine());
+    std::vector<std::pair<GameObject*, Rect>> controls;
+    for (const Placed& p : layout.items())
+        if (p.object->widgetAs<TouchControl>() && p.object->name != "FreeLookTouchPad")
+            controls.emplace_back(p.object, p.rect);
+    ASSERT_FALSE(controls.empty());
+    for (auto& [control, rect] : controls) control->setActive(false);
+    harness.frames(1);
+    testing::Png png = shot("crystal");
+    testing::Rgb gem = testing::rgbOf(Color{143 / 255.0f, 227 / 255.0f, 1, 1});  // its unlit colour
+    auto crystal = [&](const testing::Rgb& c) { return c.distance(gem) < 30; };
+    const CanvasView view = CanvasView::fit(450, 800);
+    EXPECT_GT(png.count({0, 0, 450, 800}, crystal), 20) << "the crystal is not drawn";
+    for (auto& [control, rect] : controls)
+        EXPECT_EQ(png.count(view.toWindow(rect), crystal), 0) << control->name;
 }
 
 // The battle shows a banner like the other games; its strip along the bottom edge takes the
