@@ -1,5 +1,6 @@
 #include "daily/Gunlukburc.h"
 
+#include "daily/DiamondPrice.h"
 #include "names/StoreKeys.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
@@ -52,14 +53,9 @@ void gunlukburc::gunlukteDegilsin() {
 }
 
 void gunlukburc::DTdevam() {
-    if (elmassayi < kPrice) {
-        dtyok->setActive(true);
-        return;
-    }
+    if (!daily::payDiamonds(prefs(), elmassayi, *dtyok)) return;
     toplusayfa->setActive(false);
     gunlukmetin->setActive(true);
-    elmassayi -= kPrice;
-    prefs().set(pref::elmassayi, elmassayi);
     gunlukekran = 1;
     prefs().set(pref::gunlukekran, 1);
 }

@@ -8,7 +8,6 @@ namespace zuvo {
 
 class gunlukburc : public Component {
   public:
-    static constexpr int kPrice = 5;
 
     int elmassayi = 0;
     GameObject* dtyok = nullptr;

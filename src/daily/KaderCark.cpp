@@ -1,5 +1,6 @@
 #include "daily/KaderCark.h"
 
+#include "daily/DiamondPrice.h"
 #include "daily/RowKdr.h"
 #include "daily/WheelRules.h"
 #include "games/reels/Lever.h"
@@ -106,14 +107,9 @@ void kaderCark::update() {
 }
 
 void kaderCark::DTdevamKDR() {
-    if (elmassayi < kPrice) {
-        dtyok->setActive(true);
-        return;
-    }
+    if (!daily::payDiamonds(prefs(), elmassayi, *dtyok)) return;
     kaderekran = 1;
     prefs().set(pref::kaderekran, 1);
-    elmassayi -= kPrice;
-    prefs().set(pref::elmassayi, elmassayi);
 }
 
 void kaderCark::KaderdesinK() {

@@ -20,7 +20,6 @@ class kaderCark : public Component {
     // The wheel's own pull: only its reels hear it, never the slot machine's.
     static inline Event HandlePulled;
 
-    static constexpr int kPrice = 5;
     static constexpr float kEndSeconds = 18.0f;
 
     Label* prizeText = nullptr;

@@ -1,5 +1,6 @@
 #include "daily/MelekKarti.h"
 
+#include "daily/DiamondPrice.h"
 #include "names/StoreKeys.h"
 #include "platform/content/ContentTable.h"
 #include "platform/core/Log.h"
@@ -85,14 +86,9 @@ void MelekKarti::Melektesin() {
 }
 
 void MelekKarti::DTdevamMelek() {
-    if (elmassayi < kPrice) {
-        dtyok->setActive(true);
-        return;
-    }
+    if (!daily::payDiamonds(prefs(), elmassayi, *dtyok)) return;
     melekekran = 1;
     prefs().set(pref::melekekran, 1);
-    elmassayi -= kPrice;
-    prefs().set(pref::elmassayi, elmassayi);
 }
 
 void MelekKarti::KartlariKariştir() {

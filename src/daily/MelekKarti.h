@@ -11,7 +11,6 @@ class Button;
 
 class MelekKarti : public Component {
   public:
-    static constexpr int kPrice = 5;
     static constexpr int kCards = 20;
 
     std::vector<GameObject*> kartlar;  // entries 1 to 20 are drawn, entry 0 never
