@@ -29,7 +29,9 @@ void AskText::update() {
     setByLanguage(sostext, lang, isim + " & " + globalEng + " Love Test",
                   isim + " & " + globalEng + " Aşk Testi");
     globalEng = prefs().get(pref::ask);
+    if (composedFor_ && composedFor_->first == lang && composedFor_->second == globalEng) return;
     composeReadings(templates_, lang, {{"name", isim}, {"partner", globalEng}});
+    composedFor_.emplace(lang, globalEng);
 }
 
 }  // namespace zuvo

@@ -1,7 +1,9 @@
 #pragma once
 // The love reading: a percentage drawn once when the screen opens, whatever the answers, and
 // one of 20 fortune texts written to the user about the user and the partner by name.
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/content/ContentTable.h"
 #include "readings/ReadingComponent.h"
@@ -25,8 +27,10 @@ class AskText : public ReadingComponent {
     static void describe(ClassBuilder<AskText>& c);
 
   private:
-    // Loaded once: the readings are composed anew on every frame, with the names of the frame.
+    // Loaded once: the readings follow the partner's name and the language, which may change
+    // on any frame, so they are composed again whenever either has changed.
     ContentTable templates_;
+    std::optional<std::pair<int, std::string>> composedFor_;
 };
 
 }  // namespace zuvo
