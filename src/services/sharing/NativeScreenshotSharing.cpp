@@ -82,10 +82,7 @@ std::string NativeScreenshotSharing::savePicture(const std::optional<ResultCard>
 }
 
 void NativeScreenshotSharing::openSheet(const std::string& picture) {
-    ShareRequest request;
-    request.text = ShareSheetManager::kText;
-    request.link = engine().settings().text("pages.wizard");
-    request.picture = picture;
+    const ShareRequest request = ShareSheetManager::wizardShare(engine(), picture);
     engine().shareSheet().open(request, [alive = lifetime()](const std::string& result) {
         if (!alive.expired()) log().line("share: the sheet is closed: " + result);
     });

@@ -1,12 +1,12 @@
 #include "services/sharing/ShareSheetManager.h"
 
 #include <filesystem>
+#include <utility>
 
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
-#include "platform/services/ShareSheet.h"
 #include "services/sharing/ScreenCapture.h"
 
 namespace zuvo {
@@ -14,6 +14,14 @@ namespace zuvo {
 void ShareSheetManager::describe(ClassBuilder<ShareSheetManager>& c) {
     c.field("isSharing", &ShareSheetManager::isSharing)
         .op("ShareSocialMedia", &ShareSheetManager::ShareSocialMedia);
+}
+
+ShareRequest ShareSheetManager::wizardShare(Engine& engine, std::string picture) {
+    ShareRequest request;
+    request.text = kText;
+    request.link = engine.settings().text("pages.wizard");
+    request.picture = std::move(picture);
+    return request;
 }
 
 void ShareSheetManager::lateUpdate() {
@@ -26,10 +34,7 @@ Routine ShareSheetManager::capture() {
     co_await EndOfFrame{};
     std::string picture = captureScreen(engine(), kScreenshotName);
     int share = ++shares_;
-    ShareRequest request;
-    request.text = kText;
-    request.link = engine().settings().text("pages.wizard");
-    request.picture = picture;
+    const ShareRequest request = wizardShare(engine(), picture);
     engine().shareSheet().open(
         request, [this, alive = lifetime(), picture, share](const std::string& result) {
             bool gone = alive.expired();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "platform/services/ShareSheet.h"
 
 namespace zuvo {
 
@@ -12,6 +13,9 @@ class ShareSheetManager : public Component {
   public:
     static constexpr const char* kText = "Dostum Zuvo ile tanış...";
     static constexpr const char* kScreenshotName = "zuvo_paylasim.png";
+
+    // What every share of the app's own sends: the wizard's line and his page, with `picture`.
+    [[nodiscard]] static ShareRequest wizardShare(Engine& engine, std::string picture);
 
     bool isSharing = false;
 
