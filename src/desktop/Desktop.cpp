@@ -101,10 +101,14 @@ void Desktop::frame(float dt) {
 }
 
 std::string Desktop::screenshot(const std::string& path, float dt) {
+    return capture(path, [&] { frame(dt); });
+}
+
+std::string Desktop::capture(const std::string& path, const std::function<void()>& drawing) {
     capture_ = true;
     capturePath_ = path;
     captureError_.clear();
-    frame(dt);
+    drawing();
     if (capture_) {
         capture_ = false;
         return "screenshot: no frame was drawn";
@@ -121,16 +125,10 @@ std::string Desktop::scrollList(GameObject& dropdown, int rows) {
 }
 
 std::string Desktop::saveDrawnFrame(const std::string& path) {
-    capture_ = true;
-    capturePath_ = path;
-    captureError_.clear();
-    exposed_ = true;
-    draw();
-    if (capture_) {
-        capture_ = false;
-        return "screenshot: no frame was drawn";
-    }
-    return captureError_;
+    return capture(path, [this] {
+        exposed_ = true;
+        draw();
+    });
 }
 
 std::string Desktop::saveCard(const ResultCard& card, const std::string& path) {

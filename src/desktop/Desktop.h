@@ -84,6 +84,8 @@ class Desktop {
     void followFocus();
     void handle(const SDL_Event& e);
     void draw();
+    // Saves the next frame that `drawing` draws to `path`; the error text, or empty.
+    std::string capture(const std::string& path, const std::function<void()>& drawing);
     [[nodiscard]] Vec2 toCanvas(int x, int y) const;
     [[nodiscard]] float canvasScale() const;
 
