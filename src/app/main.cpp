@@ -92,6 +92,25 @@ void letSaveScreen(App& app, Engine& engine, Desktop& desktop) {
     };
 }
 
+// What the window adds to the app's services, the same in a user's run and a scripted one: the
+// overlays, the notifications, the push socket and saving what is drawn. Made after the
+// engine and the desktop, so that the push socket closes before they go.
+class DesktopWiring {
+  public:
+    DesktopWiring(App& app, Engine& engine, Desktop& desktop) {
+        desktop.showAdverts(app.local().adverts, tableText);
+        desktop.showShareSheet(app.local().shareSheet, tableText);
+        desktop.onFocusLost = [&app] { app.flushStore(); };
+        app.local().push.setNotifier(&notifier_);
+        pushSocket_ = listenForPush(app, engine);
+        letSaveScreen(app, engine, desktop);
+    }
+
+  private:
+    DesktopNotifier notifier_;
+    std::unique_ptr<PushSocket> pushSocket_;
+};
+
 std::unique_ptr<Window> openWindow(const App& app, bool vsync) {
     std::string error;
     auto window = Window::open(windowOptions(app.settings(), vsync), error);
@@ -113,18 +132,12 @@ int runWindow(App& app) {
     Engine engine(app.registry(), app.services(), screens);
     engine.setScreenList(readScreenList(resources));
     Desktop desktop(*window, engine, resources);
-    desktop.showAdverts(app.local().adverts, tableText);
     // The share sheet copies to the desktop's clipboard and opens links in the browser.
     SdlClipboard clipboard;
     app.local().shareSheet.useClipboard(clipboard);
     app.local().shareSheet.useUrls(urls);
     app.local().shareSheet.picturesFolder = picturesFolder();
-    desktop.showShareSheet(app.local().shareSheet, tableText);
-    desktop.onFocusLost = [&] { app.flushStore(); };
-    DesktopNotifier notifier;
-    app.local().push.setNotifier(&notifier);
-    auto pushSocket = listenForPush(app, engine);
-    letSaveScreen(app, engine, desktop);
+    DesktopWiring wiring(app, engine, desktop);
     if (!engine.loadStartScreen()) {
         std::cerr << "zuvo: the start screen cannot be loaded (see the log)\n";
         return kExitCannotStart;
@@ -178,15 +191,9 @@ int runScriptInWindow(App& app, const std::string& file) {
     // Links are recorded, not opened: a scripted run never starts a browser.
     Harness harness(app.registry(), app.local(), app.services());
     Desktop desktop(*window, harness.engine(), resources);
-    desktop.showAdverts(app.local().adverts, tableText);
     // Drawn and worked as in the app, with the clipboard and links recorded.
-    desktop.showShareSheet(app.local().shareSheet, tableText);
-    desktop.onFocusLost = [&] { app.flushStore(); };
-    DesktopNotifier notifier;
-    app.local().push.setNotifier(&notifier);
-    auto pushSocket = listenForPush(app, harness.engine());
+    DesktopWiring wiring(app, harness.engine(), desktop);
     bool toldSaveProblem = false;
-    letSaveScreen(app, harness.engine(), desktop);
     harness.runFrame = [&](float dt) {
         tellSaveProblem(app, desktop, toldSaveProblem);
         desktop.frame(dt);
