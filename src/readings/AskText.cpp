@@ -17,7 +17,7 @@ void AskText::describe(ClassBuilder<AskText>& c) {
 
 void AskText::awake() {
     isim = prefs().get(pref::name);
-    drawPercent(PercentBand{kLowestPercent, kHighestPercent});
+    drawPercent(kOpeningBand);
     templates_ = ContentTable::load(engine().resources(), "content/love/readings.json");
 }
 

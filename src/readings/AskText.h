@@ -13,8 +13,6 @@ namespace zuvo {
 class AskText : public ReadingComponent {
   public:
     static constexpr int kReadingCount = 20;
-    static constexpr int kLowestPercent = 30;
-    static constexpr int kHighestPercent = 99;
 
     std::string isim;       // the user's name, read at creation
     std::string globalEng;  // the partner's name, read from "ask" every frame

@@ -20,7 +20,7 @@ void BilgiText::describe(ClassBuilder<BilgiText>& c) {
 void BilgiText::awake() {
     globalHyl = prefs().get(pref::globalHyl);
     // Never shown: the loading pause draws from the quiz's band before the percentage shows.
-    drawPercent(PercentBand{30, 99});
+    drawPercent(kOpeningBand);
     isim = prefs().get(pref::name);
     composeReadings("content/quiz/readings.json", language(),
                     {{"name", isim}, {"wish", globalHyl}});

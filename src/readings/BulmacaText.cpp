@@ -16,7 +16,7 @@ void BulmacaText::describe(ClassBuilder<BulmacaText>& c) {
 
 void BulmacaText::awake() {
     globalHyl = prefs().get(pref::globalHyl);
-    drawPercent(PercentBand{kLowestPercent, kHighestPercent});
+    drawPercent(kOpeningBand);
     yuzde->text = "%" + std::to_string(yuzdeint);
     tamamintask = prefs().get(pref::tmm);
     isim = prefs().get(pref::name);

@@ -10,8 +10,6 @@ namespace zuvo {
 class BulmacaText : public ReadingComponent {
   public:
     static constexpr int kReadingCount = 20;
-    static constexpr int kLowestPercent = 30;
-    static constexpr int kHighestPercent = 99;
 
     std::string isim;       // the user's name, read at creation
     std::string globalHyl;  // the wish, read at creation

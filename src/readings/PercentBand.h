@@ -8,4 +8,8 @@ struct PercentBand {
     friend bool operator==(const PercentBand&, const PercentBand&) = default;
 };
 
+// The band the love, puzzle and quiz readings draw from as their screen opens, whatever the
+// game's outcome.
+inline constexpr PercentBand kOpeningBand{30, 99};
+
 }  // namespace zuvo
