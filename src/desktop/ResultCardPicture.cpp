@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "desktop/OffscreenTarget.h"
 #include "desktop/Paint.h"
 #include "desktop/Window.h"
 
@@ -27,32 +28,6 @@ std::vector<TextRun> run(const std::string& text, Color color, float size, bool 
                          bool italic = false) {
     return {{text, {color, size, bold, italic}}};
 }
-
-// A GL texture as a framebuffer of its own, let go of when it goes.
-class OffscreenTarget {
-  public:
-    OffscreenTarget(int width, int height) {
-        glGenTextures(1, &texture_);
-        glBindTexture(GL_TEXTURE_2D, texture_);
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
-        glGenFramebuffers(1, &framebuffer_);
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
-        complete_ = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    }
-    ~OffscreenTarget() {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glDeleteFramebuffers(1, &framebuffer_);
-        glDeleteTextures(1, &texture_);
-    }
-    OffscreenTarget(const OffscreenTarget&) = delete;
-    OffscreenTarget& operator=(const OffscreenTarget&) = delete;
-    [[nodiscard]] bool complete() const { return complete_; }
-
-  private:
-    GLuint texture_ = 0, framebuffer_ = 0;
-    bool complete_ = false;
-};
 
 // A draw list of its own, clipped to the card rather than to the window.
 void startList(ImDrawList& list) {

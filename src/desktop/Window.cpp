@@ -128,36 +128,20 @@ void Window::beginFrame(float seconds) {
 }
 
 bool Window::keepFrames(int width, int height) {
-    if (framebuffer_ && width == frameWidth_ && height == frameHeight_) return true;
+    if (frames_ && width == frames_->width() && height == frames_->height()) return true;
     releaseFrames();
-    glGenTextures(1, &frameTexture_);
-    glBindTexture(GL_TEXTURE_2D, frameTexture_);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
-    glGenFramebuffers(1, &framebuffer_);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, frameTexture_, 0);
     // The 3D view needs its depth in the kept frames too.
-    glGenRenderbuffers(1, &frameDepth_);
-    glBindRenderbuffer(GL_RENDERBUFFER, frameDepth_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, frameDepth_);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    frames_ = std::make_unique<OffscreenTarget>(width, height, true);
+    if (!frames_->complete()) {
         releaseFrames();
         cannotKeepFrames_ = true;
         log().line("the window cannot keep its frames: every frame is drawn whole");
-        return false;
     }
-    frameWidth_ = width;
-    frameHeight_ = height;
     return false;
 }
 
 void Window::releaseFrames() {
-    if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
-    if (frameTexture_) glDeleteTextures(1, &frameTexture_);
-    if (frameDepth_) glDeleteRenderbuffers(1, &frameDepth_);
-    framebuffer_ = frameTexture_ = frameDepth_ = 0;
+    frames_.reset();
     frameKept_ = false;
 }
 
@@ -176,8 +160,8 @@ bool Window::endFrame(Color clear, const std::optional<Rect>& region,
     drawableSize(fw, fh);
     // Once a region has been asked for, every frame goes through the texture, so that it
     // always holds the frame on screen.
-    bool kept = (region || framebuffer_) && !cannotKeepFrames_ && keepFrames(fw, fh) && frameKept_;
-    if (framebuffer_) glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    bool kept = (region || frames_) && !cannotKeepFrames_ && keepFrames(fw, fh) && frameKept_;
+    if (frames_) glBindFramebuffer(GL_FRAMEBUFFER, frames_->framebuffer());
     glViewport(0, 0, fw, fh);
     glClearColor(clear.r, clear.g, clear.b, 1);
     if (region && kept) {
@@ -204,9 +188,9 @@ bool Window::endFrame(Color clear, const std::optional<Rect>& region,
     }
     if (under) under();
     ImGui_ImplOpenGL3_RenderDrawData(data);
-    if (!framebuffer_) return false;
+    if (!frames_) return false;
     frameKept_ = true;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, frames_->framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, fw, fh, 0, 0, fw, fh, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "desktop/OffscreenTarget.h"
 #include "platform/core/Math.h"
 
 struct SDL_Window;
@@ -61,8 +62,7 @@ class Window {
     void releaseFrames();
 
     SDL_Window* window_ = nullptr;
-    unsigned framebuffer_ = 0, frameTexture_ = 0, frameDepth_ = 0;
-    int frameWidth_ = 0, frameHeight_ = 0;
+    std::unique_ptr<OffscreenTarget> frames_;
     bool frameKept_ = false;         // the texture holds the last frame drawn
     bool cannotKeepFrames_ = false;  // the GL refused the texture as a framebuffer
     void* context_ = nullptr;
