@@ -7,7 +7,7 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/resources/Resources.h"
-#include "platform/scene/ScenePieces.h"
+#include "platform/scene/ObjectReader.h"
 #include "platform/scene/ScreenParts.h"
 
 namespace zuvo {

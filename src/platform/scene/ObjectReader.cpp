@@ -1,4 +1,4 @@
-#include "platform/scene/ScenePieces.h"
+#include "platform/scene/ObjectReader.h"
 
 #include <cctype>
 #include <cstdlib>

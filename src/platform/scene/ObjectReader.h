@@ -1,5 +1,6 @@
 #pragma once
-// Reading the parts of an object from a screen file: layout, transform, widget, attachments.
+// Reading one object of a screen file, key by key: layout, transform, widget, attachments
+// (the parts feature, which places one file inside another, is ScreenParts).
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
