@@ -245,6 +245,8 @@ CharacterController readController(const json& c) {
 }
 
 void readRect(const json& r, RectLayout& l) {
+    onlyKeys(r, {"fill", "anchor", "anchorMin", "anchorMax", "pivot", "pos", "size", "scale"},
+             "rect");
     if (r.value("fill", false)) {  // stretch over the whole parent
         l.anchorMin = {0, 0};
         l.anchorMax = {1, 1};
@@ -281,6 +283,10 @@ Color readColor(const json& v) {
 }
 
 void readCamera(const json& c, Camera& camera) {
+    onlyKeys(c,
+             {"type", "size", "fieldOfView", "position", "rotation", "background", "horizon",
+              "follow"},
+             "camera");
     camera.perspective = c.value("type", std::string("orthographic")) == "perspective";
     camera.size = c.value("size", camera.size);
     camera.fieldOfView = c.value("fieldOfView", camera.fieldOfView);
@@ -306,17 +312,20 @@ void readObject(const json& spec, GameObject& o) {
             readRect(spec["rect"], *o.rect);
         }
         if (auto t = spec.find("transform"); t != spec.end()) {
+            onlyKeys(*t, {"position", "rotation", "scale"}, "transform");
             if (t->contains("position")) o.transform.position = vec3((*t)["position"]);
             if (t->contains("rotation")) o.transform.rotation = vec3((*t)["rotation"]);
             if (t->contains("scale")) o.transform.scale = vec3((*t)["scale"]);
         }
         if (spec.contains("widget")) o.setWidget(readWidget(spec["widget"], o));
         if (auto a = spec.find("animator"); a != spec.end()) {
+            onlyKeys(*a, {"animation", "playing"}, "animator");
             o.animator.emplace();
             o.animator->animation = a->value("animation", std::string{});
             o.animator->playing = a->value("playing", true);
         }
         if (auto a = spec.find("audio"); a != spec.end()) {
+            onlyKeys(*a, {"clip", "volume", "loop", "playOnAwake", "music"}, "audio");
             o.audio.emplace();
             o.audio->clip = a->value("clip", std::string{});
             o.audio->volume = a->value("volume", 1.0f);
@@ -325,6 +334,7 @@ void readObject(const json& spec, GameObject& o) {
             o.audio->music = a->value("music", false);
         }
         if (auto a = spec.find("clickArea"); a != spec.end()) {
+            onlyKeys(*a, {"size"}, "clickArea");
             o.clickArea.emplace();
             if (a->contains("size")) o.clickArea->size = vec2((*a)["size"]);
         }

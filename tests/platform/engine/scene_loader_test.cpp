@@ -142,6 +142,41 @@ TEST(SceneLoader, ReportsFileObjectAndFieldOfEveryMismatch) {
     }
 }
 
+// Every object key that holds an object of its own reads only the keys it knows, as the
+// object and its widget do: a misspelt one names the file, the object and the key.
+TEST(SceneLoader, AMisspeltKeyInsideAnyPartOfAnObjectFailsTheLoad) {
+    struct Case {
+        const char* inside;
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"rect", R"({"objects": [{"name": "A", "rect": {"sise": [1, 1]}}]})",
+         "scenes/t.json: object 'A': rect: unknown property 'sise'"},
+        {"transform", R"({"objects": [{"name": "A", "transform": {"positon": [1, 2, 3]}}]})",
+         "scenes/t.json: object 'A': transform: unknown property 'positon'"},
+        {"animator", R"({"objects": [{"name": "A", "animator": {"animaton": "bob"}}]})",
+         "scenes/t.json: object 'A': animator: unknown property 'animaton'"},
+        {"audio", R"({"objects": [{"name": "A", "audio": {"clip": "pull", "volum": 0.5}}]})",
+         "scenes/t.json: object 'A': audio: unknown property 'volum'"},
+        {"clickArea", R"({"objects": [{"name": "A", "clickArea": {"sise": [1, 1]}}]})",
+         "scenes/t.json: object 'A': clickArea: unknown property 'sise'"},
+        {"camera", R"({"camera": {"positon": [0, 0, -10]}, "objects": []})",
+         "scenes/t.json: camera: unknown property 'positon'"},
+        {"a child's rect",
+         R"({"objects": [{"name": "Canvas", "children": [{"name": "B", "rect": {"fil": true}}]}]})",
+         "scenes/t.json: object 'Canvas/B': rect: unknown property 'fil'"},
+        {"rect that is no object", R"({"objects": [{"name": "A", "rect": [0, 0]}]})",
+         "scenes/t.json: object 'A': rect must be an object"},
+    };
+    auto r = registry();
+    for (const auto& c : cases) {
+        auto loaded = SceneLoader::parse(c.text, r, "t", "scenes/t.json");
+        EXPECT_EQ(loaded.scene, nullptr) << c.inside;
+        EXPECT_EQ(loaded.error, c.message) << c.inside;
+    }
+}
+
 // A wish-row-like part: a button that opens its own detail, with a label and a badge that is
 // itself a part.
 class PartsTest : public ::testing::Test {
