@@ -5,7 +5,7 @@
 #include "daily/TimeManager.h"
 #include "games/slots/GameControl.h"
 #include "localization/GameMultiLang.h"
-#include "services/adverts/Reklam.h"
+#include "outreach/adverts/Reklam.h"
 #include "shell/Control.h"
 
 namespace zuvo {

@@ -1,7 +1,7 @@
 #include "daily/DailyReward.h"
 
 #include "daily/CalendarDay.h"
-#include "names/ServiceAddresses.h"
+#include "names/SettingNames.h"
 #include "names/StoreKeys.h"
 #include "platform/content/ContentTable.h"
 #include "platform/content/Template.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The component `gunlukburc`.
 // The daily horoscope: the day's reading behind a cover that 5 diamonds or a rewarded video
 // lift until the next daily reward. While the user is in its panel, a video unlocks it instead
 // of paying gold.

@@ -1,4 +1,5 @@
 #pragma once
+// The component `kaderCark`.
 // The wheel of fate: one pull of its own three reels tells a fate score out of 100 and shows a
 // picture for the symbol fate picked. It opens for the day with 5 diamonds or a rewarded video
 // and shows its finished panel from 18 seconds after the pull until the next daily reward.

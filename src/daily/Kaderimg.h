@@ -1,4 +1,5 @@
 #pragma once
+// The component `kaderimg`.
 // The wheel of fate's picture: the one of the symbol the reel stands on, and no other.
 #include <array>
 

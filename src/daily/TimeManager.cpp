@@ -1,6 +1,6 @@
 #include "daily/TimeManager.h"
 
-#include "names/ServiceAddresses.h"
+#include "names/SettingNames.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/engine/ComponentRegistry.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The components `LangDropDown`, `LangDropDown_giris` and `RichTextLangDropDown`.
 // The language choosers: a dropdown whose option i names the table myLangs[i]. A change stores
 // the choice and reloads a screen, so that every text of it is built again in the new language.
 // They differ only in the screen they reload.

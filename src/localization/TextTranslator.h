@@ -1,4 +1,5 @@
 #pragma once
+// The components `TextTranslator` and `RichTextTranslator`.
 // Translated widgets: the text of the widget they sit on is the translation of `key`, set once
 // in the start hook (after the screen's lookup has loaded the table in its creation hook).
 // On a text field the translation is the hint shown while the field is empty.

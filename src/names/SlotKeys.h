@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace zuvo::slots {
+namespace zuvo::wishslots {
 
 inline constexpr int kSlotCount = 6;
 
@@ -25,4 +25,4 @@ inline constexpr SlotKeyFamily kTitle{"dilsos"};         // text: the result tit
 inline constexpr SlotKeyFamily kPercentage{"yuzdeint"};  // float: 0 to 100
 inline constexpr SlotKeyFamily kReading{"dil"};          // text: the fortune text
 
-}  // namespace zuvo::slots
+}  // namespace zuvo::wishslots

@@ -8,7 +8,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/store/PreferenceStore.h"
-#include "readings/GameController.h"
+#include "readings/AnalysedGame.h"
 #include "readings/WishSlots.h"
 
 namespace zuvo {
@@ -47,10 +47,10 @@ void ReadingComponent::kayit() {
     // Read back, so that the result lands in the slot the controller has just advanced to.
     int slot = prefs().get(pref::tmm);
     tamamintask = slot;
-    if (!slots::valid(slot)) return;
-    prefs().setText(slots::kTitle.key(slot), sostext);
-    prefs().setFloat(slots::kPercentage.key(slot), static_cast<float>(yuzdeint));
-    if (validReading(message)) prefs().setText(slots::kReading.key(slot), reading(message));
+    if (!wishslots::valid(slot)) return;
+    prefs().setText(wishslots::kTitle.key(slot), sostext);
+    prefs().setFloat(wishslots::kPercentage.key(slot), static_cast<float>(yuzdeint));
+    if (validReading(message)) prefs().setText(wishslots::kReading.key(slot), reading(message));
 }
 
 int ReadingComponent::language() const {
@@ -82,7 +82,7 @@ void ReadingComponent::finishOnBackKey() {
     if (!engine().backPressed() || !tamambuton->activeSelf() || recorded_) return;
     // The same finish step as the OK button, in the same order. Without a controller the
     // counter would not advance and the reading would overwrite the previous slot.
-    auto* controller = engine().findComponent<GameController>();
+    auto* controller = engine().findComponent<AnalysedGame>();
     if (!controller) return;
     controller->Anasayfagit();
     kayit();

@@ -1,6 +1,6 @@
 #include "readings/WishSlots.h"
 
-namespace zuvo::slots {
+namespace zuvo::wishslots {
 
 int next(int counter) {
     // A counter that no finish could have written (a damaged store) starts the ring again
@@ -8,4 +8,4 @@ int next(int counter) {
     return counter >= 1 && counter < kSlotCount ? counter + 1 : 1;
 }
 
-}  // namespace zuvo::slots
+}  // namespace zuvo::wishslots

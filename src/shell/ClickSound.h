@@ -1,4 +1,5 @@
 #pragma once
+// The component `TiklamaSes`.
 // The click of a button: the sound on the button's own object, played from the start. It is
 // heard as the button is pressed, before its handlers run (a button that hides itself would
 // be silent after them), so a screen gives a button its click by adding the component and

@@ -1,4 +1,5 @@
 #pragma once
+// The component `InternetConnection`.
 // The connectivity watcher: every few seconds it asks the device whether the internet can be
 // reached and covers the screen with its panel when not. Only the retry button takes the panel
 // away, and only once a connection is back.

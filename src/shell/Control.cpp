@@ -135,7 +135,7 @@ void control::update() {
     if (engine().backPressed()) backKey();
     buildInstructions();
 
-    for (int n = 0; n < kSlots; ++n) di[n]->text = prefs().getText(slots::kWish.key(n + 1));
+    for (int n = 0; n < kSlots; ++n) di[n]->text = prefs().getText(wishslots::kWish.key(n + 1));
 
     isimmanualtext = isimmanual->text();
     prefs().set(pref::name, isimmanualtext);

@@ -1,4 +1,5 @@
 #pragma once
+// The component `control`.
 // The main menu "baslangıc": the wish and obstacle fields, the six wish slots, the profile
 // card, the continue count, and the way from a wish to the game list (against a continue or a
 // payment). It is the one writer of the wish in progress and of the name while it shows.
@@ -14,7 +15,7 @@ namespace zuvo {
 
 class control : public Component {
   public:
-    static constexpr int kSlots = slots::kSlotCount;
+    static constexpr int kSlots = wishslots::kSlotCount;
     static constexpr int kContinueGold = 100;
     static constexpr int kContinueDiamonds = 10;
 

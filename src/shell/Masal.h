@@ -1,4 +1,5 @@
 #pragma once
+// The component `masal`.
 // The intro "masal": the wizard tells his story for 4 seconds, then asks for the user's name;
 // OK completes the intro and opens the main menu. While it shows, the intro grants the first
 // continue.

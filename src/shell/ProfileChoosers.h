@@ -1,4 +1,5 @@
 #pragma once
+// The components `BurcDrop_` and `CinsDrop_`.
 // The profile's sign and gender choosers. Each fills its dropdown with the translated names,
 // opens on the stored choice and keeps the store equal to its selection on every frame while
 // it shows. A selection reaches the index only through Dropdown_IndexChangeed, which refuses

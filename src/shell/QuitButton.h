@@ -1,4 +1,5 @@
 #pragma once
+// The component `ApplicationManager`.
 // A button that ends the app the clean way: the run writes the store out before it exits.
 #include "platform/engine/Component.h"
 

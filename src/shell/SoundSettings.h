@@ -1,4 +1,5 @@
 #pragma once
+// The component `SesAyari`.
 // The settings section's music switch and volume slider. The switch is stored ("ackapa"); the
 // volume is not, and only ever reaches the mixer as a finite number of decibels.
 #include "platform/engine/Component.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The component `sihirDonme`.
 // Turns a decoration about its own z axis, steadily, whatever the frame rate: in the
 // decorations' steps, so that a screen at rest apart from it is not drawn every frame.
 #include "platform/engine/Component.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The component `altin_elmas`.
 // The wallet: gold and diamonds, the one-time bonuses (follow, rate, welcome), the repeatable
 // watch reward (a rewarded video, which pays the gold) and the links to the maker's pages. A
 // one-time bonus stays one-time because the next frame replaces its button by the taken state, not

@@ -11,17 +11,17 @@ namespace zuvo {
 
 void control::fillSlots() {
     for (int n = 1; n <= kSlots; ++n) {
-        float percentage = prefs().getFloat(slots::kPercentage.key(n));
+        float percentage = prefs().getFloat(wishslots::kPercentage.key(n));
         yuzdetext[n - 1]->text = "%" + formatNumber(percentage);
     }
     for (int n = 1; n <= kSlots; ++n) {
-        puanfloat[n - 1] = barWidth(prefs().getFloat(slots::kPercentage.key(n)));
+        puanfloat[n - 1] = barWidth(prefs().getFloat(wishslots::kPercentage.key(n)));
         for (Image* bar : {puan[n - 1], puandetay[n - 1]})
             if (bar->owner->rect) bar->owner->rect->size = {puanfloat[n - 1], kBarHeight};
     }
     for (int n = 1; n <= kSlots; ++n) {
-        dilsos[n - 1]->text = prefs().getText(slots::kTitle.key(n));
-        sos[n - 1]->text = prefs().getText(slots::kReading.key(n));
+        dilsos[n - 1]->text = prefs().getText(wishslots::kTitle.key(n));
+        sos[n - 1]->text = prefs().getText(wishslots::kReading.key(n));
     }
 }
 

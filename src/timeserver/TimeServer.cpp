@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "names/ServiceAddresses.h"
+#include "names/SettingNames.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "timeserver/LoopbackHttp.h"

@@ -18,8 +18,8 @@ struct SlotValues {
 };
 
 SlotValues slotValues(PreferenceStore& store, int n) {
-    return {store.getText(slots::kWish.key(n)), store.getText(slots::kTitle.key(n)),
-            store.getText(slots::kReading.key(n)), store.getFloat(slots::kPercentage.key(n))};
+    return {store.getText(wishslots::kWish.key(n)), store.getText(wishslots::kTitle.key(n)),
+            store.getText(wishslots::kReading.key(n)), store.getFloat(wishslots::kPercentage.key(n))};
 }
 
 // A visit from the intro to the shown reading, for the user Ada and her wish.
@@ -112,8 +112,8 @@ TEST(FinishStep, SevenResultsGoRoundTheRing) {
         s.click("GameControl.tamambuton");
         const int slot = visit == 7 ? 1 : visit;
         EXPECT_EQ(s.store().getInt("tmm"), slot);
-        EXPECT_EQ(s.store().getText(slots::kWish.key(slot)), "wish " + std::to_string(visit));
-        EXPECT_EQ(s.store().getText(slots::kTitle.key(slot)),
+        EXPECT_EQ(s.store().getText(wishslots::kWish.key(slot)), "wish " + std::to_string(visit));
+        EXPECT_EQ(s.store().getText(wishslots::kTitle.key(slot)),
                   "Ada, you saw your chance for wish " + std::to_string(visit));
         EXPECT_EQ(eventCount(s, "SANS - COMPLETE") - events, visit == 6 ? 1 : 0);
         if (visit == 6) {
@@ -174,7 +174,7 @@ TEST(BackKey, DoesNothingBeforeTheReadingShows) {
     s.click("GameControl.AnalizBtn");
     s.back();
     EXPECT_EQ(s.store().getInt("tmm"), 0);
-    EXPECT_EQ(s.store().getText(slots::kWish.key(1)), "");
+    EXPECT_EQ(s.store().getText(wishslots::kWish.key(1)), "");
 }
 
 TEST(BackKey, TogetherWithOkInOneFrameRecordsOnce) {
@@ -183,7 +183,7 @@ TEST(BackKey, TogetherWithOkInOneFrameRecordsOnce) {
     s.engine().pressBack();
     s.click("GameControl.tamambuton");
     EXPECT_EQ(s.store().getInt("tmm"), 1);
-    EXPECT_EQ(s.store().getText(slots::kWish.key(2)), "");
+    EXPECT_EQ(s.store().getText(wishslots::kWish.key(2)), "");
 }
 
 }  // namespace

@@ -68,11 +68,11 @@ TEST(KnowledgeReading, APlayedQuizLandsInTheNextSlotWithItsBand) {
 
         s.click("BilgiController.tamambuton");
         EXPECT_EQ(s.store().getInt("tmm"), 4);
-        EXPECT_EQ(s.store().getText(slots::kWish.key(4)), "a new job");
-        EXPECT_EQ(s.store().getText(slots::kTitle.key(4)),
+        EXPECT_EQ(s.store().getText(wishslots::kWish.key(4)), "a new job");
+        EXPECT_EQ(s.store().getText(wishslots::kTitle.key(4)),
                   "Ada & a new job - You Tested Your Knowledge");
-        EXPECT_EQ(s.store().getFloat(slots::kPercentage.key(4)), static_cast<float>(percentage));
-        EXPECT_EQ(s.store().getText(slots::kReading.key(4)), shown);
+        EXPECT_EQ(s.store().getFloat(wishslots::kPercentage.key(4)), static_cast<float>(percentage));
+        EXPECT_EQ(s.store().getText(wishslots::kReading.key(4)), shown);
         auto event = s.lastEvent("BILGI - COMPLETE");
         ASSERT_TRUE(event);
         EXPECT_EQ(event->value, 1.0f) << "the continue count after the visit";
@@ -91,7 +91,7 @@ TEST(KnowledgeReading, TheBackKeyOnTheReadingFinishesAsOkDoes) {
     const std::string shown = s.text("BilgiText.askText");
     s.back();
     EXPECT_EQ(s.store().getInt("tmm"), 1);
-    EXPECT_EQ(s.store().getText(slots::kReading.key(1)), shown);
+    EXPECT_EQ(s.store().getText(wishslots::kReading.key(1)), shown);
     EXPECT_TRUE(s.lastEvent("BILGI - COMPLETE"));
 }
 

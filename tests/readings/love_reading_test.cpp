@@ -18,7 +18,7 @@ TEST(AskText, TheStoredPercentageIsTheOneDrawnAtCreation) {
     enterAsk(s);
     const int drawn = loveReading(s).yuzdeint;
     answer(s, Ask::kAnswerCount);
-    s.wait(GameController::kLoadingSeconds + 0.1f);
+    s.wait(AnalysedGame::kLoadingSeconds + 0.1f);
     EXPECT_EQ(s.text("AskText.yuzde"), "%" + std::to_string(drawn));
     s.click("Ask.tamambuton");
     EXPECT_EQ(s.store().getFloat("yuzdeint1"), static_cast<float>(drawn));
@@ -41,7 +41,7 @@ TEST(AskText, AnUnknownLanguageComposesNothingAndDrawsNothing) {
     const std::string laidOut = s.text("AskText.askText");
     loveReading(s).RandomA();
     answer(s, Ask::kAnswerCount);
-    s.wait(GameController::kLoadingSeconds + 0.1f);
+    s.wait(AnalysedGame::kLoadingSeconds + 0.1f);
     const AskText& r = loveReading(s);
     EXPECT_TRUE(r.readings.empty());
     EXPECT_EQ(r.message, 0);

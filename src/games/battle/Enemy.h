@@ -1,4 +1,5 @@
 #pragma once
+// The components `EnemyAI`, `EnemyAttack` and `healthxx`.
 // The enemy that stands for the obstacle: it turns to the player and walks at them
 // (EnemyAI), hits them when close and in front (EnemyAttack), and loses health to shots
 // (healthxx).

@@ -1,4 +1,5 @@
 #pragma once
+// The components `HealthBarScript`, `PlayerHealth` and `PlayerUIHealth`.
 // The battle's health bars and its end: the enemy heals, dies, respawns and runs out of lives
 // (HealthBarScript); the player's bar shows the game-over or the win state (PlayerUIHealth);
 // and the lives are re-armed after a win (PlayerHealth). Screen order matters: the win is seen

@@ -10,13 +10,13 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/store/PreferenceStore.h"
-#include "services/adverts/Reklam.h"
-#include "services/adverts/RewardedAds.h"
+#include "outreach/adverts/Reklam.h"
+#include "outreach/adverts/RewardedAds.h"
 
 namespace zuvo {
 
 void Ask::describe(ClassBuilder<Ask>& c) {
-    c.base<GameController>()
+    c.base<AnalysedGame>()
         .field("mInputField", &Ask::mInputField)
         .field("askText", &Ask::askText)
         .numbered("a", &Ask::a)

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "platform/widgets/Widgets.h"
-#include "readings/GameController.h"
+#include "readings/AnalysedGame.h"
 
 namespace zuvo {
 
-class Ask : public GameController {
+class Ask : public AnalysedGame {
   public:
     static constexpr int kQuestionCount = 50;
     static constexpr int kAnswerCount = 10;

@@ -1,4 +1,5 @@
 #pragma once
+// The component `BurcDrop_Ask`.
 // The partner's sign on the love test's name panel. It is offered for the fun of it: the
 // choice is not stored and the reading does not look at it.
 #include <string>

@@ -11,7 +11,7 @@
 namespace zuvo {
 
 void BulmacaController::describe(ClassBuilder<BulmacaController>& c) {
-    c.base<GameController>()
+    c.base<AnalysedGame>()
         .field("zamantext", &BulmacaController::zamantext)
         .field("zaman", &BulmacaController::zaman)
         .field("zmnaktif", &BulmacaController::zmnaktif)

@@ -2,11 +2,11 @@
 // The memory-card puzzle's game controller: the 60-second countdown, which starts on request
 // and stops when the board is solved, the lost panel once it runs out, and the shared finish.
 #include "platform/widgets/Widgets.h"
-#include "readings/GameController.h"
+#include "readings/AnalysedGame.h"
 
 namespace zuvo {
 
-class BulmacaController : public GameController {
+class BulmacaController : public AnalysedGame {
   public:
     static constexpr float kSeconds = 60.0f;
 

@@ -7,7 +7,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "services/adverts/Reklam.h"
+#include "outreach/adverts/Reklam.h"
 
 namespace zuvo {
 

@@ -10,8 +10,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/store/PreferenceStore.h"
-#include "services/adverts/Reklam.h"
-#include "services/adverts/RewardedAds.h"
+#include "outreach/adverts/Reklam.h"
+#include "outreach/adverts/RewardedAds.h"
 
 namespace zuvo {
 
@@ -30,7 +30,7 @@ int roundHalfToEven(float seconds) {
 }  // namespace
 
 void BilgiController::describe(ClassBuilder<BilgiController>& c) {
-    c.base<GameController>()
+    c.base<AnalysedGame>()
         .field("BilgiText", &BilgiController::BilgiText)
         .field("aa", &BilgiController::aa)
         .field("bb", &BilgiController::bb)

@@ -7,11 +7,11 @@
 
 #include "games/quiz/Questions.h"
 #include "platform/widgets/Widgets.h"
-#include "readings/GameController.h"
+#include "readings/AnalysedGame.h"
 
 namespace zuvo {
 
-class BilgiController : public GameController {
+class BilgiController : public AnalysedGame {
   public:
     static constexpr int kQuestionsPerQuiz = 5;
     static constexpr float kQuestionSeconds = 28.0f;

@@ -13,7 +13,7 @@
 namespace zuvo {
 
 void GameControl::describe(ClassBuilder<GameControl>& c) {
-    c.base<GameController>()
+    c.base<AnalysedGame>()
         .field("prizeText", &GameControl::prizeText)
         .numbered("rows", &GameControl::rows)
         .field("handle", &GameControl::handle)

@@ -7,14 +7,14 @@
 
 #include "platform/engine/Event.h"
 #include "platform/widgets/Widgets.h"
-#include "readings/GameController.h"
+#include "readings/AnalysedGame.h"
 #include "readings/PrizeTotal.h"
 
 namespace zuvo {
 
 class Row;
 
-class GameControl : public GameController, public PrizeTotal {
+class GameControl : public AnalysedGame, public PrizeTotal {
   public:
     // Raised once per pull when the lever is down; every reel of every loaded screen hears it.
     static inline Event HandlePulled;

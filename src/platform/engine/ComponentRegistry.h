@@ -12,7 +12,7 @@
 //
 // The body lives in the class's .cpp file; its header needs only Component.h, which declares
 // the builder. A class that derives from another describable class starts with
-// c.base<GameController>(), which adds the base's fields and operations.
+// c.base<AnalysedGame>(), which adds the base's fields and operations.
 //
 // Loading a screen binds fields by name; a reference field must be given unless it was
 // declared with optionalField(). Value fields can be read back (scripts, dumps).

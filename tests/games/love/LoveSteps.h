@@ -35,7 +35,7 @@ inline void playToReading(AppRun& run, const std::string& partner = "Deniz",
                           Where where = Where::current()) {
     enterAsk(run, partner, where);
     answer(run, Ask::kAnswerCount, where);
-    run.wait(GameController::kLoadingSeconds + 0.1f);
+    run.wait(AnalysedGame::kLoadingSeconds + 0.1f);
     if (!run.shown("Ask.tamambuton", where))
         AppRun::fail("play to the reading", "the OK button did not show", where);
 }

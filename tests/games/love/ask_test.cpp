@@ -84,7 +84,7 @@ TEST(Ask, EndClosesTheBannerAndOffersTheVideoOnce) {
         EXPECT_FALSE(s.services().adverts.bannerShown());
         EXPECT_EQ(s.services().adverts.cover().kind,
                   videoLoaded ? AdvertCover::Kind::Video : AdvertCover::Kind::None);
-        s.wait(GameController::kLoadingSeconds + 20);
+        s.wait(AnalysedGame::kLoadingSeconds + 20);
         EXPECT_TRUE(s.shown("Ask.tamambuton"));
         EXPECT_EQ(s.timesLogged("Banner Kapatıldı"), 1);
         EXPECT_EQ(s.timesLogged(kOffered), 1);

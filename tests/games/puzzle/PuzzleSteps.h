@@ -70,7 +70,7 @@ inline void solveBoard(AppRun& run, Where where = Where::current()) {
 inline void reachPuzzleReading(AppRun& run, Where where = Where::current()) {
     run.click("Canvas/Solved/Continue", where);
     run.click("BulmacaController.AnalizBtn", where);
-    run.wait(GameController::kLoadingSeconds + 0.1f);
+    run.wait(AnalysedGame::kLoadingSeconds + 0.1f);
 }
 
 }  // namespace zuvo::testing

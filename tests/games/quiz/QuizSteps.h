@@ -47,7 +47,7 @@ inline void playQuiz(AppRun& run, int right, Where where = Where::current()) {
 
 // From the end panel to the reading with its OK button.
 inline void reachQuizReading(AppRun& run, Where where = Where::current()) {
-    run.wait(GameController::kLoadingSeconds + 0.1f);
+    run.wait(AnalysedGame::kLoadingSeconds + 0.1f);
     if (!run.shown("BilgiController.tamambuton", where))
         AppRun::fail("reach the reading", "the OK button did not show", where);
 }

@@ -60,7 +60,7 @@ TEST(Quiz, TheLoadingPauseEndsInTheReadingAndStays) {
     s.wait(9.8f);
     EXPECT_TRUE(s.shown("BilgiController.loadingObj"));
     EXPECT_FALSE(s.shown("BilgiController.tamambuton"));
-    while (quizGame(s).sure < GameController::kLoadingSeconds) s.frames(1);
+    while (quizGame(s).sure < AnalysedGame::kLoadingSeconds) s.frames(1);
     EXPECT_FALSE(s.shown("BilgiController.tamambuton")) << "checked before the frame counts";
     s.frames(1);
     EXPECT_FALSE(s.shown("BilgiController.loadingObj"));

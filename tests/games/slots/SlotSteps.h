@@ -5,7 +5,7 @@
 #include "games/slots/GameControl.h"
 #include "games/slots/Row.h"
 #include "names/Screens.h"
-#include "readings/GameController.h"
+#include "readings/AnalysedGame.h"
 #include "readings/SansText.h"
 #include "support/AppRun.h"
 
@@ -52,7 +52,7 @@ inline void playThreePulls(AppRun& run, Where where = Where::current()) {
 inline void reachReading(AppRun& run, Where where = Where::current()) {
     run.click("GameControl.Devam", where);
     run.click("GameControl.AnalizBtn", where);
-    run.wait(GameController::kLoadingSeconds + 0.1f);
+    run.wait(AnalysedGame::kLoadingSeconds + 0.1f);
     run.closeAdvert(where);
 }
 

@@ -40,11 +40,11 @@ void playVisit(std::uint64_t seed, float dt) {
 
     EXPECT_EQ(s.screen(), screens::kMainMenu);
     EXPECT_EQ(s.store().getInt("tmm"), 1);
-    EXPECT_EQ(s.store().getText(slots::kWish.key(1)), "a new job");
-    EXPECT_EQ(s.store().getText(slots::kReading.key(1)), reading);
+    EXPECT_EQ(s.store().getText(wishslots::kWish.key(1)), "a new job");
+    EXPECT_EQ(s.store().getText(wishslots::kReading.key(1)), reading);
     const auto band = luckBand(total);
     ASSERT_TRUE(band);
-    const float percentage = s.store().getFloat(slots::kPercentage.key(1));
+    const float percentage = s.store().getFloat(wishslots::kPercentage.key(1));
     EXPECT_GE(percentage, band->low) << "prize total " << total;
     EXPECT_LE(percentage, band->high) << "prize total " << total;
     EXPECT_EQ(s.store().getInt("prizeValues"), 0);

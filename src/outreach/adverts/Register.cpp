@@ -1,0 +1,18 @@
+#include "outreach/adverts/Register.h"
+
+#include "platform/engine/ComponentRegistry.h"
+#include "outreach/adverts/Reklam.h"
+#include "outreach/adverts/Reklaminter.h"
+#include "outreach/adverts/RewardedAds.h"
+#include "outreach/adverts/RewardedAdsBurc.h"
+
+namespace zuvo {
+
+void registerAdverts(ComponentRegistry& registry) {
+    registry.add<Reklam>("Reklam")
+        .add<Reklaminter>("Reklaminter")
+        .add<RewardedAds>("RewardedAds")
+        .add<RewardedAdsBurc>("RewardedAdsBurc");
+}
+
+}  // namespace zuvo

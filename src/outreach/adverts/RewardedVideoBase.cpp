@@ -1,0 +1,91 @@
+#include "outreach/adverts/RewardedVideoBase.h"
+
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
+#include "platform/core/Settings.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Engine.h"
+
+namespace zuvo {
+
+void RewardedVideoBase::describe(ClassBuilder<RewardedVideoBase>& c) {
+    c.op("Clickonrewardreqest", &RewardedVideoBase::Clickonrewardreqest)
+        .op("Clickonrewardshow", &RewardedVideoBase::Clickonrewardshow)
+        .op("Clickonbolumlershow", &RewardedVideoBase::Clickonbolumlershow)
+        .op("RequestRewardBasedVideo", &RewardedVideoBase::RequestRewardBasedVideo)
+        .op("ShowRewardBasedVideo", &RewardedVideoBase::ShowRewardBasedVideo);
+}
+
+void RewardedVideoBase::awake() {
+    rewardBasedVideo = &engine().adverts().rewardedVideo();
+    RewardedVideo& v = *rewardBasedVideo;
+    v.loaded.subscribe(this, [this] { HandleRewardBasedVideoLoaded(); });
+    v.failedToLoad.subscribe(
+        this, [this](const std::string& m) { HandleRewardBasedVideoFailedToLoad(m); });
+    v.opened.subscribe(this, [this] { HandleRewardBasedVideoOpened(); });
+    v.started.subscribe(this, [this] { HandleRewardBasedVideoStarted(); });
+    v.rewarded.subscribe(this, [this](const AdReward& r) { HandleRewardBasedVideoRewarded(r); });
+    v.closed.subscribe(this, [this] { HandleRewardBasedVideoClosed(); });
+    v.leftApplication.subscribe(this, [this] { HandleRewardBasedVideoLeftApplication(); });
+    RequestRewardBasedVideo();
+}
+
+void RewardedVideoBase::onDestroy() {
+    if (rewardBasedVideo) rewardBasedVideo->unsubscribeAll(this);
+}
+
+void RewardedVideoBase::Clickonrewardreqest() {
+    RequestRewardBasedVideo();
+}
+
+void RewardedVideoBase::Clickonrewardshow() {
+    ShowRewardBasedVideo();
+}
+
+void RewardedVideoBase::Clickonbolumlershow() {
+    log().line("Ödüllü reklam yayındaaaaa");
+    ShowRewardBasedVideo();
+}
+
+void RewardedVideoBase::RequestRewardBasedVideo() {
+    rewardBasedVideo->load(engine().settings().text(advertSettings::kRewardedUnit));
+}
+
+void RewardedVideoBase::ShowRewardBasedVideo() {
+    if (rewardBasedVideo->isLoaded())
+        rewardBasedVideo->show();
+    else
+        log().line("Reward based video ad is not ready yet");
+}
+
+void RewardedVideoBase::HandleRewardBasedVideoLoaded() {
+    log().line("HandleRewardBasedVideoLoaded event received");
+}
+
+void RewardedVideoBase::HandleRewardBasedVideoFailedToLoad(const std::string& message) {
+    log().line("HandleRewardBasedVideoFailedToLoad event received with message: " + message);
+}
+
+void RewardedVideoBase::HandleRewardBasedVideoOpened() {
+    log().line("HandleRewardBasedVideoOpened event received");
+}
+
+void RewardedVideoBase::HandleRewardBasedVideoStarted() {
+    log().line("HandleRewardBasedVideoStarted event received");
+}
+
+void RewardedVideoBase::HandleRewardBasedVideoRewarded(const AdReward& reward) {
+    grantReward();
+    log().line("HandleRewardBasedVideoRewarded event received for " +
+               formatNumber(static_cast<float>(reward.amount)) + " " + reward.type);
+}
+
+void RewardedVideoBase::HandleRewardBasedVideoClosed() {
+    log().line("HandleRewardBasedVideoClosed event received");
+}
+
+void RewardedVideoBase::HandleRewardBasedVideoLeftApplication() {
+    log().line("HandleRewardBasedVideoLeftApplication event received");
+}
+
+}  // namespace zuvo

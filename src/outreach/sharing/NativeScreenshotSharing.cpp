@@ -1,0 +1,113 @@
+#include "outreach/sharing/NativeScreenshotSharing.h"
+
+#include <charconv>
+
+#include "platform/core/Log.h"
+#include "platform/core/Settings.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Engine.h"
+#include "platform/services/Platform.h"
+#include "platform/services/ShareSheet.h"
+#include "readings/ReadingComponent.h"
+#include "outreach/sharing/ResultCardOf.h"
+#include "outreach/sharing/ScreenCapture.h"
+#include "outreach/sharing/ShareSheetManager.h"
+
+namespace zuvo {
+
+void NativeScreenshotSharing::describe(ClassBuilder<NativeScreenshotSharing>& c) {
+    c.optionalField("shareButton", &NativeScreenshotSharing::shareButton)
+        .field("isFocus", &NativeScreenshotSharing::isFocus)
+        .field("shareSubject", &NativeScreenshotSharing::shareSubject)
+        .field("shareMessage", &NativeScreenshotSharing::shareMessage)
+        .field("isProcessing", &NativeScreenshotSharing::isProcessing)
+        .field("screenshotName", &NativeScreenshotSharing::screenshotName)
+        .field("slot", &NativeScreenshotSharing::slot)
+        .optionalField("heading", &NativeScreenshotSharing::heading)
+        .op("OnShareButtonClick", &NativeScreenshotSharing::OnShareButtonClick);
+}
+
+void NativeScreenshotSharing::awake() {
+    // On a share button itself, the component needs no path to it (a part placed several times
+    // could not name its own).
+    if (!shareButton) shareButton = gameObject().widgetAs<Button>();
+    if (!shareButton) {
+        log().error("share: no share button on " + gameObject().path());
+        return;
+    }
+    shareButton->onClick.push_back(
+        {"NativeScreenshotSharing.OnShareButtonClick", [this] { OnShareButtonClick(); }});
+}
+
+void NativeScreenshotSharing::OnShareButtonClick() {
+    screenshotName = "zuvo_analiz.png";
+    shareSubject = "Dostum Zuvo ile tanış.";
+    shareMessage = "Dostum Zuvo ile tanış. . Bir uygulama kadar yakınında. \nCheers\n\n" +
+                   engine().settings().text("pages.wizard");
+    if (isProcessing) return;
+    bool valid = true;
+    // The card holds what shows at the click, whatever the screen does while it is drawn.
+    std::optional<ResultCard> shared = card(valid);
+    if (!valid) {
+        log().error("share: " + gameObject().path() + " names no wish slot: '" + slot + "'");
+        return;
+    }
+    startRoutine(share(std::move(shared)));
+}
+
+std::optional<ResultCard> NativeScreenshotSharing::card(bool& valid) const {
+    if (!slot.empty()) {
+        int n = 0;
+        auto [end, error] = std::from_chars(slot.data(), slot.data() + slot.size(), n);
+        std::optional<ResultCard> card;
+        if (error == std::errc{} && end == slot.data() + slot.size())
+            card = resultCardOfSlot(n, prefs());
+        valid = card.has_value();
+        return card;
+    }
+    if (auto* reading = engine().findComponent<ReadingComponent>())
+        return resultCardOf(*reading, prefs(), heading ? heading->text : std::string{});
+    return std::nullopt;
+}
+
+std::string NativeScreenshotSharing::savePicture(const std::optional<ResultCard>& card) {
+    if (!card) return captureScreen(engine(), screenshotName);
+    std::string why = "no window to draw the card";
+    std::string path = engine().saveCard ? engine().saveCard(*card, screenshotName, why) : "";
+    if (path.empty())
+        log().error("share: the card cannot be saved: " + why);
+    else
+        log().line("share: card saved to " + path);
+    return path;
+}
+
+void NativeScreenshotSharing::openSheet(const std::string& picture) {
+    const ShareRequest request = ShareSheetManager::wizardShare(engine(), picture);
+    engine().shareSheet().open(request, [alive = lifetime()](const std::string& result) {
+        if (!alive.expired()) log().line("share: the sheet is closed: " + result);
+    });
+}
+
+Routine NativeScreenshotSharing::share(std::optional<ResultCard> card) {
+    isProcessing = true;
+    co_await EndOfFrame{};
+    std::string path = savePicture(card);
+    if (path.empty()) {
+        isProcessing = false;
+        co_return;
+    }
+    co_await Seconds{kWaitSeconds};
+    if (std::string error = engine().urls().openFile(path); !error.empty()) {
+        // Nothing will bring the focus back from a chooser that never opened: the app's own
+        // sheet offers the picture instead, and the button is free again at once (a click
+        // while the sheet is open replaces it).
+        log().error("share: the chooser cannot be started: " + error);
+        isProcessing = false;
+        openSheet(path);
+        co_return;
+    }
+    co_await WaitUntil{[this] { return isFocus; }};
+    isProcessing = false;
+}
+
+}  // namespace zuvo

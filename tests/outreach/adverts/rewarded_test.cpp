@@ -1,0 +1,194 @@
+// Rewarded videos: what a finished video grants where it was watched, and what a video that
+// is missing, closed early or not filled grants (nothing).
+#include <gtest/gtest.h>
+
+#include "outreach/adverts/AdvertScreens.h"
+
+namespace zuvo::testing {
+namespace {
+
+const char* const kLoaded = "HandleRewardBasedVideoLoaded event received";
+const char* const kRewarded = "HandleRewardBasedVideoRewarded event received for 1 Reward";
+const char* const kClosed = "HandleRewardBasedVideoClosed event received";
+const char* const kNotReady = "Reward based video ad is not ready yet";
+
+struct Place {
+    const char* name;
+    int gunlukte, kaderdesin, melektesin;
+    int gold, gunlukekran, kaderekran, melekekran;
+    bool requestsNext;
+};
+
+class WhereTheVideoWasWatched : public ::testing::TestWithParam<Place> {};
+
+TEST_P(WhereTheVideoWasWatched, DecidesWhatItGrants) {
+    const Place& p = GetParam();
+    AdvertRun run;
+    run.store().set(pref::altinsayi, 30);
+    run.store().set(pref::gunlukte, p.gunlukte);
+    run.store().set(pref::kaderdesin, p.kaderdesin);
+    run.store().set(pref::melektesin, p.melektesin);
+    run.openLoaded("video");
+    run.watchToTheEnd();
+    EXPECT_EQ(run.store().get(pref::altinsayi), p.gold);
+    EXPECT_EQ(run.store().get(pref::gunlukekran), p.gunlukekran);
+    EXPECT_EQ(run.store().get(pref::kaderekran), p.kaderekran);
+    EXPECT_EQ(run.store().get(pref::melekekran), p.melekekran);
+    EXPECT_EQ(run.timesLogged(kRewarded), 1);
+    EXPECT_EQ(run.timesLogged(kClosed), 1);
+    EXPECT_EQ(run.cover(), AdvertCover::Kind::None);
+    // The next video is there only if the reward asked for it.
+    run.wait(1.1f);
+    EXPECT_EQ(run.adverts().rewardedVideo().isLoaded(), p.requestsNext);
+    EXPECT_EQ(run.timesLogged(kLoaded), p.requestsNext ? 2 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rewards, WhereTheVideoWasWatched,
+    ::testing::Values(Place{"OutsideTheDailyPages", 0, 0, 0, 50, 0, 0, 0, true},
+                      Place{"InTheHoroscope", 1, 0, 0, 30, 1, 0, 0, false},
+                      Place{"InTheWheelAndTheCardsAtOnce", 0, 1, 1, 50, 0, 1, 1, true},
+                      Place{"InTheWheelWithTheHoroscopeFlag", 1, 1, 0, 30, 1, 1, 0, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RewardedVideo, TheMainMenusWatchButtonPlaysAVideoThatPays20Gold) {
+    AdvertRun run;
+    run.store().set(pref::altinsayi, 30);
+    run.openMenu();
+    run.wait(1.1f);
+    run.click("Canvas/TopBar/WalletChip");
+    run.click("Canvas/Blm/Wallet/Watch");
+    EXPECT_EQ(run.cover(), AdvertCover::Kind::Video);
+    run.wait(5.1f);
+    EXPECT_EQ(run.store().get(pref::altinsayi), 50);
+}
+
+TEST(RewardedVideo, WithNoVideoLoadedAShowOnlySaysSo) {
+    AdvertRun run;
+    run.store().set(pref::altinsayi, 30);
+    run.open("video");
+    run.call("RewardedAds.Clickonrewardshow");
+    run.call("RewardedAds.Clickonbolumlershow");
+    EXPECT_EQ(run.timesLogged(kNotReady), 2);
+    EXPECT_TRUE(run.logged("Ödüllü reklam yayındaaaaa", LogLevel::Info));
+    EXPECT_EQ(run.cover(), AdvertCover::Kind::None);
+    run.wait(8);
+    EXPECT_EQ(run.store().get(pref::altinsayi), 30);
+    EXPECT_FALSE(run.logged(kRewarded, LogLevel::Info));
+}
+
+TEST(RewardedVideo, AVideoShowsOnceAndItsEventsArriveInOrder) {
+    AdvertRun run;
+    run.openLoaded("video");
+    run.call("RewardedAds.Clickonrewardshow");
+    EXPECT_FALSE(run.adverts().rewardedVideo().isLoaded());
+    run.wait(7);
+    std::vector<std::string> seen;
+    for (const auto& l : log().lines())
+        if (l.text.rfind("HandleRewardBasedVideo", 0) == 0) seen.push_back(l.text);
+    ASSERT_GE(seen.size(), 6u);
+    // The reward asked for the next video, which came a load time after.
+    EXPECT_EQ(std::vector<std::string>(seen.end() - 6, seen.end()),
+              (std::vector<std::string>{kLoaded, "HandleRewardBasedVideoOpened event received",
+                                        "HandleRewardBasedVideoStarted event received", kRewarded,
+                                        kClosed, kLoaded}));
+}
+
+TEST(RewardedVideo, ClosedEarlyItGrantsNothing) {
+    AdvertRun run;
+    run.store().set(pref::altinsayi, 30);
+    run.openLoaded("video");
+    run.call("RewardedAds.Clickonrewardshow");
+    run.wait(2);
+    EXPECT_GT(run.adverts().cover().secondsLeft, 2.5);
+    run.closeAdvert();
+    EXPECT_EQ(run.cover(), AdvertCover::Kind::None);
+    run.wait(6);
+    EXPECT_EQ(run.timesLogged(kClosed), 1);
+    EXPECT_FALSE(run.logged(kRewarded, LogLevel::Info));
+    EXPECT_EQ(run.store().get(pref::altinsayi), 30);
+}
+
+TEST(RewardedVideo, AFailedLoadIsLoggedAndNotRetried) {
+    AdvertRun run;
+    run.adverts().failNextLoad();
+    run.open("video");
+    run.wait(5);
+    EXPECT_EQ(
+        run.timesLogged("HandleRewardBasedVideoFailedToLoad event received with message: No fill"),
+        1);
+    EXPECT_FALSE(run.adverts().rewardedVideo().isLoaded());
+    EXPECT_FALSE(run.logged(kLoaded, LogLevel::Info));
+    // Asked again, it loads.
+    run.call("RewardedAds.Clickonrewardreqest");
+    run.wait(1.1f);
+    EXPECT_TRUE(run.adverts().rewardedVideo().isLoaded());
+}
+
+TEST(RewardedVideo, AFillRateOfZeroFailsEveryLoad) {
+    AdvertRun run(R"({"adverts.fillRate": 0})");
+    run.open("video");
+    run.wait(1.1f);
+    run.call("RewardedAds.Clickonrewardreqest");
+    run.wait(1.1f);
+    EXPECT_EQ(
+        run.timesLogged("HandleRewardBasedVideoFailedToLoad event received with message: No fill"),
+        2);
+}
+
+TEST(RewardedVideo, TheHandlersLeaveWithTheirScreen) {
+    AdvertRun run;
+    run.store().set(pref::altinsayi, 30);
+    run.openLoaded("video");
+    run.call("RewardedAds.Clickonrewardshow");
+    run.open("plain");  // the video plays on over a screen without the component
+    run.wait(6);
+    EXPECT_FALSE(run.logged(kRewarded, LogLevel::Info));
+    EXPECT_FALSE(run.logged(kClosed, LogLevel::Info));
+    EXPECT_EQ(run.store().get(pref::altinsayi), 30);
+    EXPECT_EQ(run.adverts().rewardedVideo().rewarded.size(), 0u);
+}
+
+TEST(RewardedVideo, TheHoroscopeVariantUnlocksOnlyWhileItsPanelShows) {
+    for (bool shown : {true, false}) {
+        SCOPED_TRACE(shown ? "panel shown" : "panel hidden");
+        AdvertRun run;
+        run.store().set(pref::altinsayi, 30);
+        run.openLoaded("horoscope");
+        run.object("Canvas/Horoscope").setActive(shown);
+        run.watchToTheEnd("RewardedAdsBurc");
+        EXPECT_EQ(run.store().get(pref::gunlukekran), shown ? 1 : 0);
+        EXPECT_EQ(run.store().get(pref::altinsayi), 30);
+        EXPECT_EQ(run.timesLogged(kRewarded), 1);
+        run.wait(1.1f);
+        EXPECT_EQ(run.adverts().rewardedVideo().isLoaded(), shown);
+    }
+}
+
+TEST(RewardedVideo, BothComponentsReactToOneReward) {
+    AdvertRun run;
+    run.store().set(pref::altinsayi, 30);
+    run.openLoaded("both");
+    run.watchToTheEnd();
+    EXPECT_EQ(run.store().get(pref::altinsayi), 50);
+    EXPECT_EQ(run.store().get(pref::gunlukekran), 1);
+    EXPECT_EQ(run.timesLogged(kRewarded), 2);
+}
+
+TEST(RewardedVideo, AFullScreenAdvertKeepsTheScreensControlsFromTheUser) {
+    AdvertRun run;
+    run.openLoaded("video");
+    run.call("RewardedAds.Clickonrewardshow");
+    EXPECT_EQ(run.harness().click("Canvas"), "an advert covers the screen");
+    EXPECT_EQ(run.harness().leaveAdvert(), "");
+    EXPECT_EQ(run.timesLogged("HandleRewardBasedVideoLeftApplication event received"), 1);
+    // The back key ends the video (no reward) and does not reach the screen beneath.
+    run.back();
+    EXPECT_EQ(run.cover(), AdvertCover::Kind::None);
+    EXPECT_FALSE(run.engine().backPressed());
+    run.wait(6);
+    EXPECT_FALSE(run.logged(kRewarded, LogLevel::Info));
+}
+
+}  // namespace
+}  // namespace zuvo::testing

@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "names/StoreKeys.h"
+#include "readings/ReadingComponent.h"
+#include "outreach/sharing/NativeScreenshotSharing.h"
+#include "shell/BarColor.h"
+#include "support/AppRun.h"
+#include "support/TempDir.h"
+
+namespace zuvo {
+namespace {
+
+constexpr const char* kShare = "Canvas/Blm/Detail2/Share";
+
+// The pictures a run saves, into a folder of the test's: the cards as they were asked for.
+struct SavedPictures {
+    testing::TempDir folder;
+    std::vector<ResultCard> cards;
+    int screens = 0;
+    void attach(Engine& engine) {
+        engine.saveCard = [this](const ResultCard& card, const std::string& name, std::string&) {
+            cards.push_back(card);
+            folder.write(name, "png");
+            return folder.file(name);
+        };
+        engine.saveScreen = [this](const std::string& name, std::string&) {
+            ++screens;
+            folder.write(name, "png");
+            return folder.file(name);
+        };
+    }
+};
+
+// A wish slot's detail with its share button.
+struct DetailShare : ::testing::Test {
+    testing::AppRun run;
+    SavedPictures saved;
+    void SetUp() override {
+        saved.attach(run.engine());
+        run.store().set(pref::tmm, 2);
+        run.store().setText("di2", "a new job");
+        run.store().setText("dilsos2", "Selin, you saw your chance for a new job");
+        run.store().setFloat("yuzdeint2", 82);
+        run.store().setText("dil2", "Dear Selin, the road to your new job is open.");
+        run.openMenu();
+        run.object("Canvas/Blm").setActive(true);
+        run.object("Canvas/Blm/Detail2").setActive(true);
+        run.frames(1);
+    }
+    std::vector<std::string>& chosen() { return run.services().urls.openedFiles; }
+    NativeScreenshotSharing& sharing() {
+        return *run.object(kShare).getComponent<NativeScreenshotSharing>();
+    }
+};
+
+TEST_F(DetailShare, SharesTheSlotsCardWithTheChooserOnceUntilTheUserIsBack) {
+    run.click(kShare);
+    run.click(kShare);
+    EXPECT_TRUE(sharing().isProcessing);
+    run.engine().setFocus(false);  // the chooser takes the focus
+    run.wait(1);
+    run.click(kShare);
+    run.wait(1);
+    ASSERT_EQ(chosen().size(), 1u);
+    ASSERT_EQ(saved.cards.size(), 1u);
+    EXPECT_EQ(saved.screens, 0);
+    EXPECT_EQ(chosen()[0], saved.folder.file("zuvo_analiz.png"));
+    EXPECT_TRUE(
+        run.logged("share: card saved to " + saved.folder.file("zuvo_analiz.png"), LogLevel::Info));
+    const ResultCard& card = saved.cards[0];
+    EXPECT_EQ(card.wish, "a new job");
+    EXPECT_EQ(card.title, "Selin, you saw your chance for a new job");
+    EXPECT_EQ(card.percentage, 82);
+    EXPECT_EQ(card.bar, barColor(41));
+    EXPECT_EQ(card.reading, "Dear Selin, the road to your new job is open.");
+    EXPECT_EQ(card.heading, "Zuvo's reading");
+    EXPECT_EQ(card.appName, "Zuvo · wishes and fate");
+    EXPECT_EQ(sharing().shareSubject, "Dostum Zuvo ile tanış.");
+    EXPECT_TRUE(sharing().shareMessage.ends_with("Cheers\n\nhttps://example.com/zuvo/wizard"));
+
+    run.engine().setFocus(true);
+    run.frames(1);
+    EXPECT_FALSE(sharing().isProcessing);
+    run.click(kShare);
+    run.wait(1);
+    EXPECT_EQ(chosen().size(), 2u) << "back in the app, the button shares again";
+}
+
+TEST_F(DetailShare, WithoutAChooserTheSheetOffersTheCardAndTheButtonIsFreeAtOnce) {
+    run.services().urls.fileOpenerError = "xdg-open: No such file or directory";
+    run.click(kShare);
+    run.wait(1);
+    EXPECT_FALSE(sharing().isProcessing);
+    EXPECT_TRUE(
+        run.logged("share: the chooser cannot be started: xdg-open: No such file or directory",
+                   LogLevel::Error));
+    const LocalShareSheet& sheet = run.services().shareSheet;
+    ASSERT_TRUE(sheet.isOpen());
+    EXPECT_EQ(sheet.request().picture, saved.folder.file("zuvo_analiz.png"));
+    EXPECT_EQ(sheet.request().text, "Dostum Zuvo ile tanış...");
+    EXPECT_EQ(sheet.request().link, "https://example.com/zuvo/wizard");
+
+    run.click(kShare);
+    run.wait(1);
+    EXPECT_EQ(saved.cards.size(), 2u);
+    EXPECT_EQ(sheet.opened.size(), 2u);
+    EXPECT_TRUE(run.logged("share: the sheet is closed: CLOSED", LogLevel::Info))
+        << "the second request took the first one's place";
+}
+
+TEST_F(DetailShare, WithoutAWindowNothingIsSharedAndTheButtonStaysLive) {
+    run.engine().saveCard = nullptr;
+    run.click(kShare);
+    run.frames(1);
+    EXPECT_FALSE(sharing().isProcessing);
+    EXPECT_TRUE(chosen().empty());
+    EXPECT_TRUE(
+        run.logged("share: the card cannot be saved: no window to draw the card", LogLevel::Error));
+}
+
+TEST_F(DetailShare, WhereThereIsNoCardTheScreenIsShared) {
+    sharing().slot.clear();  // and the menu has no reading
+    run.click(kShare);
+    run.wait(1);
+    EXPECT_TRUE(saved.cards.empty());
+    EXPECT_EQ(saved.screens, 1);
+    EXPECT_TRUE(run.logged("share: screen saved to " + saved.folder.file("zuvo_analiz.png"),
+                           LogLevel::Info));
+}
+
+TEST_F(DetailShare, AButtonNamingNoSlotSharesNothing) {
+    sharing().slot = "7";
+    run.click(kShare);
+    run.wait(1);
+    EXPECT_FALSE(sharing().isProcessing);
+    EXPECT_TRUE(saved.cards.empty());
+    EXPECT_TRUE(run.logged("share: " + run.object(kShare).path() + " names no wish slot: '7'",
+                           LogLevel::Error));
+}
+
+// The share button of each reading screen, once its reading shows.
+struct ReadingScreen {
+    const char* screen;
+    const char* panel;
+    const char* game;       // the controller whose loading pause ends in the reading
+    const char* extraDraw;  // what the screen runs before its reading shows, if anything
+    int language;
+    const char* heading;
+    const char* signature;
+};
+
+// A reading screen in the user's language, its reading shown after the loading pause.
+struct ReadingRun {
+    testing::AppRun run;
+    SavedPictures saved;
+    std::string panel;
+    std::string share;
+    explicit ReadingRun(const ReadingScreen& c)
+        : panel(std::string("Canvas/") + c.panel), share(panel + "/OK/Share") {
+        saved.attach(run.engine());
+        run.store().set(pref::name, "Selin");
+        run.store().set(pref::globalHyl, "a new job");
+        run.store().setText("ask", "Deniz");
+        run.store().setText("_language", c.language == 1 ? "tr" : "en");
+        run.store().setInt("_language_index", c.language);
+        run.store().setInt("prizeValues", 600);
+        run.open(c.screen);
+        run.object(panel).setActive(true);
+        if (*c.extraDraw) run.call(c.extraDraw);
+        run.call(std::string(c.game) + ".Analizz");
+        run.wait(10.5f);
+    }
+};
+
+class ReadingShare : public ::testing::TestWithParam<ReadingScreen> {};
+
+TEST_P(ReadingShare, SharesACardOfTheReadingAsItShows) {
+    const ReadingScreen& c = GetParam();
+    ReadingRun r(c);
+    testing::AppRun& run = r.run;
+    ASSERT_TRUE(run.shown(r.share));
+
+    run.click(r.share);
+    run.click(r.share);
+    run.wait(1);
+    ASSERT_EQ(r.saved.cards.size(), 1u) << "two clicks before the user is back share once";
+    EXPECT_EQ(run.services().urls.openedFiles.size(), 1u);
+    const ResultCard& card = r.saved.cards[0];
+    const auto& reading = run.component<ReadingComponent>();
+    EXPECT_EQ(card.wish, "a new job");
+    EXPECT_EQ(card.title, reading.sostext);
+    EXPECT_FALSE(card.title.empty());
+    EXPECT_EQ("%" + std::to_string(card.percentage), run.text(r.panel + "/Reading/Percent"));
+    EXPECT_EQ(card.bar, barColor(barWidth(static_cast<float>(card.percentage))));
+    EXPECT_EQ(card.reading, run.text(r.panel + "/Reading/Text"));
+    EXPECT_FALSE(card.reading.empty());
+    EXPECT_EQ(card.heading, c.heading);
+    EXPECT_EQ(card.signature, c.signature);
+}
+
+TEST(ReadingShareHeadless, WithoutAWindowNoCardIsSharedAndTheButtonStaysLive) {
+    ReadingRun r({"bilgi", "End", "BilgiController", "", 0, "", ""});
+    r.run.engine().saveCard = nullptr;
+    r.run.click(r.share);
+    r.run.frames(1);
+    EXPECT_FALSE(r.run.object(r.share).getComponent<NativeScreenshotSharing>()->isProcessing);
+    EXPECT_TRUE(r.run.services().urls.openedFiles.empty());
+    EXPECT_TRUE(r.run.logged("share: the card cannot be saved: no window to draw the card",
+                             LogLevel::Error));
+}
+
+constexpr const char* kEnglishLine = "Your fate, read in the crystal ball by Zuvo the wizard";
+constexpr const char* kTurkishLine = "Kaderin, büyücü Zuvo'nun kristal küresinde okundu";
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ReadingShare,
+    ::testing::Values(ReadingScreen{"ask", "End", "Ask", "", 1, "Aşk Testi", kTurkishLine},
+                      ReadingScreen{"bilgi", "End", "BilgiController", "", 0, "Knowledge Quiz",
+                                    kEnglishLine},
+                      ReadingScreen{"bulmaca", "Analysis", "BulmacaController", "", 0,
+                                    "Card Puzzle", kEnglishLine},
+                      ReadingScreen{"sans", "Analysis", "GameControl", "SansText.RandomYuzde", 1,
+                                    "Şans Makinesi", kTurkishLine}));
+
+}  // namespace
+}  // namespace zuvo
