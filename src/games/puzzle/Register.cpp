@@ -1,6 +1,7 @@
 #include "games/puzzle/Register.h"
 
 #include "games/puzzle/BulmacaController.h"
+#include "games/puzzle/BulmacaText.h"
 #include "games/puzzle/MainCard.h"
 #include "games/puzzle/SceneController.h"
 #include "games/puzzle/UIButton.h"
@@ -12,7 +13,8 @@ void registerPuzzle(ComponentRegistry& registry) {
     registry.add<SceneController>("SceneController")
         .add<MainCard>("MainCard")
         .add<UIButton>("UIButton")
-        .add<BulmacaController>("BulmacaController");
+        .add<BulmacaController>("BulmacaController")
+        .add<BulmacaText>("BulmacaText");
 }
 
 }  // namespace zuvo

@@ -8,13 +8,12 @@
 #include "platform/engine/Event.h"
 #include "platform/widgets/Widgets.h"
 #include "readings/AnalysedGame.h"
-#include "readings/PrizeTotal.h"
 
 namespace zuvo {
 
 class Row;
 
-class GameControl : public AnalysedGame, public PrizeTotal {
+class GameControl : public AnalysedGame {
   public:
     // Raised once per pull when the lever is down; every reel of every loaded screen hears it.
     static inline Event HandlePulled;
@@ -43,7 +42,8 @@ class GameControl : public AnalysedGame, public PrizeTotal {
     void CheckResults();
     // Hands the prize total to the reading.
     void devamke();
-    void clearPrizeTotal() override { prizeValues = 0; }
+    // Starts the next visit from nothing once the luck reading has recorded the result.
+    void clearPrizeTotal() { prizeValues = 0; }
 
     [[nodiscard]] const char* finishEvent(int slot) const override;
     [[nodiscard]] bool allStopped() const;

@@ -4,7 +4,7 @@
 
 #include "games/love/Ask.h"
 #include "names/Screens.h"
-#include "readings/AskText.h"
+#include "games/love/AskText.h"
 #include "support/AppRun.h"
 
 namespace zuvo::testing {

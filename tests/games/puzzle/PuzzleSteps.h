@@ -7,7 +7,7 @@
 #include "games/puzzle/MainCard.h"
 #include "games/puzzle/SceneController.h"
 #include "names/Screens.h"
-#include "readings/BulmacaText.h"
+#include "games/puzzle/BulmacaText.h"
 #include "support/AppRun.h"
 
 namespace zuvo::testing {

@@ -6,7 +6,7 @@
 #include "games/quiz/AnswerKey.h"
 #include "games/quiz/BilgiController.h"
 #include "names/Screens.h"
-#include "readings/BilgiText.h"
+#include "games/quiz/BilgiText.h"
 #include "support/AppRun.h"
 
 namespace zuvo::testing {

@@ -6,7 +6,7 @@
 #include "games/slots/Row.h"
 #include "names/Screens.h"
 #include "readings/AnalysedGame.h"
-#include "readings/SansText.h"
+#include "games/slots/SansText.h"
 #include "support/AppRun.h"
 
 namespace zuvo::testing {

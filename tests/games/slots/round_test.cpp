@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "games/slots/SlotSteps.h"
-#include "readings/LuckBands.h"
+#include "games/slots/LuckBands.h"
 #include "readings/WishSlots.h"
 
 namespace zuvo::testing {

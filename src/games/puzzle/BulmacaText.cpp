@@ -1,4 +1,4 @@
-#include "readings/BulmacaText.h"
+#include "games/puzzle/BulmacaText.h"
 
 #include "localization/ByLanguage.h"
 #include "names/StoreKeys.h"

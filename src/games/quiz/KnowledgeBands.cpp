@@ -1,4 +1,4 @@
-#include "readings/KnowledgeBands.h"
+#include "games/quiz/KnowledgeBands.h"
 
 namespace zuvo {
 

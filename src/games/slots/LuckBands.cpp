@@ -1,4 +1,4 @@
-#include "readings/LuckBands.h"
+#include "games/slots/LuckBands.h"
 
 namespace zuvo {
 

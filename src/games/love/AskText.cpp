@@ -1,4 +1,4 @@
-#include "readings/AskText.h"
+#include "games/love/AskText.h"
 
 #include "localization/ByLanguage.h"
 #include "names/StoreKeys.h"

@@ -1,13 +1,13 @@
-#include "readings/SansText.h"
+#include "games/slots/SansText.h"
 
+#include "games/slots/GameControl.h"
+#include "games/slots/LuckBands.h"
 #include "localization/ByLanguage.h"
 #include "names/StoreKeys.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/store/PreferenceStore.h"
-#include "readings/LuckBands.h"
-#include "readings/PrizeTotal.h"
 
 namespace zuvo {
 
@@ -42,7 +42,7 @@ void SansText::RandomYuzde() {
 void SansText::beforeRecord() {
     prizeValues = 0;
     prefs().set(pref::prizeValues, 0);
-    if (auto* machine = engine().findComponent<PrizeTotal>()) machine->clearPrizeTotal();
+    if (auto* machine = engine().findComponent<GameControl>()) machine->clearPrizeTotal();
 }
 
 }  // namespace zuvo

@@ -1,11 +1,11 @@
-#include "readings/BilgiText.h"
+#include "games/quiz/BilgiText.h"
 
+#include "games/quiz/KnowledgeBands.h"
 #include "localization/ByLanguage.h"
 #include "names/StoreKeys.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/store/PreferenceStore.h"
-#include "readings/KnowledgeBands.h"
 
 namespace zuvo {
 
