@@ -4,7 +4,6 @@
 #include "daily/CardToTop.h"
 #include "daily/DailyReward.h"
 #include "daily/DailyRewardZamanli.h"
-#include "daily/DailySections.h"
 #include "daily/Gunlukburc.h"
 #include "daily/KaderCark.h"
 #include "daily/Kaderimg.h"
@@ -22,7 +21,6 @@ void registerDaily(ComponentRegistry& registry) {
         .add<CardToTop>("CardToTop")
         .add<DailyRewardZamanli>("DailyRewardZamanli")
         .add<DailyReward>("DailyReward")
-        .add<DailySections>("DailySections")
         .add<gunlukburc>("gunlukburc")
         .add<kaderCark>("kaderCark")
         .add<RowKdr>("RowKdr")

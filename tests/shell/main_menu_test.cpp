@@ -240,6 +240,38 @@ TEST_F(MainMenu, ARowOpensTheDetailViewOfItsSlot) {
     EXPECT_FALSE(run.engine().quitRequested());
 }
 
+// Every way into the menu's sections shows its section alone, whatever showed before: here a
+// daily page left by the back key, which would otherwise come back under the next section.
+TEST(MenuSections, EachButtonShowsItsSectionAlone) {
+    const struct {
+        const char* button;
+        const char* section;
+    } cases[] = {
+        {"Canvas/TopBar/WalletChip", "Wallet"},
+        {"Canvas/TopBar/Ayar", "Settings"},
+        {"Canvas/Giris/ProfileCard", "Profile"},
+        {"Canvas/Giris/Ideas", "Suggestions"},
+        {"Canvas/Giris/Saved/Row1", "Detail1"},
+        {"Canvas/Giris/DailyRow/Gift", "DailyGift"},
+        {"Canvas/Giris/DailyRow/Wheel", "Wheel"},
+        {"Canvas/Giris/DailyRow/Angels", "Angels"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        AppRun run;
+        run.store().setText("di1", "peace");
+        run.openMenu();
+        run.frames(1);  // the rows follow the wish labels of the frame before
+        run.click("Canvas/Giris/DailyRow/Horoscope");
+        run.back();
+        run.click(c.button);
+        std::vector<std::string> shown;
+        for (const auto& section : run.object("Canvas/Blm").children())
+            if (section->activeInHierarchy()) shown.push_back(section->name);
+        EXPECT_EQ(shown, std::vector<std::string>{c.section});
+    }
+}
+
 TEST_F(MainMenu, TheBackKeyQuitsWhileNoSectionIsOpen) {
     open();
     run.back();

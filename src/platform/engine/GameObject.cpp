@@ -7,11 +7,30 @@
 
 namespace zuvo {
 
+namespace {
+
+// The objects that were shown under `o` (itself included) when it was hidden: those whose
+// own flag is still set, above all of which only `o` changed.
+void collectLeft(GameObject& o, std::vector<GameObject*>& left) {
+    if (o.destroyRequested()) return;
+    if (!o.onHide.empty()) left.push_back(&o);
+    for (auto& c : o.children())
+        if (c->activeSelf()) collectLeft(*c, left);
+}
+
+}  // namespace
+
 void GameObject::setActive(bool active) {
     if (active_ == active) return;
+    bool leaves = !active && activeInHierarchy();
     active_ = active;
     // Components of an object shown for the first time get their creation and start hooks.
     if (active && engine_) engine_->hooksPending();
+    if (!leaves) return;
+    // Collected first: a hide list may show, hide or move other objects.
+    std::vector<GameObject*> left;
+    collectLeft(*this, left);
+    for (GameObject* o : left) runAll(o->onHide);
 }
 
 bool GameObject::activeInHierarchy() const {

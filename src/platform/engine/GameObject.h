@@ -39,6 +39,10 @@ class GameObject {
     std::optional<Collider> collider;
     std::optional<CharacterController> controller;
 
+    // What leaving this object means: run once each time it stops being shown (active in the
+    // hierarchy), whether it or an object above it is hidden; not when it is already hidden.
+    HandlerList onHide;
+
     [[nodiscard]] bool activeSelf() const { return active_; }
     void setActive(bool active);
     [[nodiscard]] bool activeInHierarchy() const;

@@ -298,10 +298,10 @@ void readCamera(const json& c, Camera& camera) {
 }
 
 void readObject(const json& spec, GameObject& o) {
-    static const std::set<std::string> keys = {"name",      "tag",        "active",    "rect",
-                                               "transform", "widget",     "animator",  "audio",
-                                               "clickArea", "components", "children",  "mesh",
-                                               "particles", "collider",   "controller"};
+    static const std::set<std::string> keys = {
+        "name",     "tag",       "active",     "rect",     "transform", "widget",
+        "animator", "audio",     "clickArea",  "mesh",     "particles", "collider",
+        "controller", "components", "children", "onHide"};
     for (auto& [key, value] : spec.items())
         if (!keys.contains(key)) bad(o, "unknown property '" + key + "'");
     try {

@@ -16,6 +16,14 @@ using nlohmann::json;
 
 namespace {
 
+// The panels of one parent take turns: hiding the others first, so that what leaving them
+// means runs before the new one shows.
+void showOnly(GameObject& panel) {
+    for (auto& sibling : panel.parent()->children())
+        if (sibling.get() != &panel) sibling->setActive(false);
+    panel.setActive(true);
+}
+
 struct Pending {
     GameObject* object;
     const json* spec;
@@ -144,6 +152,7 @@ class Builder : public BindContext {
     }
 
     void bindHandlers(GameObject& o, const json& spec) {
+        if (auto h = spec.find("onHide"); h != spec.end()) o.onHide = handlers(*h, "onHide");
         auto it = spec.find("widget");
         if (it == spec.end()) return;
         Widget* w = o.widget();
@@ -182,18 +191,31 @@ class Builder : public BindContext {
 
     Handler handler(const json& h, const char* key) {
         if (!h.is_object()) fail(key, "a handler must be an object");
-        for (const char* verb : {"show", "hide"}) {
+        for (const char* verb : {"show", "hide", "showOnly"}) {
             if (!h.contains(verb)) continue;
+            if (h.size() != 1) fail(key, std::string(verb) + ": a handler does one thing");
+            if (!h[verb].is_string()) fail(key, std::string(verb) + ": expected a path");
             std::string path = h[verb].get<std::string>();
             GameObject* target = object(path);
             if (!target) fail(key, std::string(verb) + ": no object at path '" + path + "'");
+            std::string description = std::string(verb) + " " + path;
+            if (std::string(verb) == "showOnly") {
+                if (!target->parent())
+                    fail(key, "showOnly: '" + path + "' is a root; its siblings are no panels");
+                return {description, [target] { showOnly(*target); }};
+            }
             bool show = std::string(verb) == "show";
-            return {std::string(verb) + " " + path, [target, show] { target->setActive(show); }};
+            return {description, [target, show] { target->setActive(show); }};
         }
+        for (auto& [k, v] : h.items())
+            if (k != "call" && k != "object")
+                fail(key, "handler: unknown property '" + k + "'");
         std::string call = h.value("call", std::string{});
         auto dot = call.find('.');
         if (dot == std::string::npos)
-            fail(key, "handler needs \"call\": \"Component.operation\", \"show\" or \"hide\"");
+            fail(key,
+                 "handler needs \"call\": \"Component.operation\", \"show\", \"hide\" or "
+                 "\"showOnly\"");
         std::string cls = call.substr(0, dot), op = call.substr(dot + 1);
         Component* target = nullptr;
         if (h.contains("object")) {
