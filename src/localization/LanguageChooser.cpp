@@ -32,11 +32,7 @@ void LanguageChooser::awake() {
     }
     // Restoring the stored choice is not a change: the listener comes after it.
     drp->setValueWithoutNotify(prefs().get(pref::languageIndex, 0));
-    listener_ = drp->listeners.add([this](int) { changed(); });
-}
-
-void LanguageChooser::onDestroy() {
-    if (drp) drp->listeners.remove(listener_);
+    choiceHeard_ = drp->listeners.connect([this](int) { changed(); });
 }
 
 void LanguageChooser::changed() {

@@ -21,7 +21,6 @@ class LanguageChooser : public Component {
     int index = 0;
 
     void awake() override;
-    void onDestroy() override;
     void ApplyLanguageChanges();
 
     static void describe(ClassBuilder<LanguageChooser>& c);
@@ -32,7 +31,7 @@ class LanguageChooser : public Component {
   private:
     void changed();
     int reloadPosition_;
-    int listener_ = 0;
+    Connection choiceHeard_;
 };
 
 // On the main menu: reloads the main menu.

@@ -27,7 +27,7 @@ void CinsDrop_::describe(ClassBuilder<CinsDrop_>& c) {
 
 void BurcDrop_::awake() {
     burcsayi = prefs().get(pref::burcsayi);
-    listener_ = burcdrop->listeners.add([this](int index) { Dropdown_IndexChangeed(index); });
+    choiceHeard_ = burcdrop->listeners.connect([this](int index) { Dropdown_IndexChangeed(index); });
 }
 
 void BurcDrop_::start() {
@@ -39,17 +39,13 @@ void BurcDrop_::update() {
     prefs().set(pref::burcsayi, burcsayi);
 }
 
-void BurcDrop_::onDestroy() {
-    burcdrop->listeners.remove(listener_);
-}
-
 void BurcDrop_::Dropdown_IndexChangeed(int index) {
     if (index >= 0 && index < static_cast<int>(keys::kSigns.size())) burcsayi = index;
 }
 
 void CinsDrop_::awake() {
     cinssayi = prefs().get(pref::cinssayi);
-    listener_ = cinsdrop->listeners.add([this](int index) { Dropdown_IndexChangeed(index); });
+    choiceHeard_ = cinsdrop->listeners.connect([this](int index) { Dropdown_IndexChangeed(index); });
 }
 
 void CinsDrop_::start() {
@@ -59,10 +55,6 @@ void CinsDrop_::start() {
 void CinsDrop_::update() {
     prefs().set(pref::cinssayi, cinssayi);
     cinsdrop->setValueWithoutNotify(cinssayi);
-}
-
-void CinsDrop_::onDestroy() {
-    cinsdrop->listeners.remove(listener_);
 }
 
 void CinsDrop_::Dropdown_IndexChangeed(int index) {

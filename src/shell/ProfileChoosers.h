@@ -17,13 +17,12 @@ class BurcDrop_ : public Component {
     void awake() override;
     void start() override;
     void update() override;
-    void onDestroy() override;
     void Dropdown_IndexChangeed(int index);
 
     static void describe(ClassBuilder<BurcDrop_>& c);
 
   private:
-    int listener_ = 0;
+    Connection choiceHeard_;
 };
 
 class CinsDrop_ : public Component {
@@ -34,13 +33,12 @@ class CinsDrop_ : public Component {
     void awake() override;
     void start() override;
     void update() override;
-    void onDestroy() override;
     void Dropdown_IndexChangeed(int index);
 
     static void describe(ClassBuilder<CinsDrop_>& c);
 
   private:
-    int listener_ = 0;
+    Connection choiceHeard_;
 };
 
 }  // namespace zuvo

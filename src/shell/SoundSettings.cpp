@@ -25,17 +25,13 @@ void SesAyari::awake() {
         // The mixer outlives the screen: a slider laid out anew shows the level the music has.
         volume->setWithoutNotify(
             std::pow(10.0f, engine().audio().mixerParameter("MusicVol") / 20.0f));
-        listener_ = volume->listeners.add([this](float v) { SetLevel(v); });
+        volumeHeard_ = volume->listeners.connect([this](float v) { SetLevel(v); });
     }
     ackapa = prefs().get(pref::ackapa);
     // Any other stored value leaves the music and the switch as the screen has them.
     if (ackapa != 0 && ackapa != 1) return;
     togle->setWithoutNotify(ackapa == 1);
     ApplyMusic();
-}
-
-void SesAyari::onDestroy() {
-    if (volume) volume->listeners.remove(listener_);
 }
 
 void SesAyari::SetLevel(float sliderValue) {

@@ -19,7 +19,6 @@ class SesAyari : public Component {
     Slider* volume = nullptr;
 
     void awake() override;
-    void onDestroy() override;
     void SetLevel(float sliderValue);
     void OnChangeValue();
     // Plays or stops the music as the switch now stands, so that the switch is heard at once
@@ -29,7 +28,7 @@ class SesAyari : public Component {
     static void describe(ClassBuilder<SesAyari>& c);
 
   private:
-    int listener_ = 0;
+    Connection volumeHeard_;
 };
 
 }  // namespace zuvo

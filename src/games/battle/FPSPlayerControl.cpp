@@ -102,12 +102,8 @@ void FPSPlayerControl::start() {
     // The mode is the kit's, kept for the run: the switch shows it as this battle starts.
     if (swipeChoice) {
         swipeChoice->setWithoutNotify(engine().controls().swipeIn(kLookPad));
-        swipeListener_ = swipeChoice->listeners.add([this](bool on) { TouchPadSwipe(on); });
+        swipeHeard_ = swipeChoice->listeners.connect([this](bool on) { TouchPadSwipe(on); });
     }
-}
-
-void FPSPlayerControl::onDestroy() {
-    if (swipeChoice) swipeChoice->listeners.remove(swipeListener_);
 }
 
 void FPSPlayerControl::update() {

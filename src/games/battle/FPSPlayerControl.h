@@ -62,7 +62,6 @@ class FPSPlayerControl : public Component {
     void awake() override;
     void start() override;
     void update() override;
-    void onDestroy() override;
 
     void MoveStart();
     void MoveStop();
@@ -84,7 +83,7 @@ class FPSPlayerControl : public Component {
     Routine reloadAfter();
     Routine hideFlashAfter();
     std::uint64_t fireGeneration_ = 0;
-    int swipeListener_ = 0;
+    Connection swipeHeard_;
 };
 
 }  // namespace zuvo

@@ -22,6 +22,24 @@ class Listener : public Component {
     }
 };
 
+// Hears a dropdown for as long as it lives, as the app's choosers do.
+class ChoiceListener : public Component {
+  public:
+    std::string id;
+    Dropdown* choice = nullptr;
+    void awake() override {
+        heard_ = choice->listeners.connect([this](int v) {
+            journal().push_back(id + ":" + std::to_string(v));
+        });
+    }
+    static void describe(ClassBuilder<ChoiceListener>& c) {
+        c.field("id", &ChoiceListener::id).field("choice", &ChoiceListener::choice);
+    }
+
+  private:
+    Connection heard_;
+};
+
 class Objects : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -29,6 +47,7 @@ class Objects : public ::testing::Test {
         Listener::pulled.clear();
         registerTestComponents(fx.registry);
         fx.registry.add<Listener>("Listener");
+        fx.registry.add<ChoiceListener>("ChoiceListener");
     }
     EngineFixture fx;
 };
@@ -54,6 +73,30 @@ TEST_F(Objects, AClassWideEventReachesSubscribersAndDropsThoseThatAreGone) {
     fx.frames(1);
     Listener::pulled.raise();
     EXPECT_EQ(Listener::pulled.size(), 2u);  // only the new screen's two
+}
+
+TEST_F(Objects, AListenerGoesWithItsOwnerAndOutlivesItsControlHarmlessly) {
+    fx.screen("c", R"({"objects": [
+      {"name": "L", "components": [{"type": "ChoiceListener", "fields": {"id": "L", "choice": "Choice"}}]},
+      {"name": "Choice", "widget": {"type": "dropdown", "options": ["a", "b", "c"]}},
+      {"name": "M", "components": [{"type": "ChoiceListener", "fields": {"id": "M", "choice": "Choice"}}]}]})");
+    fx.engine().loadScreenNow("c");
+    fx.frames(1);
+    auto* choice = fx.engine().findObject("Choice")->widgetAs<Dropdown>();
+    choice->select(1);
+    EXPECT_EQ(journal(), (std::vector<std::string>{"L:1", "M:1"}));
+
+    journal().clear();
+    fx.engine().destroy(*fx.engine().findObject("L"));
+    fx.frames(1);
+    choice->select(2);
+    EXPECT_EQ(journal(), (std::vector<std::string>{"M:2"}));
+
+    // The control goes first; its last listener ends later, with the screen.
+    fx.engine().destroy(*fx.engine().findObject("Choice"));
+    fx.frames(1);
+    EXPECT_EQ(fx.engine().findObject("Choice"), nullptr);
+    EXPECT_TRUE(fx.engine().loadScreenNow("c"));
 }
 
 TEST_F(Objects, ACopyGetsItsOwnComponentsAndReferencesInsideTheCopy) {
@@ -172,11 +215,13 @@ TEST(Widgets, ChangesNotifyOnlyWhenTheUserChangesSomething) {
     Dropdown d;
     d.options = {"en", "tr"};
     std::vector<int> heard;
-    int id = d.listeners.add([&](int v) { heard.push_back(v); });
+    Connection listening = d.listeners.connect([&](int v) { heard.push_back(v); });
     d.setValueWithoutNotify(1);
     d.select(1);  // already selected
     d.select(0);
-    d.listeners.remove(id);
+    Dropdown copy = d;  // a copy has listeners of its own: none yet
+    copy.select(1);
+    listening.disconnect();
     d.select(1);
     EXPECT_EQ(heard, (std::vector<int>{0}));
 }
