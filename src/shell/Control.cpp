@@ -64,14 +64,12 @@ void control::describe(ClassBuilder<control>& c) {
         .op("ScroolView", &control::ScroolView)
         .op("DevamAltin", &control::DevamAltin)
         .op("DevamElmas", &control::DevamElmas)
-        .op("Askagit", &control::Askagit)
-        .op("Bilgiyegit", &control::Bilgiyegit)
-        .op("Bulmacayagit", &control::Bulmacayagit)
-        .op("Sansagit", &control::Sansagit)
-        .op("Savasagit", &control::Savasagit)
         .op("zuvosayisi", &control::zuvosayisi)
         .op("StoreDell", &control::StoreDell)
         .op("DilekSill", &control::DilekSill);
+    // Each game's portal, by the operation its row names.
+    for (const games::Game& game : games::kGames)
+        c.op(game.portal, [&game](control& menu) { menu.launch(game); });
 }
 
 void control::awake() {

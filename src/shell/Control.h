@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "names/Games.h"
 #include "names/SlotKeys.h"
 #include "platform/engine/Component.h"
 #include "platform/widgets/Widgets.h"
@@ -75,14 +76,11 @@ class control : public Component {
     void ScroolView();
     void DevamAltin();
     void DevamElmas();
-    void Askagit();
-    void Bilgiyegit();
-    void Bulmacayagit();
-    void Sansagit();
-    void Savasagit();
     void zuvosayisi();
     void StoreDell();
     void DilekSill();
+    // Starts a game of the game list: its design event, then its screen.
+    void launch(const games::Game& game);
 
     static void describe(ClassBuilder<control>& c);
 
@@ -94,7 +92,6 @@ class control : public Component {
     void backKey();
     void buyContinue();
     void openGameList();
-    void launch(const char* event, const char* screen);
 
     // What the profile card shows, so that it is composed again only when it changes.
     std::optional<std::string> shownName_;

@@ -1,10 +1,9 @@
 // The main menu's way to the games: continuing against a continue or a payment opens the game
-// list, and each portal of the list starts its game. The continue itself is spent by the game
-// when the user enters its analysis, not here; a payment buys one and stores it, so that a list
-// closed without playing keeps it for the next continue.
+// list, and each portal of the list starts its game (its row of names/Games.h). The continue itself
+// is spent by the game when the user enters its analysis, not here; a payment buys one and stores
+// it, so that a list closed without playing keeps it for the next continue.
 #include <algorithm>
 
-#include "names/Screens.h"
 #include "names/StoreKeys.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
@@ -68,26 +67,10 @@ void control::DevamElmas() {
     }
 }
 
-void control::launch(const char* event, const char* screen) {
-    if (event) analytics().designEvent(event, static_cast<float>(elmassayi));
+void control::launch(const games::Game& game) {
+    if (game.launchEvent) analytics().designEvent(game.launchEvent, static_cast<float>(elmassayi));
     // A game that is not there yet logs "Screen not found" and the menu stays.
-    engine().loadScreen(screen);
-}
-
-void control::Askagit() {
-    launch("ASK PANEL", screens::kLove);
-}
-void control::Bilgiyegit() {
-    launch("BILGI PANEL", screens::kQuiz);
-}
-void control::Bulmacayagit() {
-    launch("COZUM PANEL", screens::kPuzzle);
-}
-void control::Sansagit() {
-    launch("SANS PANEL", screens::kSlots);
-}
-void control::Savasagit() {
-    launch(nullptr, screens::kBattle);
+    engine().loadScreen(game.screen);
 }
 
 }  // namespace zuvo

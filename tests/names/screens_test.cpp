@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "names/Games.h"
 #include "names/Screens.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/ScreenList.h"
@@ -18,8 +19,9 @@ TEST(Screens, TheCodesNamesAreInTheScreenListAndTheMainMenuAtItsPosition) {
     const std::vector<std::string> list = readScreenList(resources);
     ASSERT_GT(list.size(), static_cast<std::size_t>(screens::kMainMenuPosition));
     EXPECT_EQ(list[screens::kMainMenuPosition], screens::kMainMenu);
-    for (const char* name : {screens::kMainMenu, screens::kIntro, screens::kLove, screens::kQuiz,
-                             screens::kPuzzle, screens::kSlots, screens::kBattle})
+    std::vector<const char*> names = {screens::kMainMenu, screens::kIntro};
+    for (const games::Game& game : games::kGames) names.push_back(game.screen);
+    for (const char* name : names)
         EXPECT_NE(std::find(list.begin(), list.end(), name), list.end()) << name;
 }
 

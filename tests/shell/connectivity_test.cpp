@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "names/Games.h"
 #include "platform/services/Reachability.h"
 #include "shell/Connectivity.h"
 #include "support/AppRun.h"
@@ -62,8 +63,8 @@ TEST_F(Watcher, RetryKeepsThePanelWhileOfflineAndSaysHowTheConnectionCameBack) {
 // The games need the adverts' connection too: each game screen carries the watcher and its
 // panel over everything of the screen, and the retry takes it away once connected.
 TEST(WatcherOnTheGames, ALostConnectionCoversEachGameScreenUntilARetryConnects) {
-    for (const char* screen :
-         {screens::kLove, screens::kQuiz, screens::kPuzzle, screens::kSlots, screens::kBattle}) {
+    for (const games::Game& game : games::kGames) {
+        const char* screen = game.screen;
         SCOPED_TRACE(screen);
         testing::AppRun run;
         run.openMenu();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "names/Games.h"
 #include "platform/engine/Interaction.h"
 #include "platform/widgets/Widgets.h"
 #include "shell/SoundSettings.h"
@@ -118,21 +119,18 @@ TEST(ClickSound, MenuButtonsClickAndTheSoundIsTheirOwn) {
 // panels plays the click, heard before the button's handlers run. The wheel's spin button is the
 // wheel's lever and sounds its pull; a modal's backdrop takes presses without a sound.
 TEST(ClickSound, EveryButtonOfTheIntroTheGamesTheReadingsAndTheDailyPanelsClicks) {
-    const struct {
+    struct Case {
         const char* screen;
         std::vector<std::string> under;  // the parts of the screen looked at; none: all of it
         std::size_t atLeast = 4;         // buttons found, lest a wrong path find none
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {screens::kIntro, {}, 1},
-        {screens::kLove, {}},
-        {screens::kQuiz, {}},
-        {screens::kPuzzle, {}},
-        {screens::kSlots, {}},
-        {screens::kBattle, {}},
         {screens::kMainMenu,
          {"Canvas/Giris/DailyRow", "Canvas/Blm/DailyGift", "Canvas/Blm/Horoscope",
           "Canvas/Blm/Wheel", "Canvas/Blm/Angels"}},
     };
+    for (const games::Game& game : games::kGames) cases.push_back({game.screen, {}});
     const std::vector<std::string> silent = {"Canvas/Connection/Panel/Shade",
                                              "Canvas/Blm/Wheel/Play/Spin"};
     for (const auto& c : cases) {

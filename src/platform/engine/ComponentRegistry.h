@@ -209,6 +209,12 @@ class ClassBuilder {
         c_.operations[name] = [fn](Component& c) { (static_cast<T&>(c).*fn)(); };
         return *this;
     }
+    // An operation that runs a function of the component, for operations written as rows of a
+    // table rather than one member each.
+    ClassBuilder& op(const char* name, std::function<void(T&)> fn) {
+        c_.operations[name] = [fn = std::move(fn)](Component& c) { fn(static_cast<T&>(c)); };
+        return *this;
+    }
     // The fields and operations of a base class, as its own describe() gives them. They reach
     // the base part of the object, so a virtual operation still runs the derived version.
     template <class B>

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
+#include "localization/LanguageTable.h"
+#include "names/Games.h"
 #include "names/StoreKeys.h"
-#include "readings/ReadingComponent.h"
 #include "outreach/sharing/NativeScreenshotSharing.h"
+#include "readings/ReadingComponent.h"
 #include "shell/BarColor.h"
 #include "support/AppRun.h"
 #include "support/TempDir.h"
@@ -140,16 +145,41 @@ TEST_F(DetailShare, AButtonNamingNoSlotSharesNothing) {
                            LogLevel::Error));
 }
 
-// The share button of each reading screen, once its reading shows.
+constexpr const char* kEnglishLine = "Your fate, read in the crystal ball by Zuvo the wizard";
+constexpr const char* kTurkishLine = "Kaderin, büyücü Zuvo'nun kristal küresinde okundu";
+
+// The share button of each reading screen in each language, once its reading shows.
 struct ReadingScreen {
     const char* screen;
     const char* panel;
-    const char* game;       // the controller whose loading pause ends in the reading
-    const char* extraDraw;  // what the screen runs before its reading shows, if anything
+    const char* game;     // the controller whose loading pause ends in the reading
+    const char* reading;  // the reading component
     int language;
-    const char* heading;
+    std::string heading;
     const char* signature;
 };
+
+// A text of a language's table, read from the file itself.
+std::string textOf(int language, const std::string& key) {
+    LanguageFields fields;
+    const std::string file =
+        std::string(ZUVO_SOURCE_DIR) + "/" + languageResourcePath(language == 1 ? "tr" : "en");
+    std::ifstream in(file, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(readLanguageTable(text, fields), "") << file;
+    return fields[key];
+}
+
+std::vector<ReadingScreen> readingScreens() {
+    std::vector<ReadingScreen> screens;
+    for (const games::Game& game : games::kGames)
+        if (game.reading)
+            for (int language : {0, 1})
+                screens.push_back({game.screen, game.readingPanel, game.controller, game.reading,
+                                   language, textOf(language, game.title),
+                                   language == 1 ? kTurkishLine : kEnglishLine});
+    return screens;
+}
 
 // A reading screen in the user's language, its reading shown after the loading pause.
 struct ReadingRun {
@@ -168,7 +198,14 @@ struct ReadingRun {
         run.store().setInt("prizeValues", 600);
         run.open(c.screen);
         run.object(panel).setActive(true);
-        if (*c.extraDraw) run.call(c.extraDraw);
+        // A reading whose percentage comes from the play draws it as the screen's continue does.
+        Component* reading = run.engine().findComponent(c.reading);
+        if (!reading) {
+            ADD_FAILURE() << "no " << c.reading << " on " << c.screen;
+            return;
+        }
+        if (const auto* draw = reading->componentClass()->operation("RandomYuzde"))
+            (*draw)(*reading);
         run.call(std::string(c.game) + ".Analizz");
         run.wait(10.5f);
     }
@@ -196,12 +233,13 @@ TEST_P(ReadingShare, SharesACardOfTheReadingAsItShows) {
     EXPECT_EQ(card.bar, barColor(barWidth(static_cast<float>(card.percentage))));
     EXPECT_EQ(card.reading, run.text(r.panel + "/Reading/Text"));
     EXPECT_FALSE(card.reading.empty());
+    EXPECT_FALSE(c.heading.empty()) << "the game's title has a text";
     EXPECT_EQ(card.heading, c.heading);
     EXPECT_EQ(card.signature, c.signature);
 }
 
 TEST(ReadingShareHeadless, WithoutAWindowNoCardIsSharedAndTheButtonStaysLive) {
-    ReadingRun r({"bilgi", "End", "BilgiController", "", 0, "", ""});
+    ReadingRun r({"bilgi", "End", "BilgiController", "BilgiText", 0, "", ""});
     r.run.engine().saveCard = nullptr;
     r.run.click(r.share);
     r.run.frames(1);
@@ -211,18 +249,11 @@ TEST(ReadingShareHeadless, WithoutAWindowNoCardIsSharedAndTheButtonStaysLive) {
                              LogLevel::Error));
 }
 
-constexpr const char* kEnglishLine = "Your fate, read in the crystal ball by Zuvo the wizard";
-constexpr const char* kTurkishLine = "Kaderin, büyücü Zuvo'nun kristal küresinde okundu";
-
-INSTANTIATE_TEST_SUITE_P(
-    Screens, ReadingShare,
-    ::testing::Values(ReadingScreen{"ask", "End", "Ask", "", 1, "Aşk Testi", kTurkishLine},
-                      ReadingScreen{"bilgi", "End", "BilgiController", "", 0, "Knowledge Quiz",
-                                    kEnglishLine},
-                      ReadingScreen{"bulmaca", "Analysis", "BulmacaController", "", 0,
-                                    "Card Puzzle", kEnglishLine},
-                      ReadingScreen{"sans", "Analysis", "GameControl", "SansText.RandomYuzde", 1,
-                                    "Şans Makinesi", kTurkishLine}));
+INSTANTIATE_TEST_SUITE_P(Screens, ReadingShare, ::testing::ValuesIn(readingScreens()),
+                         [](const auto& info) {
+                             return std::string(info.param.reading) +
+                                    (info.param.language == 1 ? "Turkish" : "English");
+                         });
 
 }  // namespace
 }  // namespace zuvo
