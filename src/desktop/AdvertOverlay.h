@@ -8,13 +8,14 @@
 #include <string>
 
 #include "platform/core/Math.h"
+#include "platform/input/Overlays.h"
 #include "platform/services/LocalAdverts.h"
 
 namespace zuvo {
 
 class Canvas2D;
 
-class AdvertOverlay {
+class AdvertOverlay : public Overlay {
   public:
     // The banner's strip, in canvas units from the bottom edge.
     static constexpr float kBannerHeight = 100;
@@ -31,12 +32,13 @@ class AdvertOverlay {
 
     // The pointer, in canvas units; true when the advert took it (the screen must not). The
     // banner's strip holds back presses too, so nothing behind it is clicked.
-    bool press(Vec2 canvas);
-    bool release(Vec2 canvas);
+    bool press(Vec2 canvas) override;
+    bool release(Vec2 canvas) override;
     // A full-screen advert is up: the screen below sees no pointer and no back key at all.
-    [[nodiscard]] bool covers() const;
+    [[nodiscard]] bool covers() const override;
     // The back key over a full-screen advert works its close control, once that shows.
-    void back() { adverts_.close(); }
+    void back() override { adverts_.close(); }
+    [[nodiscard]] std::string name() const override { return "an advert"; }
 
   private:
     [[nodiscard]] bool onBanner(Vec2 canvas) const;

@@ -8,7 +8,7 @@
 #include "desktop/Capture.h"
 #include "desktop/DrawnState.h"
 #include "desktop/ResultCardPicture.h"
-#include "desktop/SceneLayout.h"
+#include "platform/layout/SceneLayout.h"
 #include "desktop/TextureFile.h"
 #include "desktop/Theme.h"
 #include "platform/core/Log.h"
@@ -81,7 +81,9 @@ Desktop::Desktop(Window& window, Engine& engine, const Resources& resources)
       painter_(fonts_, sprites_),
       world3d_(sprites_),
       pointer_(engine),
-      touch_(engine) {
+      touch_(engine),
+      overlaysBefore_(engine.overlays()) {
+    engine_.overlays().put(OverlayPlace::Notice, &notice_);
     engine_.draw = [this] { draw(); };
     SDL_StopTextInput();  // until a text field has the keyboard
     giveIcon(window_, resources);
@@ -89,7 +91,23 @@ Desktop::Desktop(Window& window, Engine& engine, const Resources& resources)
 
 Desktop::~Desktop() {
     engine_.draw = nullptr;
+    engine_.overlays() = overlaysBefore_;
     if (typing_) SDL_StopTextInput();
+}
+
+void Desktop::useGallery(DesktopGallery& gallery) {
+    gallery_ = &gallery;
+    engine_.overlays().put(OverlayPlace::Gallery, gallery_);
+}
+
+void Desktop::showAdverts(LocalAdverts& adverts, AdvertOverlay::Texts texts) {
+    adverts_.emplace(adverts, std::move(texts));
+    engine_.overlays().put(OverlayPlace::Advert, &*adverts_);
+}
+
+void Desktop::showShareSheet(LocalShareSheet& sheet, ShareSheetOverlay::Texts texts) {
+    shareSheet_.emplace(sheet, std::move(texts));
+    engine_.overlays().put(OverlayPlace::ShareSheet, &*shareSheet_);
 }
 
 void Desktop::frame(float dt) {
@@ -154,15 +172,10 @@ void Desktop::pumpEvents() {
     // Input is aimed at the screen as it is between frames, when every object it names is alive.
     SceneLayout layout = SceneLayout::build(engine_);
     touch_.sync(layout);
-    if (overlayTakesPointer()) touch_.letGo();
+    if (engine_.overlays().covering()) touch_.letGo();
     pointer_.sync(layout);
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle(e);
-}
-
-bool Desktop::overlayTakesPointer() const {
-    return (adverts_ && adverts_->covers()) || (gallery_ && gallery_->covers()) ||
-           (shareSheet_ && shareSheet_->covers());
 }
 
 void Desktop::followFocus() {
@@ -176,61 +189,27 @@ void Desktop::followFocus() {
         SDL_StopTextInput();
 }
 
+// The window's events, translated: what each means is decided by the overlays, the touch kit
+// and the pointer router, in that order.
 void Desktop::handle(const SDL_Event& e) {
-    auto focusLost = [this] {
-        if (onFocusLost) onFocusLost();
-    };
+    Overlays& overlays = engine_.overlays();
     switch (e.type) {
         case SDL_QUIT:
             close_ = true;
             break;
         case SDL_WINDOWEVENT:
-            switch (e.window.event) {
-                case SDL_WINDOWEVENT_FOCUS_LOST:
-                    engine_.setFocus(false);
-                    focusLost();
-                    break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED:
-                    engine_.setFocus(true);
-                    break;
-                case SDL_WINDOWEVENT_MINIMIZED:
-                    if (!minimised_) {
-                        minimised_ = true;
-                        engine_.setPaused(true);
-                        focusLost();
-                    }
-                    break;
-                case SDL_WINDOWEVENT_RESTORED:
-                case SDL_WINDOWEVENT_MAXIMIZED:
-                case SDL_WINDOWEVENT_SHOWN:
-                    exposed_ = true;
-                    if (minimised_) {
-                        minimised_ = false;
-                        engine_.setPaused(false);
-                    }
-                    break;
-                case SDL_WINDOWEVENT_LEAVE:
-                    pointer_.leave();
-                    break;
-                case SDL_WINDOWEVENT_EXPOSED:
-                case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    exposed_ = true;
-                    break;
-                default:
-                    break;
-            }
+            handleWindowEvent(e);
             break;
         case SDL_APP_WILLENTERBACKGROUND:
             engine_.setPaused(true);
-            focusLost();
+            if (onFocusLost) onFocusLost();
             break;
         case SDL_APP_DIDENTERFOREGROUND:
             engine_.setPaused(false);
             break;
         // Touches arrive as mouse events as well (SDL's default), so one path serves both.
-        // An advert over the screen takes the pointer before the screen does.
         case SDL_MOUSEMOTION: {
-            if (overlayTakesPointer()) {
+            if (overlays.covering()) {
                 pointer_.leave();
                 break;
             }
@@ -240,81 +219,105 @@ void Desktop::handle(const SDL_Event& e) {
             if (!touch_.move(p, {e.motion.xrel / k, e.motion.yrel / k})) pointer_.move(p);
             break;
         }
-        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONDOWN: {
             if (e.button.button != SDL_BUTTON_LEFT) break;
-            if (adverts_ && adverts_->press(toCanvas(e.button.x, e.button.y))) break;
-            if (shareSheet_ && shareSheet_->press(toCanvas(e.button.x, e.button.y))) break;
-            if (gallery_ && gallery_->press(toCanvas(e.button.x, e.button.y))) break;
-            if (touch_.handle(e, canvasScale())) break;
-            if (!touch_.press(toCanvas(e.button.x, e.button.y),
-                              e.button.which != SDL_TOUCH_MOUSEID))
-                pointer_.press(toCanvas(e.button.x, e.button.y));
+            Vec2 p = toCanvas(e.button.x, e.button.y);
+            if (overlays.press(p) || touch_.handle(e, canvasScale())) break;
+            if (!touch_.press(p, e.button.which != SDL_TOUCH_MOUSEID)) pointer_.press(p);
             break;
-        case SDL_MOUSEBUTTONUP:
+        }
+        case SDL_MOUSEBUTTONUP: {
             if (e.button.button != SDL_BUTTON_LEFT) break;
-            if (adverts_ && adverts_->release(toCanvas(e.button.x, e.button.y))) break;
-            if (shareSheet_ && shareSheet_->release(toCanvas(e.button.x, e.button.y))) break;
-            if (gallery_ && gallery_->covers()) break;
-            if (touch_.handle(e, canvasScale())) break;
-            if (!touch_.release(toCanvas(e.button.x, e.button.y)))
-                pointer_.release(toCanvas(e.button.x, e.button.y));
+            Vec2 p = toCanvas(e.button.x, e.button.y);
+            if (overlays.release(p) || touch_.handle(e, canvasScale())) break;
+            if (!touch_.release(p)) pointer_.release(p);
             break;
+        }
         case SDL_MOUSEWHEEL: {
             // A wheel step up shows earlier options.
             int rows = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? e.wheel.y : -e.wheel.y;
-            if (!(adverts_ && adverts_->covers()) && !(shareSheet_ && shareSheet_->covers()))
-                pointer_.scrollList(rows);
+            if (!overlays.covering()) pointer_.scrollList(rows);
             break;
         }
         case SDL_KEYUP:
             touch_.handle(e, canvasScale());
             break;
         case SDL_TEXTINPUT:
-            if (!(shareSheet_ && shareSheet_->covers())) pointer_.type(e.text.text);
+            if (!overlays.takesKeys()) pointer_.type(e.text.text);
             break;
         case SDL_KEYDOWN:
-            // Over the share sheet only the back key works: it closes the sheet.
-            if (shareSheet_ && shareSheet_->covers() && e.key.keysym.sym != SDLK_ESCAPE &&
-                e.key.keysym.scancode != SDL_SCANCODE_AC_BACK)
-                break;
-            if (touch_.handle(e, canvasScale())) break;
-            if ((e.key.keysym.sym == SDLK_UP || e.key.keysym.sym == SDLK_DOWN) &&
-                pointer_.scrollList(e.key.keysym.sym == SDLK_UP ? -1 : 1))
-                break;
-            if (e.key.keysym.sym == SDLK_BACKSPACE) {
-                pointer_.erase();
-            } else if (e.key.keysym.sym == SDLK_ESCAPE ||
-                       e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
-                if (e.key.repeat) break;
-                // A field with the keyboard lets it go first, then an open list closes; the next
-                // press is the back key.
-                if (adverts_ && adverts_->covers())
-                    adverts_->back();
-                else if (shareSheet_ && shareSheet_->covers())
-                    shareSheet_->back();
-                else if (gallery_ && gallery_->covers())
-                    gallery_->back();
-                else if (!pointer_.leaveField() && !closeOpenLists(engine_))
-                    engine_.pressBack();
-            } else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) {
-                if (!e.key.repeat) pointer_.submitField();
-            } else if (e.key.keysym.sym == SDLK_TAB) {
-                pointer_.nextField();
-            } else if (e.key.keysym.sym == SDLK_a && (e.key.keysym.mod & KMOD_CTRL)) {
-                pointer_.selectAllOfField();
-            } else if (e.key.keysym.sym == SDLK_v && (e.key.keysym.mod & KMOD_CTRL) &&
-                       SDL_HasClipboardText()) {
-                char* text = SDL_GetClipboardText();
-                std::string pasted = text ? text : "";
-                SDL_free(text);
-                // A field holds one line: pasted line breaks become spaces.
-                for (char& ch : pasted)
-                    if (ch == '\n' || ch == '\r' || ch == '\t') ch = ' ';
-                pointer_.type(pasted);
-            }
+            handleKey(e);
             break;
         default:
             break;
+    }
+}
+
+void Desktop::handleWindowEvent(const SDL_Event& e) {
+    auto focusLost = [this] {
+        if (onFocusLost) onFocusLost();
+    };
+    switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            engine_.setFocus(false);
+            focusLost();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            engine_.setFocus(true);
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            if (!minimised_) {
+                minimised_ = true;
+                engine_.setPaused(true);
+                focusLost();
+            }
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+            exposed_ = true;
+            if (minimised_) {
+                minimised_ = false;
+                engine_.setPaused(false);
+            }
+            break;
+        case SDL_WINDOWEVENT_LEAVE:
+            pointer_.leave();
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            exposed_ = true;
+            break;
+        default:
+            break;
+    }
+}
+
+void Desktop::handleKey(const SDL_Event& e) {
+    SDL_Keycode key = e.key.keysym.sym;
+    bool back = key == SDLK_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK;
+    if (engine_.overlays().takesKeys() && !back) return;
+    if (touch_.handle(e, canvasScale())) return;
+    if ((key == SDLK_UP || key == SDLK_DOWN) && pointer_.scrollList(key == SDLK_UP ? -1 : 1))
+        return;
+    if (key == SDLK_BACKSPACE) {
+        pointer_.erase();
+    } else if (back) {
+        if (!e.key.repeat) pressBackKey(engine_, [this] { return pointer_.leaveField(); });
+    } else if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
+        if (!e.key.repeat) pointer_.submitField();
+    } else if (key == SDLK_TAB) {
+        pointer_.nextField();
+    } else if (key == SDLK_a && (e.key.keysym.mod & KMOD_CTRL)) {
+        pointer_.selectAllOfField();
+    } else if (key == SDLK_v && (e.key.keysym.mod & KMOD_CTRL) && SDL_HasClipboardText()) {
+        char* text = SDL_GetClipboardText();
+        std::string pasted = text ? text : "";
+        SDL_free(text);
+        // A field holds one line: pasted line breaks become spaces.
+        for (char& ch : pasted)
+            if (ch == '\n' || ch == '\r' || ch == '\t') ch = ' ';
+        pointer_.type(pasted);
     }
 }
 

@@ -14,7 +14,7 @@
 #include "desktop/Fonts.h"
 #include "desktop/Notice.h"
 #include "desktop/Painter.h"
-#include "desktop/PointerRouter.h"
+#include "platform/input/PointerRouter.h"
 #include "desktop/ShareSheetOverlay.h"
 #include "desktop/Sprites.h"
 #include "desktop/TouchInput.h"
@@ -56,15 +56,11 @@ class Desktop {
     [[nodiscard]] bool closeRequested() const { return close_; }
     [[nodiscard]] bool minimised() const { return minimised_; }
     // Draws the gallery's picture browser over the screens while it is open.
-    void useGallery(DesktopGallery& gallery) { gallery_ = &gallery; }
+    void useGallery(DesktopGallery& gallery);
     // Draws the local advert service's adverts over the screens and lets the user close them.
-    void showAdverts(LocalAdverts& adverts, AdvertOverlay::Texts texts) {
-        adverts_.emplace(adverts, std::move(texts));
-    }
+    void showAdverts(LocalAdverts& adverts, AdvertOverlay::Texts texts);
     // Draws the app's share sheet over the screens while it is open, and lets the user work it.
-    void showShareSheet(LocalShareSheet& sheet, ShareSheetOverlay::Texts texts) {
-        shareSheet_.emplace(sheet, std::move(texts));
-    }
+    void showShareSheet(LocalShareSheet& sheet, ShareSheetOverlay::Texts texts);
     [[nodiscard]] const ShareSheetOverlay* shareSheet() const {
         return shareSheet_ ? &*shareSheet_ : nullptr;
     }
@@ -78,11 +74,10 @@ class Desktop {
 
   private:
     void pumpEvents();
-    // An advert, the share sheet or the picture browser lies over the screens and takes the
-    // pointer.
-    [[nodiscard]] bool overlayTakesPointer() const;
     void followFocus();
     void handle(const SDL_Event& e);
+    void handleWindowEvent(const SDL_Event& e);
+    void handleKey(const SDL_Event& e);
     void draw();
     // Saves the next frame that `drawing` draws to `path`; the error text, or empty.
     std::string capture(const std::string& path, const std::function<void()>& drawing);
@@ -101,6 +96,7 @@ class Desktop {
     Notice notice_;
     DesktopGallery* gallery_ = nullptr;
     TouchInput touch_;
+    Overlays overlaysBefore_;  // the engine's, given back when the window goes
     std::string capturePath_, captureError_;
     DrawnState shownState_;          // of the frame on screen
     std::vector<Rect> shownBounds_;  // where each of its items drew

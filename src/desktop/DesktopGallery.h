@@ -15,13 +15,14 @@
 
 #include "desktop/PortalChooser.h"
 #include "platform/core/Math.h"
+#include "platform/input/Overlays.h"
 #include "platform/services/Gallery.h"
 
 namespace zuvo {
 
 class Canvas2D;
 
-class DesktopGallery : public Gallery {
+class DesktopGallery : public Gallery, public Overlay {
   public:
     // `folder`: where copies go; `post` hands a function to the frame loop (any thread).
     DesktopGallery(std::string folder, std::function<void(std::function<void()>)> post);
@@ -30,11 +31,13 @@ class DesktopGallery : public Gallery {
     void pick(const PictureRequest& request, std::function<void(std::string)> done) override;
 
     // The browser, while it is open: it covers the screen and takes the pointer.
-    [[nodiscard]] bool covers() const { return browsing_; }
+    [[nodiscard]] bool covers() const override { return browsing_; }
     [[nodiscard]] std::string look() const;
     void paint(const Canvas2D& c) const;
-    bool press(Vec2 canvas);
-    void back() { finish({}); }
+    bool press(Vec2 canvas) override;
+    bool release(Vec2) override { return covers(); }
+    void back() override { finish({}); }
+    [[nodiscard]] std::string name() const override { return "the picture browser"; }
 
   private:
     std::string runChooser(const std::string& title);  // the path picked, or empty

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "desktop/SceneLayout.h"
+#include "platform/layout/SceneLayout.h"
 
 namespace zuvo {
 

@@ -3,11 +3,14 @@
 // seconds: what the app cannot do for them (their progress not being saved), said once.
 #include <string>
 
+#include "platform/input/Overlays.h"
+
 namespace zuvo {
 
 class Canvas2D;
 
-class Notice {
+// It takes neither the pointer nor the back key.
+class Notice : public Overlay {
   public:
     static constexpr double kSeconds = 8;
 
@@ -16,6 +19,12 @@ class Notice {
     // What it shows now, for the drawn state: empty once it has gone.
     [[nodiscard]] std::string look(double now) const;
     void paint(const Canvas2D& c, double now) const;
+
+    [[nodiscard]] bool covers() const override { return false; }
+    bool press(Vec2) override { return false; }
+    bool release(Vec2) override { return false; }
+    void back() override {}
+    [[nodiscard]] std::string name() const override { return "a notice"; }
 
   private:
     std::string text_;

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "desktop/Affine2.h"
+#include "platform/layout/Affine2.h"
 #include "desktop/CanvasView.h"
 #include "desktop/Fonts.h"
 #include "desktop/RichText.h"

@@ -5,7 +5,7 @@
 
 #include "desktop/DrawnState.h"
 #include "desktop/Paint.h"
-#include "desktop/SceneLayout.h"
+#include "platform/layout/SceneLayout.h"
 #include "desktop/Theme.h"
 
 namespace zuvo {

@@ -7,8 +7,8 @@
 
 #include "desktop/CanvasView.h"
 #include "desktop/Fonts.h"
-#include "desktop/PointerRouter.h"
-#include "desktop/SceneLayout.h"
+#include "platform/input/PointerRouter.h"
+#include "platform/layout/SceneLayout.h"
 #include "desktop/Sprites.h"
 
 namespace zuvo {

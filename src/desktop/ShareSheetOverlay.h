@@ -9,13 +9,14 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/input/Overlays.h"
 #include "platform/services/ShareSheet.h"
 
 namespace zuvo {
 
 class Canvas2D;
 
-class ShareSheetOverlay {
+class ShareSheetOverlay : public Overlay {
   public:
     // `texts` gives a text of the language tables by its key.
     using Texts = std::function<std::string(const std::string& key)>;
@@ -29,7 +30,10 @@ class ShareSheetOverlay {
     };
     [[nodiscard]] std::vector<Control> controls() const;
 
-    [[nodiscard]] bool covers() const { return sheet_.isOpen(); }
+    [[nodiscard]] bool covers() const override { return sheet_.isOpen(); }
+    // Over the sheet only the back key works: it closes the sheet.
+    [[nodiscard]] bool takesKeys() const override { return covers(); }
+    [[nodiscard]] std::string name() const override { return "the share sheet"; }
     // Everything the drawing depends on, so that the window draws again when it changes.
     [[nodiscard]] std::string look() const;
     // Every text the sheet may show, for the fonts to have their letters.
@@ -38,9 +42,9 @@ class ShareSheetOverlay {
 
     // The pointer, in canvas units; true when the sheet took it (the screen must not). A
     // button works when the press and the release are both on it.
-    bool press(Vec2 canvas);
-    bool release(Vec2 canvas);
-    void back() { sheet_.close(); }
+    bool press(Vec2 canvas) override;
+    bool release(Vec2 canvas) override;
+    void back() override { sheet_.close(); }
 
   private:
     struct Layout {

@@ -8,7 +8,7 @@
 // Only controls that the screen shows are driven.
 #include <string>
 
-#include "desktop/SceneLayout.h"
+#include "platform/layout/SceneLayout.h"
 
 typedef union SDL_Event SDL_Event;
 

@@ -4,6 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/engine/Interaction.h"
+#include "platform/layout/SceneLayout.h"
 #include "platform/scene/ScreenList.h"
 
 namespace zuvo {
@@ -26,6 +27,8 @@ Harness::Harness(const ComponentRegistry& registry, LocalServices& local, Servic
       screens_(*services.resources, registry),
       engine_(registry, services, screens_) {
     engine_.setScreenList(readScreenList(engine_.resources()));
+    engine_.overlays().put(OverlayPlace::Advert, &advert_);
+    engine_.overlays().put(OverlayPlace::ShareSheet, &shareSheet_);
     runFrame = [this](float frameTime) { engine_.frame(frameTime); };
 }
 
@@ -76,8 +79,8 @@ std::string Harness::act(const std::string& target,
                          const std::function<std::string(Target&)>& action) {
     Target t = resolve(target);
     if (!t.object) return t.error;
-    if (local_.adverts.cover().kind != AdvertCover::Kind::None)
-        return "an advert covers the screen";
+    if (const Overlay* over = engine_.overlays().covering())
+        return over->name() + " covers the screen";
     std::string error = action(t);
     if (error.empty()) frames(1);
     return error;
@@ -88,6 +91,8 @@ std::string Harness::click(const std::string& target) {
         std::string why = whyNotClickable(*t.object);
         if (!why.empty()) return why;
         GameObject* o = t.object;
+        if (const GameObject* cover = SceneLayout::build(engine_).coverOf(*o))
+            return "not clickable: '" + o->path() + "' is covered by '" + cover->path() + "'";
         engine_.postUi([o] { zuvo::click(*o); });
         return std::string{};
     });
@@ -176,14 +181,7 @@ std::string Harness::look(const std::string& pad, Vec2 moved) {
 }
 
 void Harness::back() {
-    // Over a full-screen advert the key works the advert's close control, and over the share
-    // sheet it closes the sheet; an open list closes before the key means back, as in the window.
-    if (local_.adverts.cover().kind != AdvertCover::Kind::None)
-        local_.adverts.close();
-    else if (local_.shareSheet.isOpen())
-        local_.shareSheet.close();
-    else if (!closeOpenLists(engine_))
-        engine_.pressBack();
+    pressBackKey(engine_);
     frames(1);
 }
 

@@ -13,6 +13,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/scene/ScreenFiles.h"
 #include "platform/services/LocalServices.h"
+#include "script/ScriptOverlays.h"
 
 namespace zuvo {
 
@@ -53,14 +54,16 @@ class Harness {
     [[nodiscard]] Target resolve(const std::string& target) const;
 
     // User actions. Each runs one frame, in which the action is handled as a user-interface
-    // event. They return an error text (empty when the action happened).
+    // event. They return an error text (empty when the action happened). Nothing reaches the
+    // screen while an overlay covers it, and a click reaches only a control that a press in
+    // the window reaches: one that nothing drawn over it covers.
     std::string click(const std::string& target);
     std::string type(const std::string& target, const std::string& text);
     std::string select(const std::string& target, int index);
     std::string toggle(const std::string& target, bool on);
     std::string slide(const std::string& target, float value);
-    // The back key; over a full-screen advert it works the advert's close control instead, and
-    // over the share sheet it closes the sheet.
+    // The back key, as the window's: over a full-screen advert it works the advert's close
+    // control instead, and over the share sheet it closes the sheet.
     void back();
     // The user's hands on the advert that covers the screen: its close control, or the
     // advert itself, which takes the user out of the app. Each runs one frame.
@@ -96,6 +99,8 @@ class Harness {
     LocalServices& local_;
     ScreenFiles screens_;
     Engine engine_;
+    ScriptAdvert advert_{local_.adverts};
+    ScriptShareSheet shareSheet_{local_.shareSheet};
 };
 
 }  // namespace zuvo

@@ -13,7 +13,7 @@
 #include "app/Components.h"
 #include "desktop/CanvasView.h"
 #include "desktop/Desktop.h"
-#include "desktop/SceneLayout.h"
+#include "platform/layout/SceneLayout.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "script/Harness.h"
 

@@ -2,7 +2,7 @@
 // world sprites sorted by their order within a stretch of world objects, and animations moved.
 #include <gtest/gtest.h>
 
-#include "desktop/SceneLayout.h"
+#include "platform/layout/SceneLayout.h"
 #include "support/EngineFixture.h"
 
 namespace zuvo {

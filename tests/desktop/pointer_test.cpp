@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "desktop/PointerRouter.h"
-#include "desktop/SceneLayout.h"
+#include "platform/input/PointerRouter.h"
+#include "platform/layout/SceneLayout.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "support/EngineFixture.h"
 

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "desktop/DrawnState.h"
-#include "desktop/PointerRouter.h"
-#include "desktop/SceneLayout.h"
+#include "platform/input/PointerRouter.h"
+#include "platform/layout/SceneLayout.h"
 #include "games/puzzle/PuzzleSteps.h"
 #include "platform/engine/GameObject.h"
 

@@ -26,6 +26,30 @@ TEST_F(WindowInput, ClickingAButtonRunsItsHandlers) {
     EXPECT_FALSE(object("Canvas/Panel/Clicked")->activeSelf());
 }
 
+// A press on the slot machine's lever while its intro panel shows lands on the panel (a
+// scripted click there is refused: tests/games/slots); once the intro is closed it pulls.
+TEST_F(WindowInput, APressOnTheLeverUnderTheIntroLandsOnThePanel) {
+    ASSERT_TRUE(harness.load("sans"));
+    harness.frames(2);
+    SceneLayout layout = SceneLayout::build(harness.engine());
+    const Placed* machine = layout.find(object("Machine"));
+    ASSERT_TRUE(machine && machine->hitArea);
+    const Quad& area = *machine->hitArea;
+    Vec2 lever = toWindow({(area[0].x + area[2].x) / 2, (area[0].y + area[2].y) / 2});
+    const Placed* top = layout.hit({(area[0].x + area[2].x) / 2, (area[0].y + area[2].y) / 2});
+    ASSERT_TRUE(top);
+    EXPECT_EQ(top->object->path(), "Canvas/Intro/Zuvo");
+    tap(lever);
+    harness.frames(1);
+    EXPECT_EQ(*harness.text("GameControl.kalansans"), "x3") << "the lever was pulled";
+    EXPECT_TRUE(object("Canvas/Intro")->activeSelf());
+    tap(windowPoint("Canvas/Intro/Start"));
+    EXPECT_FALSE(object("Canvas/Intro")->activeSelf());
+    tap(lever);
+    harness.frames(1);
+    EXPECT_EQ(*harness.text("GameControl.kalansans"), "x2");
+}
+
 // The cards are sprites in the world, seen through the screen's camera.
 TEST_F(WindowInput, ClickingWhereAPuzzleCardShowsTurnsThatCardAndNoOther) {
     ASSERT_TRUE(harness.load("bulmaca"));

@@ -6,7 +6,7 @@
 #include "Png.h"
 #include "app/Components.h"
 #include "desktop/CanvasView.h"
-#include "desktop/SceneLayout.h"
+#include "platform/layout/SceneLayout.h"
 #include "desktop/Theme.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "script/Harness.h"

@@ -35,6 +35,7 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/ScreenSource.h"
+#include "platform/input/Overlays.h"
 #include "platform/input/TouchControls.h"
 #include "platform/media/ResultCard.h"
 #include "platform/physics/Physics.h"
@@ -108,6 +109,8 @@ class Engine {
     // The screen's camera, at the place of the object it follows as that object is now.
     [[nodiscard]] const Camera& camera();
     [[nodiscard]] TouchControls& controls() { return controls_; }
+    // What lies over the screens and takes the pointer and the back key before them.
+    [[nodiscard]] Overlays& overlays() { return overlays_; }
     // Tells the components of `self` that its collider touched `other` (the physics step).
     void collide(GameObject& self, GameObject& other);
 
@@ -180,6 +183,7 @@ class Engine {
     Random random_;
     Random effectsRandom_{1};
     TouchControls controls_;
+    Overlays overlays_;
     Physics physics_{*this};
     std::mutex postMutex_;
     std::vector<std::function<void()>> posted_;

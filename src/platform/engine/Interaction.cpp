@@ -66,4 +66,10 @@ bool closeOpenLists(Engine& engine) {
     return closed;
 }
 
+void pressBackKey(Engine& engine, const std::function<bool()>& leaveField) {
+    if (engine.overlays().back()) return;
+    if (leaveField && leaveField()) return;
+    if (!closeOpenLists(engine)) engine.pressBack();
+}
+
 }  // namespace zuvo

@@ -1,6 +1,7 @@
 #pragma once
 // What a user's pointer and keyboard do to the model. The window and scripted runs both go
 // through these, so that a click in a script means what a click in the window means.
+#include <functional>
 #include <string>
 
 #include "platform/engine/GameObject.h"
@@ -29,5 +30,10 @@ void pointerExit(GameObject& object);
 // The back key first closes a dropdown's open list, as a phone's does, and means nothing else
 // then: true when a list was open.
 bool closeOpenLists(Engine& engine);
+
+// The back key, in its one order: an overlay over the screen takes it, then a text field lets
+// the keyboard go (`leaveField`: true when one had it), then an open list closes; only then does
+// it mean back to the screen.
+void pressBackKey(Engine& engine, const std::function<bool()>& leaveField = {});
 
 }  // namespace zuvo

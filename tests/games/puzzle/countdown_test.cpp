@@ -23,12 +23,16 @@ TEST(Countdown, ShowsTheNearestWholeNumberTiesToEven) {
     }
 }
 
-TEST(Countdown, WaitsAtSixtyUntilStartedAndTheBoardCanBeSolvedMeanwhile) {
+TEST(Countdown, WaitsAtSixtyUntilStartedAndTheBoardIsSolvedAfterTheStart) {
     AppRun s;
     s.open(screens::kPuzzle);
     s.wait(75);
     EXPECT_EQ(countdown(s).zaman, 60.0f);
     EXPECT_EQ(s.text("BulmacaController.zamantext"), "60");
+    // The intro covers the board until it is started.
+    EXPECT_NE(s.harness().click("Game/Card01").find("covered by 'Canvas/Intro/Frame'"),
+              std::string::npos);
+    s.click("Canvas/Intro/Start");
     solveBoard(s);
     EXPECT_EQ(s.text("Score"), "Score: 8");
     EXPECT_FALSE(s.shown("Lost"));

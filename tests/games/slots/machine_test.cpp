@@ -25,6 +25,21 @@ TEST(Machine, OpensReadyWithThreePullsAndNothingWon) {
     EXPECT_FALSE(s.shown("GameControl.tamambuton"));
 }
 
+// The intro panel lies over the lever until it is closed: a click on the lever is refused with
+// the name of what covers it, as the window's press lands on the panel (tests/desktop).
+TEST(Machine, TheLeverUnderTheIntroCannotBePulled) {
+    AppRun s;
+    s.open("sans");
+    ASSERT_TRUE(s.shown("Canvas/Intro"));
+    EXPECT_EQ(s.harness().click("GameControl"),
+              "not clickable: 'Machine' is covered by 'Canvas/Intro/Zuvo'");
+    EXPECT_EQ(s.text("GameControl.kalansans"), "x3");
+    EXPECT_EQ(pullSounds(s), 0);
+    s.click("Canvas/Intro/Start");
+    s.click("GameControl");
+    EXPECT_EQ(s.text("GameControl.kalansans"), "x2");
+}
+
 // The analysis lies over the machine whole: nothing of the machine shows through it.
 TEST(Machine, TheAnalysisPanelHidesTheMachine) {
     AppRun s;

@@ -107,12 +107,14 @@ TEST_F(DetailShare, WithoutAChooserTheSheetOffersTheCardAndTheButtonIsFreeAtOnce
     EXPECT_EQ(sheet.request().text, "Dostum Zuvo ile tanış...");
     EXPECT_EQ(sheet.request().link, "https://example.com/zuvo/wizard");
 
+    // The sheet covers the button: the user closes it, and the button shares again.
+    EXPECT_NE(run.harness().click(kShare).find("the share sheet covers the screen"), std::string::npos);
+    run.back();
+    EXPECT_TRUE(run.logged("share: the sheet is closed: CLOSED", LogLevel::Info));
     run.click(kShare);
     run.wait(1);
     EXPECT_EQ(saved.cards.size(), 2u);
     EXPECT_EQ(sheet.opened.size(), 2u);
-    EXPECT_TRUE(run.logged("share: the sheet is closed: CLOSED", LogLevel::Info))
-        << "the second request took the first one's place";
 }
 
 TEST_F(DetailShare, WithoutAWindowNothingIsSharedAndTheButtonStaysLive) {
@@ -197,6 +199,9 @@ struct ReadingRun {
         run.store().setInt("_language_index", c.language);
         run.store().setInt("prizeValues", 600);
         run.open(c.screen);
+        // Played through, the game's opening panels would have closed on the way to its end.
+        for (const char* opening : {"Canvas/Intro", "Canvas/NamePanel"})
+            if (GameObject* o = run.engine().findObject(opening)) o->setActive(false);
         run.object(panel).setActive(true);
         // A reading whose percentage comes from the play draws it as the screen's continue does.
         Component* reading = run.engine().findComponent(c.reading);

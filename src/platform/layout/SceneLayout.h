@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "desktop/Affine2.h"
+#include "platform/layout/Affine2.h"
 #include "platform/engine/Engine.h"
 
 namespace zuvo {
@@ -48,6 +48,11 @@ class SceneLayout {
     // The topmost object under a canvas point that takes the pointer, or null.
     [[nodiscard]] const Placed* hit(Vec2 canvas) const;
     [[nodiscard]] const Placed* find(const GameObject* object) const;
+    // What a user's press aimed at `object` lands on instead, when it cannot reach it: the
+    // topmost object drawn over it that takes the pointer (an open dropdown list catches any
+    // press). Null when a press reaches it somewhere on its area, and when it is not drawn, lies
+    // off the canvas or takes no pointer (nothing covers it then).
+    [[nodiscard]] const GameObject* coverOf(const GameObject& object) const;
 
   private:
     std::vector<Placed> items_;

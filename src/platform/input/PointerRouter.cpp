@@ -1,4 +1,4 @@
-#include "desktop/PointerRouter.h"
+#include "platform/input/PointerRouter.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,11 @@
-#include "desktop/SceneLayout.h"
+#include "platform/layout/SceneLayout.h"
 
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <numbers>
 
-#include "desktop/WorldView.h"
+#include "platform/layout/WorldView.h"
 
 namespace zuvo {
 
@@ -205,6 +205,31 @@ const Placed* SceneLayout::find(const GameObject* object) const {
     for (const auto& p : items_)
         if (p.object == object) return &p;
     return nullptr;
+}
+
+const GameObject* SceneLayout::coverOf(const GameObject& object) const {
+    for (auto it = items_.rbegin(); it != items_.rend(); ++it)
+        if (auto* d = it->object->widgetAs<Dropdown>(); d && d->open && d->enabled)
+            return it->object == &object ? nullptr : it->object;
+    const Placed* target = find(&object);
+    if (!target || !target->hitArea) return nullptr;
+    // A grid of points over its area, its middle first: a control whose edge shows can still
+    // be pressed there.
+    const Quad& q = *target->hitArea;
+    auto at = [&q](float u, float v) {
+        auto mix = [](Vec2 a, Vec2 b, float t) { return Vec2{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; };
+        return mix(mix(q[0], q[1], u), mix(q[3], q[2], u), v);
+    };
+    const Placed* cover = hit(at(0.5f, 0.5f));
+    if (cover == target) return nullptr;
+    constexpr int kSteps = 8;
+    for (int i = 0; i < kSteps; ++i)
+        for (int j = 0; j < kSteps; ++j) {
+            const Placed* h = hit(at((i + 0.5f) / kSteps, (j + 0.5f) / kSteps));
+            if (h == target) return nullptr;
+            if (!cover) cover = h;
+        }
+    return cover ? cover->object : nullptr;
 }
 
 bool isControl(WidgetKind kind) {

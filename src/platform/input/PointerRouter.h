@@ -12,7 +12,7 @@
 //   a slider: pressing and dragging sets its value.
 #include <string>
 
-#include "desktop/SceneLayout.h"
+#include "platform/layout/SceneLayout.h"
 
 namespace zuvo {
 

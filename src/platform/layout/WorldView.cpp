@@ -1,4 +1,4 @@
-#include "desktop/WorldView.h"
+#include "platform/layout/WorldView.h"
 
 #include <algorithm>
 #include <cmath>
