@@ -7,8 +7,28 @@
 namespace zuvo {
 
 namespace {
-constexpr const char* kFire = "Fire";
+
+// A key as the screen files name it (`isTouchKey`), or empty.
+std::string keyName(SDL_Keycode key) {
+    if ((key >= SDLK_a && key <= SDLK_z) || (key >= SDLK_0 && key <= SDLK_9))
+        return std::string(1, static_cast<char>(key));
+    switch (key) {
+        case SDLK_SPACE:
+            return "space";
+        case SDLK_UP:
+            return "up";
+        case SDLK_DOWN:
+            return "down";
+        case SDLK_LEFT:
+            return "left";
+        case SDLK_RIGHT:
+            return "right";
+        default:
+            return {};
+    }
 }
+
+}  // namespace
 
 TouchInput::~TouchInput() {
     if (captured_) SDL_SetRelativeMouseMode(SDL_FALSE);
@@ -26,6 +46,21 @@ const Placed* TouchInput::shown(TouchKind kind, const std::string& name) const {
     for (const auto& p : layout_.items()) {
         auto* t = p.object->widgetAs<TouchControl>();
         if (t && t->enabled && t->control == kind && (name.empty() || t->name == name)) return &p;
+    }
+    return nullptr;
+}
+
+const TouchControl* TouchInput::boundTo(TouchKind kind, const std::string& key,
+                                        std::size_t* at) const {
+    if (key.empty()) return nullptr;
+    for (const auto& p : layout_.items()) {
+        auto* t = p.object->widgetAs<TouchControl>();
+        if (!t || !t->enabled || t->control != kind) continue;
+        for (std::size_t i = 0; i < t->keys.size(); ++i)
+            if (t->keys[i] == key) {
+                if (at) *at = i;
+                return t;
+            }
     }
     return nullptr;
 }
@@ -93,14 +128,13 @@ void TouchInput::capture(bool on) {
     captured_ = on;
     SDL_SetRelativeMouseMode(on ? SDL_TRUE : SDL_FALSE);
     if (!on) {
-        if (fireHeld_) engine_.controls().release(kFire);
-        fireHeld_ = false;
+        if (!mouseHeld_.empty()) engine_.controls().release(std::exchange(mouseHeld_, {}));
         pad_.clear();
     }
 }
 
-void TouchInput::keyAxis() {
-    const Placed* stick = shown(TouchKind::Joystick);
+void TouchInput::keyAxis(const std::string& name) {
+    const Placed* stick = shown(TouchKind::Joystick, name);
     if (!stick || !stick_.empty()) return;
     Vec2 v{static_cast<float>(keys_[3]) - static_cast<float>(keys_[2]),
            static_cast<float>(keys_[0]) - static_cast<float>(keys_[1])};
@@ -118,17 +152,17 @@ bool TouchInput::handle(const SDL_Event& e, float scale) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             bool down = e.type == SDL_MOUSEBUTTONDOWN;
-            if (captured_) {
-                if (e.button.button == SDL_BUTTON_LEFT && shown(TouchKind::Button, kFire)) {
-                    if (down)
-                        engine_.controls().press(kFire);
-                    else
-                        engine_.controls().release(kFire);
-                    fireHeld_ = down;
+            if (!captured_) return false;
+            if (e.button.button != SDL_BUTTON_LEFT) return true;
+            if (down) {
+                if (const TouchControl* b = boundTo(TouchKind::Button, "mouse"); b && mouseHeld_.empty()) {
+                    mouseHeld_ = b->name;
+                    engine_.controls().press(mouseHeld_);
                 }
-                return true;
+            } else if (!mouseHeld_.empty()) {
+                engine_.controls().release(std::exchange(mouseHeld_, {}));
             }
-            return false;
+            return true;
         }
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
@@ -138,26 +172,20 @@ bool TouchInput::handle(const SDL_Event& e, float scale) {
                 if (down) capture(false);
                 return true;
             }
-            int dir = key == SDLK_w || key == SDLK_UP      ? 0
-                      : key == SDLK_s || key == SDLK_DOWN  ? 1
-                      : key == SDLK_a || key == SDLK_LEFT  ? 2
-                      : key == SDLK_d || key == SDLK_RIGHT ? 3
-                                                           : -1;
-            if (dir >= 0 && shown(TouchKind::Joystick)) {
-                keys_[dir] = down;
-                keyAxis();
+            std::string name = keyName(key);
+            std::size_t at = 0;
+            if (const TouchControl* stick = boundTo(TouchKind::Joystick, name, &at)) {
+                keys_[at % 4] = down;
+                keyAxis(stick->name);
                 return true;
             }
-            const char* name = key == SDLK_r       ? "Reload"
-                               : key == SDLK_SPACE ? "Jump"
-                               : key == SDLK_b     ? "Back"
-                                                   : nullptr;
-            if (!name || !shown(TouchKind::Button, name)) return false;
+            const TouchControl* button = boundTo(TouchKind::Button, name);
+            if (!button) return false;
             if (e.key.repeat) return true;
             if (down)
-                engine_.controls().press(name);
+                engine_.controls().press(button->name);
             else
-                engine_.controls().release(name);
+                engine_.controls().release(button->name);
             return true;
         }
         default:

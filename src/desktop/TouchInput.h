@@ -1,9 +1,9 @@
 #pragma once
 // The on-screen kit of a game driven from the window: a press on a kit button holds it, a drag
 // of a joystick tilts it, a drag on the touch pad looks around. On a desktop the keyboard and
-// mouse drive the same controls by name: W A S D (or the arrows) the first joystick shown,
-// R "Reload", Space "Jump", B "Back"; a click on the touch pad captures the pointer, so that
-// moving the mouse looks around and the left button holds "Fire", until Escape lets it go.
+// mouse drive the same controls by the keys the screen file binds to them (`keys` of a `touch`
+// widget); a click on the touch pad captures the pointer, so that moving the mouse looks around
+// and the left button holds the button bound to "mouse", until Escape lets it go.
 // A pad in the kit's swipe-in mode is also moved by a drag that started on a button.
 // Only controls that the screen shows are driven.
 #include <string>
@@ -35,9 +35,12 @@ class TouchInput {
 
   private:
     [[nodiscard]] const Placed* shown(TouchKind kind, const std::string& name = {}) const;
+    // The first control shown of a kind that binds `key`, and where in its keys the key is.
+    [[nodiscard]] const TouchControl* boundTo(TouchKind kind, const std::string& key,
+                                              std::size_t* at = nullptr) const;
     void tilt(const Placed& stick, Vec2 canvas);
     void capture(bool on);
-    void keyAxis();
+    void keyAxis(const std::string& stick);
 
     Engine& engine_;
     SceneLayout layout_;
@@ -46,7 +49,7 @@ class TouchInput {
     std::string pad_;      // the touch pad being dragged, or captured
     Vec2 capturedAt_{};    // where the captured pad was clicked (the pointer stays there)
     bool captured_ = false;
-    bool fireHeld_ = false;
+    std::string mouseHeld_;  // the button the captured mouse's left button holds
     bool keys_[4] = {};  // forward, back, left, right
 };
 

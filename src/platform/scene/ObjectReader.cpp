@@ -58,7 +58,7 @@ const std::set<std::string>& knownKeys(const std::string& type) {
         {"sprite", {"sprite", "color", "size", "order"}},
         {"touch",
          {"control", "name", "text", "color", "textColor", "fontSize", "bold", "onMoveStart",
-          "onMoveStop"}},
+          "onMoveStop", "keys"}},
     };
     static const std::set<std::string> none;
     auto it = keys.find(type);
@@ -159,6 +159,18 @@ std::unique_ptr<Widget> readWidget(const json& w, const GameObject& o) {
         t->text = w.value("text", std::string{});
         readStyle(w, t->style, "textColor");
         if (w.contains("color")) t->color = readColor(w["color"]);
+        if (w.contains("keys")) {
+            if (!w["keys"].is_array()) bad(o, "touch: keys must be a list of key names");
+            for (const auto& k : w["keys"]) {
+                if (!k.is_string() || !isTouchKey(k.get<std::string>()))
+                    bad(o, "touch: '" + k.dump() +
+                               "' is not a key (a letter, a digit, space, up, down, left, right "
+                               "or mouse)");
+                t->keys.push_back(k.get<std::string>());
+            }
+            if (t->control == TouchKind::Joystick && t->keys.size() % 4 != 0)
+                bad(o, "touch: a joystick's keys come in fours (forward, back, left, right)");
+        }
         return t;
     }
     auto s = std::make_unique<SpriteRenderer>();

@@ -115,4 +115,10 @@ void Slider::set(float v) {
     listeners.notify(v);
 }
 
+bool isTouchKey(const std::string& key) {
+    if (key.size() == 1) return (key[0] >= 'a' && key[0] <= 'z') || (key[0] >= '0' && key[0] <= '9');
+    return key == "space" || key == "up" || key == "down" || key == "left" || key == "right" ||
+           key == "mouse";
+}
+
 }  // namespace zuvo

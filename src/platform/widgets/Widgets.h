@@ -231,10 +231,18 @@ class TouchControl : public WidgetOf<TouchControl, WidgetKind::Touch> {
     TextStyle style;
     Color color = Color::rgb8(255, 255, 255, 70);
     HandlerList onMoveStart, onMoveStop;  // joysticks: a move starts, stops
+    // The keys that work it on a keyboard (`isTouchKey`): a button is held while one is; a
+    // joystick's come in fours (forward, back, left, right). "mouse" is the left button while
+    // a pad holds the pointer.
+    std::vector<std::string> keys;
     // The control's state as the frame sees it, for its look (the engine mirrors it).
     bool held = false;
     Vec2 knob;  // joysticks, -1 .. 1
 };
+
+// A key a touch control may name: a letter or digit ("r", "7"), "space", "up", "down", "left",
+// "right", or "mouse".
+bool isTouchKey(const std::string& key);
 
 // Decorations (an animator's looks, a turning sparkle) move in steps of 1/20 s, so that a
 // screen at rest apart from them is drawn 20 times a second rather than every frame; the time
