@@ -246,13 +246,20 @@ TEST(MenuSections, EachButtonShowsItsSectionAlone) {
     const struct {
         const char* button;
         const char* section;
+        bool wish = false;  // OK shows once a wish is written
     } cases[] = {
         {"Canvas/TopBar/WalletChip", "Wallet"},
+        {"Canvas/TopBar/WalletChip/Coin", "Wallet"},
+        {"Canvas/TopBar/WalletChip/Diamond", "Wallet"},
         {"Canvas/TopBar/Ayar", "Settings"},
         {"Canvas/Giris/ProfileCard", "Profile"},
+        {"Canvas/Giris/ProfileCard/Male", "Profile"},
         {"Canvas/Giris/Ideas", "Suggestions"},
+        {"Canvas/Giris/OK", "Flow", true},
         {"Canvas/Giris/Saved/Row1", "Detail1"},
+        {"Canvas/Giris/Saved/Row1/BarArea", "Detail1"},
         {"Canvas/Giris/DailyRow/Gift", "DailyGift"},
+        {"Canvas/Giris/DailyRow/Horoscope", "Horoscope"},
         {"Canvas/Giris/DailyRow/Wheel", "Wheel"},
         {"Canvas/Giris/DailyRow/Angels", "Angels"},
     };
@@ -264,6 +271,10 @@ TEST(MenuSections, EachButtonShowsItsSectionAlone) {
         run.frames(1);  // the rows follow the wish labels of the frame before
         run.click("Canvas/Giris/DailyRow/Horoscope");
         run.back();
+        if (c.wish) {
+            run.type("Canvas/Giris/WishPanel/Wish", "new job");
+            run.frames(1);
+        }
         run.click(c.button);
         std::vector<std::string> shown;
         for (const auto& section : run.object("Canvas/Blm").children())
