@@ -19,27 +19,14 @@ n=${2:-15}
 zuvo=${3:-build/zuvo}
 runs=${ZUVO_RUNS:-$(dirname "$zuvo")/bench/zuvo_runs}
 export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-offscreen}"
-[ -x "$runs" ] || { echo "no $runs: build the project first" >&2; exit 2; }
+# shellcheck source=bench/common.sh
+. "$(dirname "$0")/common.sh"
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-# A returning user, so that start-up ends on the main menu rather than the intro.
-printf 'pref ilkk int 1\n' >"$work/user.zuvo"
-"$zuvo" --data-dir "$work/data" script "$work/user.zuvo" >/dev/null
 printf 'start\nframes 1\n' >"$work/first.zuvo"
 printf 'start\nframes 1\nload baslangıc\nframes 2\n' >"$work/menu.zuvo"
 printf 'start\nframes 1\nload baslangıc\nframes 2\nframes 420\n' >"$work/idle.zuvo"
 
-app() { echo "$zuvo --data-dir $work/data script --window $work/$1.zuvo"; }
-measure() {  # LABEL COMMAND -- BASELINE: prints the table, keeps the medians line
-    label=$1
-    shift
-    echo "== $label"
-    "$runs" -n "$n" "$@" | tee "$work/out" | grep -v '^medians'
-    grep '^medians' "$work/out" >"$work/$label.medians"
-}
-
-echo "driver: $SDL_VIDEODRIVER; $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2-)"
+driver
 # shellcheck disable=SC2046
 measure first $(app first) -- "$baseline" --frames 1
 # shellcheck disable=SC2046
