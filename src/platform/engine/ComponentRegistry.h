@@ -98,12 +98,11 @@ std::string resolve(const nlohmann::json& value, const BindContext& ctx, P& out)
         out = o;
     } else if constexpr (std::is_same_v<T, Transform>) {
         out = &o->transform;
-    } else if constexpr (std::is_same_v<T, Animator>) {
-        if (!o->animator) return "object '" + o->path() + "' has no animator";
-        out = &*o->animator;
-    } else if constexpr (std::is_same_v<T, AudioSource>) {
-        if (!o->audio) return "object '" + o->path() + "' has no audio source";
-        out = &*o->audio;
+    } else if constexpr (isAttachment<T>) {
+        auto& held = o->*AttachmentSlot<T>::member;
+        if (!held)
+            return "object '" + o->path() + "' has no " + attachmentName(AttachmentSlot<T>::kind);
+        out = &*held;
     } else if constexpr (std::is_base_of_v<Widget, T>) {
         if (!o->widget()) return "object '" + o->path() + "' has no widget";
         if constexpr (std::is_same_v<T, Widget>) {
@@ -144,11 +143,10 @@ void remapPointer(P& p, GameObject* oldOwner, GameObject* newOwner) {
         p = newOwner;
     else if constexpr (std::is_same_v<T, Transform>)
         p = &newOwner->transform;
-    else if constexpr (std::is_same_v<T, Animator>)
-        p = newOwner->animator ? &*newOwner->animator : nullptr;
-    else if constexpr (std::is_same_v<T, AudioSource>)
-        p = newOwner->audio ? &*newOwner->audio : nullptr;
-    else if constexpr (std::is_same_v<T, Widget>)
+    else if constexpr (isAttachment<T>) {
+        auto& held = newOwner->*AttachmentSlot<T>::member;
+        p = held ? &*held : nullptr;
+    } else if constexpr (std::is_same_v<T, Widget>)
         p = newOwner->widget();
     else if constexpr (std::is_base_of_v<Widget, T>)
         p = newOwner->widgetAs<T>();
@@ -159,8 +157,9 @@ void remapPointer(P& p, GameObject* oldOwner, GameObject* newOwner) {
 template <class V>
 constexpr bool isValue =
     std::is_same_v<V, int> || std::is_same_v<V, float> || std::is_same_v<V, double> ||
-    std::is_same_v<V, bool> || std::is_same_v<V, std::string> || std::is_same_v<V, std::vector<std::string>> ||
-    std::is_same_v<V, std::vector<int>> || std::is_same_v<V, std::vector<float>>;
+    std::is_same_v<V, bool> || std::is_same_v<V, std::string> ||
+    std::is_same_v<V, std::vector<std::string>> || std::is_same_v<V, std::vector<int>> ||
+    std::is_same_v<V, std::vector<float>>;
 
 template <class V>
 std::string assignValue(const nlohmann::json& j, V& out) {
@@ -321,8 +320,7 @@ class ClassBuilder {
     static void remapOne(P& p, const ObjectMap& map) {
         using Target = std::remove_pointer_t<P>;
         GameObject* owner = nullptr;
-        if constexpr (std::is_same_v<Target, Transform> || std::is_same_v<Target, Animator> ||
-                      std::is_same_v<Target, AudioSource>) {
+        if constexpr (std::is_same_v<Target, Transform> || isAttachment<Target>) {
             return;  // transforms and attachments of copies are rebound by their object's path
         } else {
             owner = detail::ownerOf(p);

@@ -378,13 +378,7 @@ GameObject* Engine::instantiate(const GameObject& original, GameObject* parent) 
             to->tag = from.tag;
             to->transform = from.transform;
             to->rect = from.rect;
-            to->animator = from.animator;
-            to->audio = from.audio;
-            to->clickArea = from.clickArea;
-            to->mesh = from.mesh;
-            to->particles = from.particles;
-            to->collider = from.collider;
-            to->controller = from.controller;
+            to->attachments() = from.attachments();
             to->active_ = from.active_;
             if (from.widget_) to->setWidget(from.widget_->clone());
             for (auto& c : from.components_) {

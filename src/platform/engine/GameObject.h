@@ -1,7 +1,8 @@
 #pragma once
 // An object of a screen: name, tag, parent and children, active flag, transform (world) or
-// rectangle (canvas), at most one widget, the attachments (animator, audio, click area, mesh,
-// particles, collider, character controller), and any number of components.
+// rectangle (canvas), at most one widget, the attachments (engine/Attachments.h: animator,
+// audio, click area, mesh, particles, collider, character controller), and any number of
+// components.
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,17 +10,15 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/engine/Attachments.h"
 #include "platform/engine/Component.h"
-#include "platform/physics/Collider.h"
 #include "platform/widgets/Widgets.h"
-#include "platform/world/Mesh.h"
-#include "platform/world/Particles.h"
 
 namespace zuvo {
 
 class Engine;
 
-class GameObject {
+class GameObject : public Attachments {
   public:
     explicit GameObject(std::string name) : name(std::move(name)) {}
     GameObject(const GameObject&) = delete;
@@ -29,15 +28,9 @@ class GameObject {
     std::string tag;
     Transform transform;
     std::optional<RectLayout> rect;  // set for objects on the canvas
-    std::optional<Animator> animator;
-    std::optional<AudioSource> audio;
-    std::optional<ClickArea> clickArea;
-    // The world's solids and effects (battle game): a shaded mesh, a particle effect, a
-    // collider and a character controller.
-    std::optional<MeshRenderer> mesh;
-    std::optional<ParticleSystem> particles;
-    std::optional<Collider> collider;
-    std::optional<CharacterController> controller;
+    // The attachments are the members of the base (o.animator, o.collider, ...).
+    [[nodiscard]] Attachments& attachments() { return *this; }
+    [[nodiscard]] const Attachments& attachments() const { return *this; }
 
     // What leaving this object means: run once each time it stops being shown (active in the
     // hierarchy), whether it or an object above it is hidden; not when it is already hidden.

@@ -256,6 +256,58 @@ CharacterController readController(const json& c) {
     return cc;
 }
 
+Animator readAnimator(const json& a) {
+    onlyKeys(a, {"animation", "playing"}, "animator");
+    Animator animator;
+    animator.animation = a.value("animation", std::string{});
+    animator.playing = a.value("playing", true);
+    return animator;
+}
+
+AudioSource readAudio(const json& a) {
+    onlyKeys(a, {"clip", "volume", "loop", "playOnAwake", "music"}, "audio");
+    AudioSource audio;
+    audio.clip = a.value("clip", std::string{});
+    audio.volume = a.value("volume", 1.0f);
+    audio.loop = a.value("loop", false);
+    audio.playOnAwake = a.value("playOnAwake", false);
+    audio.music = a.value("music", false);
+    return audio;
+}
+
+ClickArea readClickArea(const json& a) {
+    onlyKeys(a, {"size"}, "clickArea");
+    ClickArea area;
+    if (a.contains("size")) area.size = vec2(a["size"]);
+    return area;
+}
+
+void readAttachment(AttachmentKind kind, const json& value, Attachments& to) {
+    switch (kind) {
+        case AttachmentKind::Animator:
+            to.animator = readAnimator(value);
+            return;
+        case AttachmentKind::Audio:
+            to.audio = readAudio(value);
+            return;
+        case AttachmentKind::ClickArea:
+            to.clickArea = readClickArea(value);
+            return;
+        case AttachmentKind::Mesh:
+            to.mesh = readMesh(value);
+            return;
+        case AttachmentKind::Particles:
+            to.particles = readParticles(value);
+            return;
+        case AttachmentKind::Collider:
+            to.collider = readCollider(value);
+            return;
+        case AttachmentKind::Controller:
+            to.controller = readController(value);
+            return;
+    }
+}
+
 void readRect(const json& r, RectLayout& l) {
     onlyKeys(r, {"fill", "anchor", "anchorMin", "anchorMax", "pivot", "pos", "size", "scale"},
              "rect");
@@ -295,10 +347,10 @@ Color readColor(const json& v) {
 }
 
 void readCamera(const json& c, Camera& camera) {
-    onlyKeys(c,
-             {"type", "size", "fieldOfView", "position", "rotation", "background", "horizon",
-              "follow"},
-             "camera");
+    onlyKeys(
+        c,
+        {"type", "size", "fieldOfView", "position", "rotation", "background", "horizon", "follow"},
+        "camera");
     camera.perspective = c.value("type", std::string("orthographic")) == "perspective";
     camera.size = c.value("size", camera.size);
     camera.fieldOfView = c.value("fieldOfView", camera.fieldOfView);
@@ -310,10 +362,12 @@ void readCamera(const json& c, Camera& camera) {
 }
 
 void readObject(const json& spec, GameObject& o) {
-    static const std::set<std::string> keys = {
-        "name",     "tag",       "active",     "rect",     "transform", "widget",
-        "animator", "audio",     "clickArea",  "mesh",     "particles", "collider",
-        "controller", "components", "children", "onHide"};
+    static const std::set<std::string> keys = [] {
+        std::set<std::string> k = {"name",   "tag",        "active",   "rect",  "transform",
+                                   "widget", "components", "children", "onHide"};
+        for (AttachmentKind kind : kAttachmentKinds) k.insert(attachmentKey(kind));
+        return k;
+    }();
     for (auto& [key, value] : spec.items())
         if (!keys.contains(key)) bad(o, "unknown property '" + key + "'");
     try {
@@ -330,30 +384,9 @@ void readObject(const json& spec, GameObject& o) {
             if (t->contains("scale")) o.transform.scale = vec3((*t)["scale"]);
         }
         if (spec.contains("widget")) o.setWidget(readWidget(spec["widget"], o));
-        if (auto a = spec.find("animator"); a != spec.end()) {
-            onlyKeys(*a, {"animation", "playing"}, "animator");
-            o.animator.emplace();
-            o.animator->animation = a->value("animation", std::string{});
-            o.animator->playing = a->value("playing", true);
-        }
-        if (auto a = spec.find("audio"); a != spec.end()) {
-            onlyKeys(*a, {"clip", "volume", "loop", "playOnAwake", "music"}, "audio");
-            o.audio.emplace();
-            o.audio->clip = a->value("clip", std::string{});
-            o.audio->volume = a->value("volume", 1.0f);
-            o.audio->loop = a->value("loop", false);
-            o.audio->playOnAwake = a->value("playOnAwake", false);
-            o.audio->music = a->value("music", false);
-        }
-        if (auto a = spec.find("clickArea"); a != spec.end()) {
-            onlyKeys(*a, {"size"}, "clickArea");
-            o.clickArea.emplace();
-            if (a->contains("size")) o.clickArea->size = vec2((*a)["size"]);
-        }
-        if (spec.contains("mesh")) o.mesh = readMesh(spec["mesh"]);
-        if (spec.contains("particles")) o.particles = readParticles(spec["particles"]);
-        if (spec.contains("collider")) o.collider = readCollider(spec["collider"]);
-        if (spec.contains("controller")) o.controller = readController(spec["controller"]);
+        for (AttachmentKind kind : kAttachmentKinds)
+            if (auto a = spec.find(attachmentKey(kind)); a != spec.end())
+                readAttachment(kind, *a, o.attachments());
     } catch (const LoadError&) {
         throw;
     } catch (const std::exception& e) {
