@@ -17,7 +17,7 @@
 #include "platform/services/LocalServices.h"
 #include "script/Harness.h"
 #ifdef ZUVO_HAVE_WINDOW
-#include "desktop/SceneLayout.h"
+#include "platform/layout/SceneLayout.h"
 #endif
 
 namespace {

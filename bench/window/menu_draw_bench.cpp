@@ -7,8 +7,8 @@
 #include <string>
 
 #include "app/Components.h"
-#include "desktop/Desktop.h"
-#include "desktop/Window.h"
+#include "desktop/window/Desktop.h"
+#include "desktop/window/Window.h"
 #include "platform/core/Log.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/services/LocalServices.h"

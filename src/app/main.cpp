@@ -16,13 +16,13 @@
 #include "script/ScriptRunner.h"
 #include "timeserver/TimeServer.h"
 #ifdef ZUVO_HAVE_WINDOW
-#include "desktop/Audio.h"
-#include "desktop/Clipboard.h"
-#include "desktop/Desktop.h"
-#include "desktop/FramePacer.h"
-#include "desktop/Notifications.h"
-#include "desktop/UrlOpener.h"
-#include "desktop/Window.h"
+#include "desktop/sound/Audio.h"
+#include "desktop/linux/Clipboard.h"
+#include "desktop/window/Desktop.h"
+#include "desktop/window/FramePacer.h"
+#include "desktop/linux/Notifications.h"
+#include "desktop/linux/UrlOpener.h"
+#include "desktop/window/Window.h"
 #endif
 
 using namespace zuvo;

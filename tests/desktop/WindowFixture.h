@@ -11,8 +11,8 @@
 
 #include "Png.h"
 #include "app/Components.h"
-#include "desktop/CanvasView.h"
-#include "desktop/Desktop.h"
+#include "desktop/paint/CanvasView.h"
+#include "desktop/window/Desktop.h"
 #include "platform/layout/SceneLayout.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "script/Harness.h"

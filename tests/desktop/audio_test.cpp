@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "desktop/Audio.h"
+#include "desktop/sound/Audio.h"
 #include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
 

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "desktop/DrawnState.h"
+#include "desktop/paint/DrawnState.h"
 #include "support/EngineFixture.h"
 
 namespace zuvo {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
-#include "desktop/Fonts.h"
-#include "desktop/Paint.h"
-#include "desktop/Sprites.h"
+#include "desktop/paint/Fonts.h"
+#include "desktop/paint/Paint.h"
+#include "desktop/paint/Sprites.h"
 #include "platform/resources/Resources.h"
 
 namespace zuvo {

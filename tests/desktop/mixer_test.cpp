@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "desktop/Mixer.h"
+#include "desktop/sound/Mixer.h"
 
 namespace zuvo {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "desktop/DrawnState.h"
+#include "desktop/paint/DrawnState.h"
 #include "platform/input/PointerRouter.h"
 #include "platform/layout/SceneLayout.h"
 #include "games/puzzle/PuzzleSteps.h"

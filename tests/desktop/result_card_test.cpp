@@ -1,7 +1,7 @@
 // The result card as the window draws it, off the screen, and reads back from its PNG file.
 // Runs under Xvfb or with SDL_VIDEODRIVER=offscreen.
 #include "WindowFixture.h"
-#include "desktop/ResultCardPicture.h"
+#include "desktop/paint/ResultCardPicture.h"
 #include "shell/BarColor.h"
 #include "support/TempDir.h"
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "WindowFixture.h"
-#include "desktop/Clipboard.h"
+#include "desktop/linux/Clipboard.h"
 #include "platform/core/Log.h"
 #include "support/TempDir.h"
 

@@ -2,9 +2,9 @@
 // colour and size. Widths come from a fake font (every character half its size wide).
 #include <gtest/gtest.h>
 
-#include "desktop/CanvasView.h"
-#include "desktop/RichText.h"
-#include "desktop/TextLayout.h"
+#include "desktop/paint/CanvasView.h"
+#include "desktop/paint/RichText.h"
+#include "desktop/paint/TextLayout.h"
 #include "platform/core/Utf8.h"
 
 namespace zuvo {

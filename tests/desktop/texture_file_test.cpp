@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "desktop/TextureFile.h"
+#include "desktop/paint/TextureFile.h"
 
 namespace zuvo {
 namespace {

@@ -10,7 +10,7 @@
 #include <cstring>
 
 #include "WindowFixture.h"
-#include "desktop/Theme.h"
+#include "desktop/paint/Theme.h"
 #include "games/battle/FPSPlayerControl.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "script/Harness.h"

@@ -5,9 +5,9 @@
 
 #include "Png.h"
 #include "app/Components.h"
-#include "desktop/CanvasView.h"
+#include "desktop/paint/CanvasView.h"
 #include "platform/layout/SceneLayout.h"
-#include "desktop/Theme.h"
+#include "desktop/paint/Theme.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "script/Harness.h"
 

@@ -1,7 +1,7 @@
 // Build-time tool: a PNG picture becomes a texture file that the window uploads without
 // decoding anything: the RGBA pixels of every mipmap level, largest first. Usage:
 //   zuvo_texbake IN.png OUT.tex
-// The format is the one desktop/Texture.h reads: "ZTX1", then width, height and the number of
+// The format is the one desktop/paint/TextureFile.h reads: "ZTX1", then width, height and the number of
 // levels as 32-bit little-endian numbers, then the levels (each half the size of the one
 // before, rounded down, at least 1 x 1).
 #include <stb_image.h>

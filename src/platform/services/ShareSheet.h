@@ -69,7 +69,7 @@ struct ShareStatus {
 };
 
 // The app's own sheet. Headless it is worked by tests and scripts; the window draws it over
-// the screen (desktop/ShareSheetOverlay.h) and gives it the system's clipboard and browser.
+// the screen (desktop/overlays/ShareSheetOverlay.h) and gives it the system's clipboard and browser.
 class LocalShareSheet : public ShareSheet {
   public:
     LocalShareSheet(Clipboard& clipboard, UrlOpener& urls) : clipboard_(&clipboard), urls_(&urls) {}

@@ -1,0 +1,196 @@
+#include "desktop/input/TouchInput.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+namespace zuvo {
+
+namespace {
+
+// A key as the screen files name it (`isTouchKey`), or empty.
+std::string keyName(SDL_Keycode key) {
+    if ((key >= SDLK_a && key <= SDLK_z) || (key >= SDLK_0 && key <= SDLK_9))
+        return std::string(1, static_cast<char>(key));
+    switch (key) {
+        case SDLK_SPACE:
+            return "space";
+        case SDLK_UP:
+            return "up";
+        case SDLK_DOWN:
+            return "down";
+        case SDLK_LEFT:
+            return "left";
+        case SDLK_RIGHT:
+            return "right";
+        default:
+            return {};
+    }
+}
+
+}  // namespace
+
+TouchInput::~TouchInput() {
+    if (captured_) SDL_SetRelativeMouseMode(SDL_FALSE);
+}
+
+void TouchInput::sync(const SceneLayout& layout) {
+    layout_ = layout;
+    if (!captured_) return;
+    const Placed* pad = shown(TouchKind::Pad, pad_);
+    const Placed* top = layout_.hit(capturedAt_);
+    if (!pad || !top || top->object != pad->object) capture(false);
+}
+
+const Placed* TouchInput::shown(TouchKind kind, const std::string& name) const {
+    for (const auto& p : layout_.items()) {
+        auto* t = p.object->widgetAs<TouchControl>();
+        if (t && t->enabled && t->control == kind && (name.empty() || t->name == name)) return &p;
+    }
+    return nullptr;
+}
+
+const TouchControl* TouchInput::boundTo(TouchKind kind, const std::string& key,
+                                        std::size_t* at) const {
+    if (key.empty()) return nullptr;
+    for (const auto& p : layout_.items()) {
+        auto* t = p.object->widgetAs<TouchControl>();
+        if (!t || !t->enabled || t->control != kind) continue;
+        for (std::size_t i = 0; i < t->keys.size(); ++i)
+            if (t->keys[i] == key) {
+                if (at) *at = i;
+                return t;
+            }
+    }
+    return nullptr;
+}
+
+void TouchInput::tilt(const Placed& stick, Vec2 p) {
+    float radius = std::max(1.0f, std::min(stick.rect.w, stick.rect.h) / 2);
+    Vec2 c{stick.rect.x + stick.rect.w / 2, stick.rect.y + stick.rect.h / 2};
+    Vec2 v{(p.x - c.x) / radius, (c.y - p.y) / radius};
+    float len = std::hypot(v.x, v.y);
+    if (len > 1) v = {v.x / len, v.y / len};
+    engine_.controls().setAxis(stick.object->widgetAs<TouchControl>()->name, v);
+}
+
+bool TouchInput::press(Vec2 p, bool mouse) {
+    const Placed* hit = layout_.hit(p);
+    auto* t = hit ? hit->object->widgetAs<TouchControl>() : nullptr;
+    if (!t || !t->enabled) return false;
+    switch (t->control) {
+        case TouchKind::Button:
+            holding_ = t->name;
+            engine_.controls().press(t->name);
+            break;
+        case TouchKind::Joystick:
+            stick_ = t->name;
+            tilt(*hit, p);
+            break;
+        case TouchKind::Pad:
+            pad_ = t->name;
+            capturedAt_ = p;
+            if (mouse) capture(true);
+            break;
+    }
+    return true;
+}
+
+bool TouchInput::move(Vec2 p, Vec2 moved) {
+    if (!stick_.empty()) {
+        if (const Placed* s = shown(TouchKind::Joystick, stick_)) tilt(*s, p);
+        return true;
+    }
+    if (!pad_.empty() && !captured_) {
+        engine_.controls().addDelta(pad_, moved);
+        return true;
+    }
+    if (holding_.empty()) return false;
+    // In swipe-in mode a thumb that slides from a button onto the pad looks around from there
+    // on, the button still held (firing while aiming).
+    const Placed* hit = layout_.hit(p);
+    auto* t = hit ? hit->object->widgetAs<TouchControl>() : nullptr;
+    if (t && t->enabled && t->control == TouchKind::Pad && engine_.controls().swipeIn(t->name))
+        pad_ = t->name;
+    return true;
+}
+
+bool TouchInput::release(Vec2) {
+    bool mine = !holding_.empty() || !stick_.empty() || (!pad_.empty() && !captured_);
+    if (!holding_.empty()) engine_.controls().release(std::exchange(holding_, {}));
+    if (!stick_.empty()) engine_.controls().setAxis(std::exchange(stick_, {}), {});
+    if (!captured_) pad_.clear();
+    return mine;
+}
+
+void TouchInput::capture(bool on) {
+    if (on == captured_) return;
+    captured_ = on;
+    SDL_SetRelativeMouseMode(on ? SDL_TRUE : SDL_FALSE);
+    if (!on) {
+        if (!mouseHeld_.empty()) engine_.controls().release(std::exchange(mouseHeld_, {}));
+        pad_.clear();
+    }
+}
+
+void TouchInput::keyAxis(const std::string& name) {
+    const Placed* stick = shown(TouchKind::Joystick, name);
+    if (!stick || !stick_.empty()) return;
+    Vec2 v{static_cast<float>(keys_[3]) - static_cast<float>(keys_[2]),
+           static_cast<float>(keys_[0]) - static_cast<float>(keys_[1])};
+    float len = std::hypot(v.x, v.y);
+    if (len > 1) v = {v.x / len, v.y / len};
+    engine_.controls().setAxis(stick->object->widgetAs<TouchControl>()->name, v);
+}
+
+bool TouchInput::handle(const SDL_Event& e, float scale) {
+    switch (e.type) {
+        case SDL_MOUSEMOTION:
+            if (!captured_) return false;
+            engine_.controls().addDelta(pad_, {e.motion.xrel / scale, e.motion.yrel / scale});
+            return true;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            bool down = e.type == SDL_MOUSEBUTTONDOWN;
+            if (!captured_) return false;
+            if (e.button.button != SDL_BUTTON_LEFT) return true;
+            if (down) {
+                if (const TouchControl* b = boundTo(TouchKind::Button, "mouse"); b && mouseHeld_.empty()) {
+                    mouseHeld_ = b->name;
+                    engine_.controls().press(mouseHeld_);
+                }
+            } else if (!mouseHeld_.empty()) {
+                engine_.controls().release(std::exchange(mouseHeld_, {}));
+            }
+            return true;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            bool down = e.type == SDL_KEYDOWN;
+            SDL_Keycode key = e.key.keysym.sym;
+            if (key == SDLK_ESCAPE && captured_) {
+                if (down) capture(false);
+                return true;
+            }
+            std::string name = keyName(key);
+            std::size_t at = 0;
+            if (const TouchControl* stick = boundTo(TouchKind::Joystick, name, &at)) {
+                keys_[at % 4] = down;
+                keyAxis(stick->name);
+                return true;
+            }
+            const TouchControl* button = boundTo(TouchKind::Button, name);
+            if (!button) return false;
+            if (e.key.repeat) return true;
+            if (down)
+                engine_.controls().press(button->name);
+            else
+                engine_.controls().release(button->name);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+}  // namespace zuvo

@@ -1,0 +1,49 @@
+#pragma once
+// The solids and particle effects of a screen, drawn with GL under a perspective camera with a
+// depth buffer, before the canvas is painted over them: a sky that fades to the horizon, shaded
+// meshes made by code (flat bands of light and a haze with distance, to match the painted
+// art), textured surfaces, and particles as soft round sprites facing the camera.
+#include <map>
+
+#include "desktop/paint/CanvasView.h"
+#include "desktop/paint/Sprites.h"
+#include "platform/engine/Engine.h"
+
+struct ImDrawList;
+
+namespace zuvo {
+
+class World3D {
+  public:
+    explicit World3D(Sprites& sprites) : sprites_(sprites) {}
+    ~World3D();
+    World3D(const World3D&) = delete;
+    World3D& operator=(const World3D&) = delete;
+
+    // Whether the screen has anything this draws (meshes or particles under a perspective
+    // camera); the canvas then leaves out its background.
+    [[nodiscard]] static bool hasWorld(const Engine& engine);
+    // Draws into the canvas's part of the drawing surface; `pixels` per window unit.
+    void draw(const Engine& engine, const CanvasView& view, float pixels, int surfaceHeight);
+
+    // What the canvas draws between these two stands in the world at `distance` in front of
+    // the camera (a label over a figure): the solids nearer than that hide it, as far as they
+    // cover it.
+    static void standAt(ImDrawList& list, float distance);
+    static void standDone(ImDrawList& list);
+
+  private:
+    struct Gpu {
+        unsigned vao = 0, vbo = 0, ibo = 0;
+        int count = 0;
+    };
+    void prepare();
+    const Gpu& shape(MeshShape s);
+
+    Sprites& sprites_;
+    unsigned meshProgram_ = 0, spriteProgram_ = 0;
+    unsigned spriteVao_ = 0, spriteVbo_ = 0;
+    std::map<MeshShape, Gpu> shapes_;
+};
+
+}  // namespace zuvo
