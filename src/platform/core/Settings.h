@@ -2,12 +2,21 @@
 // Settings of the build (service addresses, page links, advert units, time windows): the
 // compiled-in defaults with the user's override file on top.
 #include <nlohmann/json.hpp>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace zuvo {
 
 class Settings {
   public:
+    // A settings file is a page of text: anything larger is not one.
+    static constexpr std::size_t kMaxFileBytes = 1 << 20;
+    // Unknown keys named in the log one by one (each with its hint); the rest are counted.
+    static constexpr std::size_t kNamedUnknownKeys = 10;
+    // Objects and lists inside one another, the file's own object counting as one.
+    static constexpr int kMaxDepth = 64;
+
     Settings() = default;
     // Defaults from the text of a JSON object; bad defaults are a build fault and throw.
     explicit Settings(const std::string& defaultsJson);
@@ -26,6 +35,7 @@ class Settings {
 
   private:
     nlohmann::json values_ = nlohmann::json::object();
+    std::vector<std::string> known_;  // the defaults' keys, which unknown keys are hinted from
 };
 
 }  // namespace zuvo

@@ -59,6 +59,69 @@ TEST(Settings, AnUnknownKeyIsNamedWithTheNearestKnownOne) {
     EXPECT_EQ(log().lines().size(), before);
 }
 
+// Values the parser cannot hold, or that would take it too deep or too long, cost their key or
+// the file, with a line in the log, and never the start.
+TEST(Settings, ANumberTooLargeToHoldIsAKeyOfTheWrongType) {
+    Settings s(R"({"web.timeoutSeconds": 10, "window.width": 450, "pages.site": ""})");
+    s.overlay(R"({"web.timeoutSeconds": 1e400, "window.width": 500, "pages.site": -2E+999})",
+              "user.json");
+    EXPECT_EQ(s.number("web.timeoutSeconds"), 10);
+    EXPECT_EQ(s.number("window.width"), 500);
+    EXPECT_EQ(s.text("pages.site"), "");
+    const auto& lines = log().lines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2].text,
+              "setting ignored (wrong type: a number too large to hold): pages.site in user.json");
+    EXPECT_EQ(lines.back().text,
+              "setting ignored (wrong type: a number too large to hold): web.timeoutSeconds in "
+              "user.json");
+    // A text that only looks like such a number is a text.
+    s.overlay(R"({"pages.site": "1e400"})", "user.json");
+    EXPECT_EQ(s.text("pages.site"), "1e400");
+}
+
+TEST(Settings, NestingPastASaneDepthIsRefusedWithItsPlace) {
+    Settings s(R"({"window.width": 450})");
+    const std::size_t depth = 100000;
+    s.overlay("{\"window.width\": 500, \"deep\": " + std::string(depth, '[') +
+                  std::string(depth, ']') + "}",
+              "deep.json");
+    EXPECT_EQ(log().lines().back().text,
+              "settings file ignored (not valid JSON: parse error at line 1, column 94: nesting "
+              "deeper than 64 levels): deep.json");
+    EXPECT_EQ(s.number("window.width"), 450);
+    // Brackets inside a text are only text.
+    s.overlay("{\"window.width\": 500, \"deep\": \"" + std::string(depth, '{') + "\"}", "text.json");
+    EXPECT_EQ(s.number("window.width"), 500);
+}
+
+TEST(Settings, ManyUnknownKeysAreNamedOnlyAFewAtATime) {
+    Settings s(R"({"window.width": 450, "window.height": 800})");
+    std::string file = "{";
+    for (int i = 0; i < 16000; ++i) file += "\"window.widt" + std::to_string(i) + "\": 1,";
+    file += "\"window.height\": 900}";
+    const std::size_t before = log().lines().size() + log().dropped();
+    s.overlay(file, "many.json");
+    const std::size_t written = log().lines().size() + log().dropped() - before;
+    EXPECT_EQ(written, Settings::kNamedUnknownKeys + 1);
+    EXPECT_EQ(log().lines().back().text, "setting unknown: 15990 more keys in many.json");
+    EXPECT_EQ(s.number("window.height"), 900);
+    // The hints look only at the keys the app knows, not at unknown ones read before.
+    s.overlay(R"({"window.widt1x": 1})", "user.json");
+    EXPECT_EQ(log().lines().back().text,
+              "setting unknown: window.widt1x in user.json (did you mean window.width?)");
+}
+
+TEST(Settings, AFileLargerThanAnySettingsFileIsIgnored) {
+    Settings s(R"({"window.width": 450})");
+    std::string file = "{\"window.width\": 500, \"pad\": \"" +
+                       std::string(Settings::kMaxFileBytes, ' ') + "\"}";
+    s.overlay(file, "big.json");
+    EXPECT_EQ(log().lines().back().text,
+              "settings file ignored (larger than 1048576 bytes): big.json");
+    EXPECT_EQ(s.number("window.width"), 450);
+}
+
 // The keys that the README's settings table names in its first column.
 std::set<std::string> readmeSettingKeys() {
     std::ifstream in(std::string(ZUVO_SOURCE_DIR) + "/README.md");
