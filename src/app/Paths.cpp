@@ -26,9 +26,12 @@ std::string Paths::create() const {
         std::error_code ec;
         std::filesystem::create_directories(dir, ec);
         if (!ec && std::filesystem::is_directory(dir, ec)) continue;
-        if (std::filesystem::exists(dir) && !std::filesystem::is_directory(dir))
+        // A name the system refuses (too long, say) is as unusable as a folder it cannot make.
+        std::error_code statEc;
+        const auto status = std::filesystem::status(dir, statEc);
+        if (!statEc && std::filesystem::exists(status) && !std::filesystem::is_directory(status))
             return "the data folder " + dir + " is a file, not a folder";
-        return "the data folder " + dir + " cannot be made (" + ec.message() + ")";
+        return "the data folder " + dir + " cannot be made (" + (ec ? ec : statEc).message() + ")";
     }
     return {};
 }

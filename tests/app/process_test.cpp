@@ -230,17 +230,24 @@ TEST_F(ProcessTest, AScriptWithoutADataFolderLeavesTheUsersStoreAlone) {
     EXPECT_TRUE(fs::is_empty(tmp)) << "the run's own folder is removed";
 }
 
-TEST_F(ProcessTest, ADataFolderThatIsAFileStopsTheStart) {
+TEST_F(ProcessTest, ADataFolderThatCannotBeOneStopsTheStart) {
     dir_.write("file", "not a folder");
-    for (bool script : {false, true}) {
-        std::vector<std::string> args{"--data-dir", dir_.file("file")};
-        if (script) args.insert(args.end(), {"script", dir_.file("file")});
-        Child run(args, dir_.file("file.err"));
-        EXPECT_EQ(run.wait(), 1) << run.stderrText();
-        EXPECT_NE(run.stderrText().find("zuvo: the data folder " + dir_.file("file") +
-                                        " is a file, not a folder"),
-                  std::string::npos)
-            << run.stderrText();
+    const std::string longName = dir_.file(std::string(256, 'x'));
+    struct Case {
+        std::string dataDir;
+        std::string message;
+    } cases[] = {
+        {dir_.file("file"), "zuvo: the data folder " + dir_.file("file") + " is a file, not a folder"},
+        {longName, "zuvo: the data folder " + longName + " cannot be made (File name too long)"},
+    };
+    for (const auto& c : cases) {
+        for (bool script : {false, true}) {
+            std::vector<std::string> args{"--data-dir", c.dataDir};
+            if (script) args.insert(args.end(), {"script", dir_.file("file")});
+            Child run(args, dir_.file("run.err"));
+            EXPECT_EQ(run.wait(), 1) << run.stderrText();
+            EXPECT_NE(run.stderrText().find(c.message), std::string::npos) << run.stderrText();
+        }
     }
 }
 
