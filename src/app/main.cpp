@@ -60,9 +60,10 @@ std::string tableText(const std::string& key) {
 // notifications; the socket closes before the engine goes.
 std::unique_ptr<PushSocket> listenForPush(App& app, Engine& engine) {
     LocalPush& push = app.local().push;
-    return std::make_unique<PushSocket>(pushSocketPath(app.paths().data), [&](PushMessage m) {
-        engine.post([&push, m = std::move(m)] { push.deliver(m); });
-    });
+    return std::make_unique<PushSocket>(
+        pushSocketPath(app.paths().data),
+        [&engine](std::function<void()> task) { engine.post(std::move(task)); },
+        [&push](const PushMessage& m) { push.deliver(m); });
 }
 
 // The first time in a run that the store stops reaching the disk, the user is told why.
