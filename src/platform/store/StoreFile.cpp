@@ -467,12 +467,19 @@ StoreFile::Opened StoreFile::open(const std::string& path) {
     dirtySince_.reset();
 
     struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0 && errno == ENOENT) {
+    // A link whose target is gone is as missing as the file (SQLite would make an empty one
+    // at the target).
+    if (::stat(path.c_str(), &info) != 0 && errno == ENOENT) {
+        const bool link = ::lstat(path.c_str(), &info) == 0;
         // A file that was there before (deleted, or set aside by a run that could not make
         // the next one): the copy of the last clean quit is worth more than a fresh start.
         if (auto restored = readBackup()) {
+            std::error_code ec;
             log().error("preference store: file " + path +
-                        " is missing; values restored from the backup copy");
+                        (link ? " is a link to a missing file (" +
+                                    fs::read_symlink(path, ec).string() + ")"
+                              : std::string(" is missing")) +
+                        "; values restored from the backup copy");
             return startFrom(std::move(*restored), Opened::FromBackup);
         }
     }
@@ -486,6 +493,7 @@ StoreFile::Opened StoreFile::open(const std::string& path) {
         db_->device = opening.device;
         db_->inode = opening.inode;
         store_.replaceAll(std::move(opening.values));
+        startedEmpty_ = store_.snapshot().empty();
         return opening.created ? Opened::Created : Opened::Loaded;
     }
 
@@ -515,6 +523,7 @@ StoreFile::Opened StoreFile::open(const std::string& path) {
 StoreFile::Opened StoreFile::openedReadOnly(std::map<std::string, PrefValue> values) {
     if (::access(path_.c_str(), W_OK) != 0) {
         leaveFileAlone_ = true;
+        saveProblem_ = std::string("the file cannot be written (") + std::strerror(errno) + ")";
         log().error("preference store: file " + path_ + " cannot be written (" +
                     std::strerror(errno) +
                     "); it is left as it is and this run's changes are not saved");
@@ -534,6 +543,7 @@ StoreFile::Opened StoreFile::openedReadOnly(std::map<std::string, PrefValue> val
 }
 
 StoreFile::Opened StoreFile::startFrom(std::map<std::string, PrefValue> values, Opened result) {
+    startedEmpty_ = values.empty();
     store_.replaceAll(std::move(values));
     // Into a fresh file now, rather than at the first change; when that fails, the next flush
     // tries again.
@@ -638,6 +648,17 @@ bool StoreFile::writeBackup() {
     const std::string target = backupPath(path_);
     const std::string temp = target + ".tmp";
     std::error_code ec;
+    // A run that started empty did not know the values that the copy holds (it came about
+    // after the open, or the file was lost in a way the open could not tell): it never takes
+    // the copy's place. The next run, which starts from the file, writes the copy anew.
+    if (startedEmpty_) {
+        Opening existing;
+        if (!openFile(target, false, existing) && !existing.values.empty()) {
+            log().error("preference store: backup copy kept: this run started empty, and " +
+                        target + " holds " + std::to_string(existing.values.size()) + " values");
+            return true;
+        }
+    }
     fs::remove(temp, ec);  // a copy left half-written by an earlier kill
     auto fail = [&](const std::string& why) {
         log().error("preference store: backup copy " + target + " not written (" + why + ")");

@@ -7,7 +7,9 @@
 //
 // A file that cannot be read is renamed aside (never deleted) and the values come back from
 // the copy that every clean quit leaves beside it ("<file>.bak"); without a usable copy the app
-// starts from a fresh install's state. A missing file also comes back from that copy. A file
+// starts from a fresh install's state. A missing file (or a link to one that is gone) also
+// comes back from that copy, and a run that started empty never writes its copy over one that
+// holds values. A file
 // that is only busy or unreadable (locked by another program, no permission) is never written
 // over. Every such step is an error line in the log.
 #include <memory>
@@ -91,6 +93,7 @@ class StoreFile {
     bool fullWrite_ = false;
     // The file could not be read but was not proven damaged either: it is never written.
     bool leaveFileAlone_ = false;
+    bool startedEmpty_ = false;  // the run began with no values (so its backup may not be new)
     std::optional<double> dirtySince_;
     int failedFlushes_ = 0;  // in a row
     std::string saveProblem_;

@@ -167,6 +167,26 @@ TEST(AnalyticsCollector, WhatARunCouldNotSendTheNextRunSendsFirst) {
     EXPECT_FALSE(web.sent[1].body["events"][1].contains("value"));
 }
 
+// The numbers go on across runs even when a run starts with nothing waiting.
+TEST(AnalyticsCollector, NumbersGoOnAfterARunThatSentEverything) {
+    testing::TempDir folder;
+    {
+        StandInWeb web;
+        AnalyticsCollector c(options(2, 60), folder.file("queue"), web.post());
+        addEvents(c, {"a", "b"});
+        c.tick(0);
+        ASSERT_EQ(web.sent.size(), 1u);
+        web.answer(200);
+        c.tick(1);
+    }
+    StandInWeb web;
+    AnalyticsCollector c(options(1, 60), folder.file("queue"), web.post());
+    c.add({"c", std::nullopt});
+    c.tick(0);
+    ASSERT_EQ(web.sent.size(), 1u);
+    EXPECT_EQ(web.sent[0].body["events"][0]["seq"], 3);
+}
+
 // What a kill can leave: a batch cut while its events are still in the pending file (the kill
 // came between the two writes), a torn last line, and a batch file that is not the queue's.
 TEST(AnalyticsCollector, AQueueLeftByAKillNeitherDoublesNorLosesAnEvent) {

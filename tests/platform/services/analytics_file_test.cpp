@@ -55,5 +55,20 @@ TEST(AnalyticsFile, ASizeTooSmallOrNotANumberIsRaisedToTheLeast) {
     }
 }
 
+// A disk that refuses the events (here /dev/full, which is always full) costs them, but not
+// without a word: the first loss is logged, and how many were lost when the file is let go.
+TEST(AnalyticsFile, EventsLostToAFullDiskAreLoggedAndCounted) {
+    log().clearCapture();
+    {
+        LocalAnalytics analytics("/dev/full");
+        for (int i = 0; i < 5; ++i) analytics.designEvent("Click Continue", 1);
+        ASSERT_EQ(log().lines().size(), 1u);
+        EXPECT_NE(log().lines()[0].text.find("analytics file cannot be written"), std::string::npos)
+            << log().lines()[0].text;
+    }
+    ASSERT_EQ(log().lines().size(), 2u);
+    EXPECT_EQ(log().lines()[1].text, "analytics: 5 design events lost: /dev/full cannot be written");
+}
+
 }  // namespace
 }  // namespace zuvo

@@ -3,7 +3,11 @@
 // thrown away instead of set aside and recovered from the backup copy.
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <sqlite3.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -629,6 +633,89 @@ TEST_F(StoreFileTest, NoMutationOfTheFileChangesAValueSilently) {
     EXPECT_EQ(silent, 0) << loaded << " loaded, " << restored << " restored from the backup";
     std::cout << "[   INFO   ] of 400 mutated files " << loaded << " loaded unchanged, " << restored
               << " restored from the backup\n";
+}
+
+// Sets or clears the file's immutable flag (which even root cannot write past); false where the
+// file system or the user's rights do not allow it.
+bool setImmutable(const std::string& path, bool on) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// A file the run may read but not write (no write permission, or a read-only mount) is left
+// alone, and the user is told that this run's progress is not saved.
+TEST_F(StoreFileTest, AFileThatCannotBeWrittenIsAProblemToShow) {
+    playedOnAfterTheLastQuit(path_);
+    ASSERT_EQ(::chmod(path_.c_str(), 0444), 0);
+    const bool root = ::geteuid() == 0;
+    if (root && !setImmutable(path_, true)) GTEST_SKIP() << "root writes any file here";
+    PreferenceStore store;
+    StoreFile file(store);
+    EXPECT_EQ(file.open(path_), Opened::InUse);
+    EXPECT_EQ(store.getInt("gold"), 1234);
+    EXPECT_NE(file.saveProblem(), "");
+    store.setInt("gold", 1300);
+    EXPECT_FALSE(file.flush());
+    EXPECT_NE(file.saveProblem(), "");
+    if (root) setImmutable(path_, false);
+    ::chmod(path_.c_str(), 0644);
+    EXPECT_EQ(reread()["gold"], PrefValue(1234));
+}
+
+// A link in place of the file whose target is gone is a missing file: the backup copy comes
+// back, and the clean quit does not write an empty store over it.
+TEST_F(StoreFileTest, ALinkToAMissingFileIsAMissingFile) {
+    std::map<std::string, PrefValue> quit;
+    for (int i = 0; i < 20; ++i) quit["row" + std::to_string(i)] = i;
+    quitWith(path_, quit);
+    fs::remove(path_);
+    fs::create_symlink(dir_.path() + "/elsewhere/prefs.db", path_);
+    {
+        PreferenceStore store;
+        StoreFile file(store);
+        EXPECT_EQ(file.open(path_), Opened::FromBackup);
+        EXPECT_EQ(store.snapshot(), quit);
+        EXPECT_TRUE(anyLineHas(errorLines(), "is a link to a missing file"));
+        file.closeClean();
+    }
+    PreferenceStore backup;
+    StoreFile copy(backup);
+    fs::remove(path_);
+    fs::copy_file(StoreFile::backupPath(path_), dir_.path() + "/copy.db");
+    EXPECT_EQ(copy.open(dir_.path() + "/copy.db"), Opened::Loaded);
+    EXPECT_EQ(backup.snapshot(), quit);
+}
+
+// However a run came to start empty, its quit never writes over a backup copy that holds
+// values.
+TEST_F(StoreFileTest, ARunThatStartedEmptyKeepsABackupThatIsNot) {
+    quitWith(dir_.path() + "/old.db", {{"gold", 300}});
+    PreferenceStore store;
+    StoreFile file(store);
+    ASSERT_EQ(file.open(path_), Opened::Created);
+    fs::copy_file(StoreFile::backupPath(dir_.path() + "/old.db"), StoreFile::backupPath(path_));
+    store.setText("name", "Ece");
+    EXPECT_TRUE(file.closeClean());
+    EXPECT_TRUE(anyLineHas(errorLines(), "backup copy kept"));
+    fs::remove(path_);
+    EXPECT_EQ(reread(Opened::FromBackup), (std::map<std::string, PrefValue>{{"gold", 300}}));
+
+    // With no copy to keep, a store that started empty is backed up as usual.
+    fs::remove(StoreFile::backupPath(path_));
+    fs::remove(path_);
+    PreferenceStore played;
+    StoreFile second(played);
+    ASSERT_EQ(second.open(path_), Opened::Created);
+    played.setInt("gold", 5);
+    EXPECT_TRUE(second.closeClean());
+    fs::remove(path_);
+    EXPECT_EQ(reread(Opened::FromBackup), (std::map<std::string, PrefValue>{{"gold", 5}}));
 }
 
 TEST_F(StoreFileTest, AFileThatSqliteWouldOnlyReadHasItsValuesWrittenAnew) {
