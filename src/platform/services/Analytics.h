@@ -37,6 +37,10 @@ class LocalAnalytics : public Analytics {
     static constexpr std::uintmax_t kLeastMaxBytes = 1024;
 
     explicit LocalAnalytics(std::string filePath = {}) : path_(std::move(filePath)) {}
+    // Says how many events the file lost, if it lost some since it last took one.
+    ~LocalAnalytics() override;
+    LocalAnalytics(const LocalAnalytics&) = delete;
+    LocalAnalytics& operator=(const LocalAnalytics&) = delete;
     // A size below the least is raised to it, with a log line.
     void setMaxBytes(double bytes);
     // Makes sure the file can be appended to, and says once when it cannot.
@@ -55,6 +59,7 @@ class LocalAnalytics : public Analytics {
     std::vector<DesignEvent> sent_;
     AnalyticsSink* sink_ = nullptr;
     bool failedOnce_ = false;
+    std::size_t lost_ = 0;  // events not written since the file last took one
 };
 
 }  // namespace zuvo

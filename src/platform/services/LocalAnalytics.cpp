@@ -51,12 +51,27 @@ void LocalAnalytics::designEvent(const std::string& name, std::optional<float> v
     rollOverFor(text.size());
     std::ofstream out(path_, std::ios::app);
     out << text;
-    if (out) *bytes_ += text.size();
-    // The service is fire-and-forget: a file that cannot be written is reported once.
-    if (!out && !failedOnce_) {
-        failedOnce_ = true;
-        log().error("analytics file cannot be written: " + path_);
+    out.close();  // a full disk shows only when the buffer goes out
+    if (!out.fail()) {
+        *bytes_ += text.size();
+        if (lost_ > 0)
+            log().error("analytics file written again: " + std::to_string(lost_) +
+                        " design events were lost: " + path_);
+        lost_ = 0;
+        return;
     }
+    // The service is fire-and-forget: the first loss is reported, and the count when the file
+    // takes events again or is let go.
+    if (lost_++ == 0 && !failedOnce_) {
+        failedOnce_ = true;
+        log().error("analytics file cannot be written: " + path_ + " (events are lost until it can)");
+    }
+}
+
+LocalAnalytics::~LocalAnalytics() {
+    if (lost_ > 0)
+        log().error("analytics: " + std::to_string(lost_) + " design events lost: " + path_ +
+                    " cannot be written");
 }
 
 }  // namespace zuvo
