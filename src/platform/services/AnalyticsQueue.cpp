@@ -1,6 +1,7 @@
 #include "platform/services/AnalyticsQueue.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -22,6 +23,9 @@ namespace {
 constexpr const char* kPendingFile = "pending.jsonl";
 constexpr const char* kBatchPrefix = "batch-";
 constexpr const char* kBatchSuffix = ".json";
+// The number of the last event cut into a batch: the numbers go on from it once every batch
+// has been taken and nothing waits.
+constexpr const char* kLastSeqFile = "last-seq";
 
 std::string utcNow() {
     std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -84,7 +88,22 @@ void AnalyticsQueue::load() {
     }
     std::sort(batchFiles.begin(), batchFiles.end());
     for (const auto& path : batchFiles) loadBatch(path);
+    loadLastSeq();
     loadPending();
+}
+
+void AnalyticsQueue::loadLastSeq() {
+    const std::string path = folder_ + "/" + kLastSeqFile;
+    auto text = readWhole(path);
+    if (!text) return;
+    std::int64_t last = 0;
+    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), last);
+    if (error != std::errc{} || last < 0 || (end != text->data() + text->size() && *end != '\n')) {
+        log().error("analytics queue: " + path + " cannot be read; numbers go on from the queue's");
+        return;
+    }
+    lastBatchedSeq_ = std::max(lastBatchedSeq_, last);
+    lastSeq_ = std::max(lastSeq_, last);
 }
 
 void AnalyticsQueue::loadBatch(const std::string& path) {
@@ -179,6 +198,8 @@ std::optional<QueuedBatch> AnalyticsQueue::cut(std::size_t most) {
     pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(n));
     if (writeFileWhole(batch.path, batch.body)) {
         writePending();
+        if (!writeFileWhole(folder_ + "/" + kLastSeqFile, std::to_string(lastBatchedSeq_) + "\n"))
+            reportWriteFailure(std::string(kLastSeqFile) + " cannot be written");
     } else {
         // The events stay in the pending file, to be cut again by the next run.
         reportWriteFailure("a batch cannot be written");

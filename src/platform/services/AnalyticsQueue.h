@@ -4,7 +4,8 @@
 // cut once, with its id, and sent as it was cut however often it is tried, so that a collector
 // that got it before a lost answer can drop the repeat by its id. A run that is killed loses
 // at most the last events not yet written; a kill while a batch is cut neither loses nor
-// doubles an event (the numbers of the events tell which of them a batch already holds).
+// doubles an event (the numbers of the events tell which of them a batch already holds). The
+// numbers go on across runs, also after a run that left nothing waiting.
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -45,6 +46,7 @@ class AnalyticsQueue {
   private:
     void load();
     void loadBatch(const std::string& path);
+    void loadLastSeq();
     void loadPending();
     bool writePending();
     void reportWriteFailure(const std::string& what);
