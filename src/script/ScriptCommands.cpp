@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <ostream>
 #include <string_view>
 
@@ -34,9 +36,26 @@ double number(const std::string& s) {
 long integer(const std::string& s) {
     long v = 0;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec == std::errc::result_out_of_range) throw ScriptSyntax("a whole number too large: " + s);
     if (ec != std::errc() || p != s.data() + s.size())
         throw ScriptSyntax("not a whole number: " + s);
     return v;
+}
+
+// Numbers for the store's 32-bit values and for counts, indexes and positions: one that does
+// not fit is refused, never wrapped or rounded to infinity.
+std::int32_t integer32(const std::string& s) {
+    const long v = integer(s);
+    if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
+        throw ScriptSyntax("not a whole number from -2147483648 to 2147483647: " + s);
+    return static_cast<std::int32_t>(v);
+}
+
+float number32(const std::string& s) {
+    const double v = number(s);
+    if (std::abs(v) > std::numeric_limits<float>::max())
+        throw ScriptSyntax("not a number a float can hold: " + s);
+    return static_cast<float>(v);
 }
 
 bool boolean(const std::string& s, const char* yes, const char* no) {
@@ -71,9 +90,9 @@ std::string listed(const std::vector<std::string>& names, const char* last) {
 std::string setPref(ScriptState& s, const ScriptWords& w) {
     PreferenceStore& store = s.harness.store();
     if (w[2] == "int")
-        store.setInt(w[1], static_cast<std::int32_t>(integer(w[3])));
+        store.setInt(w[1], integer32(w[3]));
     else if (w[2] == "float")
-        store.setFloat(w[1], static_cast<float>(number(w[3])));
+        store.setFloat(w[1], number32(w[3]));
     else if (w[2] == "text")
         store.setText(w[1], w[3]);
     else
@@ -300,13 +319,13 @@ const std::vector<ScriptCommand>& table() {
          [](ScriptState& s, W w) { return s.harness.click(w[1]); }},
         {"select", 2, 2, "select TARGET INDEX", Group::Actions,
          [](ScriptState& s, W w) {
-             return s.harness.select(w[1], static_cast<int>(integer(w[2])));
+             return s.harness.select(w[1], integer32(w[2]));
          }},
         {"toggle", 2, 2, "toggle TARGET on|off", Group::Actions,
          [](ScriptState& s, W w) { return s.harness.toggle(w[1], boolean(w[2], "on", "off")); }},
         {"slide", 2, 2, "slide TARGET VALUE", Group::Actions,
          [](ScriptState& s, W w) {
-             return s.harness.slide(w[1], static_cast<float>(number(w[2])));
+             return s.harness.slide(w[1], number32(w[2]));
          }},
         {"back", 0, 0, "back", Group::Actions,
          [](ScriptState& s, W) {
@@ -325,12 +344,12 @@ const std::vector<ScriptCommand>& table() {
         {"stick", 3, 3, "stick CONTROL X Y", Group::Actions,
          [](ScriptState& s, W w) {
              return s.harness.stick(
-                 w[1], {static_cast<float>(number(w[2])), static_cast<float>(number(w[3]))});
+                 w[1], {number32(w[2]), number32(w[3])});
          }},
         {"look", 3, 3, "look CONTROL DX DY", Group::Actions,
          [](ScriptState& s, W w) {
              return s.harness.look(
-                 w[1], {static_cast<float>(number(w[2])), static_cast<float>(number(w[3]))});
+                 w[1], {number32(w[2]), number32(w[3])});
          }},
         {"network", 1, 1, "network none|carrier|local|system", Group::Actions, network},
         {"call", 1, 1, "call Component.operation", Group::Actions,

@@ -135,11 +135,24 @@ TEST_F(Script, UnmetExpectationsAndBadScriptsNameTheLine) {
         {"start\nframes 1\nscroll Canvas/Lang 3", 1,
          "line 3: scroll needs a window (zuvo script --window)"},
         {"scroll Canvas/Lang far", 2, "line 1: not a whole number: far"},
+        {"pref x int 99999999999", 2,
+         "line 1: not a whole number from -2147483648 to 2147483647: 99999999999"},
+        {"pref x int -2147483649", 2, "line 1: not a whole number from -2147483648 to"},
+        {"pref x float 1e39", 2, "line 1: not a number a float can hold: 1e39"},
+        {"select Canvas/Lang 4294967296", 2, "line 1: not a whole number from -2147483648 to"},
+        {"slide Canvas/Volume -1e300", 2, "line 1: not a number a float can hold: -1e300"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(run(c.script), c.code) << c.script;
         EXPECT_NE(err.str().find(c.message), std::string::npos) << c.script << "\n" << err.str();
     }
+}
+
+TEST_F(Script, NumbersAtTheEndsOfTheirRangeAreTaken) {
+    EXPECT_EQ(run("pref a int 2147483647\npref b int -2147483648\npref c float 3.4e38\n"
+                  "expect-pref a 2147483647\nexpect-pref b -2147483648"),
+              0)
+        << err.str();
 }
 
 TEST_F(Script, AfterAQuitOnlyExpectationsAndDumpsFollow) {
