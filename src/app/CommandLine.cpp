@@ -2,6 +2,7 @@
 
 #include "script/ScriptCommands.h"
 #include "shell/Version.h"
+#include "timeserver/TimeServer.h"
 
 namespace zuvo {
 
@@ -36,8 +37,12 @@ CommandLine::CommandLine()
         ->check(CLI::Range(0, 65535));
     timeserver->add_option("--fixed", timeFixed, "Report this moment, which stands still")
         ->type_name("\"YYYY-MM-DD HH:MM:SS\"");
-    timeserver->add_option("--offset", timeOffset, "Add SECONDS to the reported time")
-        ->type_name("SECONDS");
+    timeserver
+        ->add_option("--offset", timeOffset,
+                     "Add SECONDS to the reported time (at most a hundred years either way)")
+        ->type_name("SECONDS")
+        ->check(CLI::Range(-TimeServerOptions::kMostOffsetSeconds,
+                           TimeServerOptions::kMostOffsetSeconds));
     timeserver->footer("Paths: /time (date/time), /datetime (JSON), /probe");
 }
 

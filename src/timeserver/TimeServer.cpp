@@ -1,5 +1,7 @@
 #include "timeserver/TimeServer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "names/SettingNames.h"
@@ -10,6 +12,12 @@
 namespace zuvo {
 
 namespace {
+
+std::string numberText(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
 
 std::tm toTm(const LocalMoment& m) {
     std::tm t{};
@@ -180,7 +188,13 @@ std::unique_ptr<TimeServer> BuiltInTimeServer::startNow() {
             log().error("timeserver.fixed is not a time (YYYY-MM-DD HH:MM:SS): " + fixed +
                         "; the built-in time server keeps the machine's clock");
     }
-    options.offsetSeconds = static_cast<long long>(settings_.number("timeserver.offsetSeconds"));
+    const double offset = settings_.number("timeserver.offsetSeconds");
+    const auto most = static_cast<double>(TimeServerOptions::kMostOffsetSeconds);
+    if (!(std::abs(offset) <= most))
+        log().error("timeserver.offsetSeconds is beyond a hundred years either way: " +
+                    numberText(offset) + "; the built-in time server uses " +
+                    (offset < 0 ? "-" : "") + std::to_string(TimeServerOptions::kMostOffsetSeconds));
+    options.offsetSeconds = static_cast<long long>(std::clamp(offset, -most, most));
     auto server = start_(options, startError_);
     if (!server)
         log().error("The built-in time server did not start: " + startError_ +

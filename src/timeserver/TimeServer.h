@@ -31,10 +31,13 @@ struct LocalMoment {
 [[nodiscard]] std::string dateJson(const LocalMoment& m);  // {"datetime":"2026-12-24T10:00:00...
 
 struct TimeServerOptions {
+    // The largest offset either way: a hundred years of 365.25 days.
+    static constexpr long long kMostOffsetSeconds = 3'155'760'000;
+
     int port = 0;  // 0: a free port
     // A moment that stands still; the machine's local time when not set.
     std::optional<LocalMoment> fixed;
-    long long offsetSeconds = 0;  // added to what is reported
+    long long offsetSeconds = 0;  // added to what is reported, within kMostOffsetSeconds
 };
 
 class TimeServer {

@@ -266,7 +266,10 @@ TEST_F(ProcessTest, UsageErrorsExitTwoAndHelpListsTheExitStatus) {
         int code;
     } cases[] = {{{"--no-such-option"}, 2}, {{"script"}, 2},
                  {{"--data-dir"}, 2},       {{"script", dir_.path(), "--data-dir", dir_.path()}, 2},
-                 {{"--help"}, 0},           {{"--version"}, 0}};
+                 {{"--help"}, 0},           {{"--version"}, 0},
+                 // Beyond a hundred years either way the served date would be impossible.
+                 {{"timeserver", "--offset", "9223372036854775807"}, 2},
+                 {{"timeserver", "--offset", "-3155760001"}, 2}};
     for (const auto& c : cases) {
         Child run(c.args, dir_.file("usage.err"));
         EXPECT_EQ(run.wait(), c.code) << c.args[0] << "\n" << run.stderrText();

@@ -33,6 +33,30 @@ TEST(TimeServer, AnOffsetCrossesDaysAndYears) {
     EXPECT_EQ(timeText(shifted(m, -86400)), "2026-12-30/23:59:50");
 }
 
+// An offset the clock cannot take is held to a hundred years either way, with a log line.
+TEST(TimeServer, TheBuiltInOnesOffsetIsHeldToAHundredYears) {
+    struct Case {
+        double offset;
+        const char* date;
+    } cases[] = {{1e308, "2126-12-25/"}, {-1e308, "1926-12-24/"}, {-3155760001.0, "1926-12-24/"}};
+    for (const auto& c : cases) {
+        Settings settings;
+        settings.set("timeserver.fixed", "2026-12-24 08:30:00");
+        settings.set("timeserver.offsetSeconds", c.offset);
+        BuiltInTimeServer builtIn(settings);
+        log().clearCapture();
+        (void)builtIn.resolve("http://{timeserver}/time");
+        ASSERT_TRUE(builtIn.running());
+        EXPECT_TRUE(timeText(builtIn.running()->now()).starts_with(c.date))
+            << c.offset << ": " << timeText(builtIn.running()->now());
+        ASSERT_FALSE(log().lines().empty());
+        EXPECT_NE(log().lines().front().text.find(
+                      "timeserver.offsetSeconds is beyond a hundred years"),
+                  std::string::npos)
+            << log().lines().front().text;
+    }
+}
+
 // Both forms the app reads, and the probe, through the app's own web client.
 TEST(TimeServer, AnswersBothFormsOnTheLoopback) {
     TimeServerOptions options;
