@@ -68,5 +68,47 @@ TEST(Log, KeepsEveryLineWrittenFromSeveralThreadsAtOnce) {
     EXPECT_EQ(fileLines, seen.size());
 }
 
+// A long run (an offline menu logs its retries every second) never grows the file past its
+// size: it steps aside while the run goes on, as at a start.
+TEST(Log, AFileGrowingPastItsSizeStepsAsideDuringTheRun) {
+    testing::TempDir dir;
+    const std::string path = dir.file("zuvo.log");
+    Log log;
+    log.setEcho(false);
+    log.openFile(path);
+    const std::string line(99, 'r');
+    const std::size_t lines = 3 * Log::kRotateBytes / (line.size() + 1);
+    for (std::size_t i = 0; i < lines; ++i) log.line(line);
+    log.line("last");
+    log.openFile("");
+    EXPECT_LE(std::filesystem::file_size(path), Log::kRotateBytes);
+    EXPECT_LE(std::filesystem::file_size(path + ".1"), Log::kRotateBytes);
+    std::ifstream in(path);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(text.ends_with("\nlast\n"));
+}
+
+// Outside text (a push message's sender, a time service's answer) cannot forge a line: control
+// characters and line breaks are written as escapes.
+TEST(Log, ControlCharactersAreEscapedSoThatOneLineStaysOne) {
+    testing::TempDir dir;
+    const std::string path = dir.file("zuvo.log");
+    Log log;
+    log.setEcho(false);
+    log.openFile(path);
+    log.line("Bildirim geldi: Ada\n[error] preference store: forged\r\x1b[2J\ttab\x7f");
+    log.openFile("");
+    EXPECT_EQ(log.lines().back().text,
+              "Bildirim geldi: Ada\\n[error] preference store: forged\\r\\x1b[2J\\ttab\\x7f");
+    std::ifstream in(path);
+    std::vector<std::string> fileLines;
+    for (std::string l; std::getline(in, l);) fileLines.push_back(l);
+    ASSERT_EQ(fileLines.size(), 1u);
+    EXPECT_EQ(fileLines[0], log.lines().back().text);
+    // Text in other scripts is not control text.
+    log.line("Yıldızlar — ☆");
+    EXPECT_EQ(log.lines().back().text, "Yıldızlar — ☆");
+}
+
 }  // namespace
 }  // namespace zuvo
