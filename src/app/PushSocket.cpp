@@ -44,12 +44,15 @@ bool fillAddress(const std::string& path, sockaddr_un& address) {
 std::string notTheUsersAlone(const std::string& path, mode_t type, const char* what) {
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0) return "absent";
-    if ((st.st_mode & S_IFMT) != type) return std::string("the ") + what + " " + path + " is not a " + what;
-    if (st.st_uid != ::getuid()) return std::string("the ") + what + " " + path + " does not belong to this user";
+    if ((st.st_mode & S_IFMT) != type)
+        return std::string("the ") + what + " " + path + " is not a " + what;
+    if (st.st_uid != ::getuid())
+        return std::string("the ") + what + " " + path + " does not belong to this user";
     if ((st.st_mode & 0077) != 0) {
         char mode[8];
         std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(st.st_mode & 07777));
-        return std::string("the ") + what + " " + path + " is open to other users (mode " + mode + ")";
+        return std::string("the ") + what + " " + path + " is open to other users (mode " + mode +
+               ")";
     }
     return {};
 }
@@ -239,9 +242,9 @@ std::string sendPush(const std::string& path, const PushMessage& message,
     }
     std::string text = nlohmann::json{{"sender", message.sender}, {"text", message.text}}.dump(
         -1, ' ', false, nlohmann::json::error_handler_t::replace);
-    bool sent = ::send(fd, text.data(), text.size(), MSG_NOSIGNAL) ==
-                    static_cast<ssize_t>(text.size()) &&
-                ::shutdown(fd, SHUT_WR) == 0;
+    bool sent =
+        ::send(fd, text.data(), text.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(text.size()) &&
+        ::shutdown(fd, SHUT_WR) == 0;
     char reply[8] = {};
     ssize_t n = sent ? ::read(fd, reply, sizeof reply - 1) : -1;
     const bool slow = n < 0 && errno == EAGAIN;
@@ -249,7 +252,8 @@ std::string sendPush(const std::string& path, const PushMessage& message,
     const std::string answer = n > 0 ? std::string(reply, static_cast<std::size_t>(n)) : "";
     if (answer == "ok\n") return {};
     if (slow) return "the running zuvo at " + path + " did not answer";
-    if (answer == "busy\n") return "the running zuvo did not take the message in time (see its log)";
+    if (answer == "busy\n")
+        return "the running zuvo did not take the message in time (see its log)";
     return "the running zuvo refused the message (see its log)";
 }
 

@@ -46,7 +46,8 @@ long integer(const std::string& s) {
 // not fit is refused, never wrapped or rounded to infinity.
 std::int32_t integer32(const std::string& s) {
     const long v = integer(s);
-    if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
+    if (v < std::numeric_limits<std::int32_t>::min() ||
+        v > std::numeric_limits<std::int32_t>::max())
         throw ScriptSyntax("not a whole number from -2147483648 to 2147483647: " + s);
     return static_cast<std::int32_t>(v);
 }
@@ -318,15 +319,11 @@ const std::vector<ScriptCommand>& table() {
         {"click", 1, 1, "click TARGET", Group::Actions,
          [](ScriptState& s, W w) { return s.harness.click(w[1]); }},
         {"select", 2, 2, "select TARGET INDEX", Group::Actions,
-         [](ScriptState& s, W w) {
-             return s.harness.select(w[1], integer32(w[2]));
-         }},
+         [](ScriptState& s, W w) { return s.harness.select(w[1], integer32(w[2])); }},
         {"toggle", 2, 2, "toggle TARGET on|off", Group::Actions,
          [](ScriptState& s, W w) { return s.harness.toggle(w[1], boolean(w[2], "on", "off")); }},
         {"slide", 2, 2, "slide TARGET VALUE", Group::Actions,
-         [](ScriptState& s, W w) {
-             return s.harness.slide(w[1], number32(w[2]));
-         }},
+         [](ScriptState& s, W w) { return s.harness.slide(w[1], number32(w[2])); }},
         {"back", 0, 0, "back", Group::Actions,
          [](ScriptState& s, W) {
              s.harness.back();
@@ -343,13 +340,11 @@ const std::vector<ScriptCommand>& table() {
          [](ScriptState& s, W w) { return s.harness.release(w[1]); }},
         {"stick", 3, 3, "stick CONTROL X Y", Group::Actions,
          [](ScriptState& s, W w) {
-             return s.harness.stick(
-                 w[1], {number32(w[2]), number32(w[3])});
+             return s.harness.stick(w[1], {number32(w[2]), number32(w[3])});
          }},
         {"look", 3, 3, "look CONTROL DX DY", Group::Actions,
          [](ScriptState& s, W w) {
-             return s.harness.look(
-                 w[1], {number32(w[2]), number32(w[3])});
+             return s.harness.look(w[1], {number32(w[2]), number32(w[3])});
          }},
         {"network", 1, 1, "network none|carrier|local|system", Group::Actions, network},
         {"call", 1, 1, "call Component.operation", Group::Actions,

@@ -191,9 +191,10 @@ std::unique_ptr<TimeServer> BuiltInTimeServer::startNow() {
     const double offset = settings_.number("timeserver.offsetSeconds");
     const auto most = static_cast<double>(TimeServerOptions::kMostOffsetSeconds);
     if (!(std::abs(offset) <= most))
-        log().error("timeserver.offsetSeconds is beyond a hundred years either way: " +
-                    numberText(offset) + "; the built-in time server uses " +
-                    (offset < 0 ? "-" : "") + std::to_string(TimeServerOptions::kMostOffsetSeconds));
+        log().error(
+            "timeserver.offsetSeconds is beyond a hundred years either way: " + numberText(offset) +
+            "; the built-in time server uses " + (offset < 0 ? "-" : "") +
+            std::to_string(TimeServerOptions::kMostOffsetSeconds));
     options.offsetSeconds = static_cast<long long>(std::clamp(offset, -most, most));
     auto server = start_(options, startError_);
     if (!server)

@@ -237,7 +237,8 @@ TEST_F(ProcessTest, ADataFolderThatCannotBeOneStopsTheStart) {
         std::string dataDir;
         std::string message;
     } cases[] = {
-        {dir_.file("file"), "zuvo: the data folder " + dir_.file("file") + " is a file, not a folder"},
+        {dir_.file("file"),
+         "zuvo: the data folder " + dir_.file("file") + " is a file, not a folder"},
         {longName, "zuvo: the data folder " + longName + " cannot be made (File name too long)"},
     };
     for (const auto& c : cases) {
@@ -264,9 +265,12 @@ TEST_F(ProcessTest, UsageErrorsExitTwoAndHelpListsTheExitStatus) {
     struct Case {
         std::vector<std::string> args;
         int code;
-    } cases[] = {{{"--no-such-option"}, 2}, {{"script"}, 2},
-                 {{"--data-dir"}, 2},       {{"script", dir_.path(), "--data-dir", dir_.path()}, 2},
-                 {{"--help"}, 0},           {{"--version"}, 0},
+    } cases[] = {{{"--no-such-option"}, 2},
+                 {{"script"}, 2},
+                 {{"--data-dir"}, 2},
+                 {{"script", dir_.path(), "--data-dir", dir_.path()}, 2},
+                 {{"--help"}, 0},
+                 {{"--version"}, 0},
                  // Beyond a hundred years either way the served date would be impossible.
                  {{"timeserver", "--offset", "9223372036854775807"}, 2},
                  {{"timeserver", "--offset", "-3155760001"}, 2}};

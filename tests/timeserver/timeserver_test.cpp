@@ -50,9 +50,9 @@ TEST(TimeServer, TheBuiltInOnesOffsetIsHeldToAHundredYears) {
         EXPECT_TRUE(timeText(builtIn.running()->now()).starts_with(c.date))
             << c.offset << ": " << timeText(builtIn.running()->now());
         ASSERT_FALSE(log().lines().empty());
-        EXPECT_NE(log().lines().front().text.find(
-                      "timeserver.offsetSeconds is beyond a hundred years"),
-                  std::string::npos)
+        EXPECT_NE(
+            log().lines().front().text.find("timeserver.offsetSeconds is beyond a hundred years"),
+            std::string::npos)
             << log().lines().front().text;
     }
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Settings of the build (service addresses, page links, advert units, time windows): the
 // compiled-in defaults with the user's override file on top.
-#include <nlohmann/json.hpp>
 #include <cstddef>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 

@@ -64,7 +64,8 @@ void LocalAnalytics::designEvent(const std::string& name, std::optional<float> v
     // takes events again or is let go.
     if (lost_++ == 0 && !failedOnce_) {
         failedOnce_ = true;
-        log().error("analytics file cannot be written: " + path_ + " (events are lost until it can)");
+        log().error("analytics file cannot be written: " + path_ +
+                    " (events are lost until it can)");
     }
 }
 

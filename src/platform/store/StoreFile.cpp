@@ -475,11 +475,11 @@ StoreFile::Opened StoreFile::open(const std::string& path) {
         // the next one): the copy of the last clean quit is worth more than a fresh start.
         if (auto restored = readBackup()) {
             std::error_code ec;
-            log().error("preference store: file " + path +
-                        (link ? " is a link to a missing file (" +
-                                    fs::read_symlink(path, ec).string() + ")"
-                              : std::string(" is missing")) +
-                        "; values restored from the backup copy");
+            log().error(
+                "preference store: file " + path +
+                (link ? " is a link to a missing file (" + fs::read_symlink(path, ec).string() + ")"
+                      : std::string(" is missing")) +
+                "; values restored from the backup copy");
             return startFrom(std::move(*restored), Opened::FromBackup);
         }
     }

@@ -97,7 +97,8 @@ class Impostor {
         sockaddr_un a{};
         a.sun_family = AF_UNIX;
         std::strcpy(a.sun_path, path.c_str());
-        bound_ = ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && ::listen(fd_, 4) == 0;
+        bound_ =
+            ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && ::listen(fd_, 4) == 0;
         thread_ = std::thread([this] {
             int client = ::accept(fd_, nullptr, nullptr);
             if (client < 0) return;
@@ -221,8 +222,9 @@ TEST(PushSocket, EveryWaitIsBounded) {
     ASSERT_EQ(::chmod(silent.c_str(), 0600), 0);
     ASSERT_EQ(::chmod(folder.path().c_str(), 0700), 0);
     ASSERT_EQ(::listen(fd, 4), 0);
-    EXPECT_NE(sendPush(silent, {"Ada", "anyone?"}, std::chrono::milliseconds(300)).find("did not answer"),
-              std::string::npos);
+    EXPECT_NE(
+        sendPush(silent, {"Ada", "anyone?"}, std::chrono::milliseconds(300)).find("did not answer"),
+        std::string::npos);
     ::close(fd);
 }
 

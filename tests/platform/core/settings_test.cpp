@@ -91,7 +91,8 @@ TEST(Settings, NestingPastASaneDepthIsRefusedWithItsPlace) {
               "deeper than 64 levels): deep.json");
     EXPECT_EQ(s.number("window.width"), 450);
     // Brackets inside a text are only text.
-    s.overlay("{\"window.width\": 500, \"deep\": \"" + std::string(depth, '{') + "\"}", "text.json");
+    s.overlay("{\"window.width\": 500, \"deep\": \"" + std::string(depth, '{') + "\"}",
+              "text.json");
     EXPECT_EQ(s.number("window.width"), 500);
 }
 
@@ -114,8 +115,8 @@ TEST(Settings, ManyUnknownKeysAreNamedOnlyAFewAtATime) {
 
 TEST(Settings, AFileLargerThanAnySettingsFileIsIgnored) {
     Settings s(R"({"window.width": 450})");
-    std::string file = "{\"window.width\": 500, \"pad\": \"" +
-                       std::string(Settings::kMaxFileBytes, ' ') + "\"}";
+    std::string file =
+        "{\"window.width\": 500, \"pad\": \"" + std::string(Settings::kMaxFileBytes, ' ') + "\"}";
     s.overlay(file, "big.json");
     EXPECT_EQ(log().lines().back().text,
               "settings file ignored (larger than 1048576 bytes): big.json");

@@ -67,7 +67,8 @@ TEST(AnalyticsFile, EventsLostToAFullDiskAreLoggedAndCounted) {
             << log().lines()[0].text;
     }
     ASSERT_EQ(log().lines().size(), 2u);
-    EXPECT_EQ(log().lines()[1].text, "analytics: 5 design events lost: /dev/full cannot be written");
+    EXPECT_EQ(log().lines()[1].text,
+              "analytics: 5 design events lost: /dev/full cannot be written");
 }
 
 }  // namespace

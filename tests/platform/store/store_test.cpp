@@ -2,8 +2,8 @@
 // types, a flush wrote too much or too little, a kill tore the file, or a damaged file were
 // thrown away instead of set aside and recovered from the backup copy.
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <linux/fs.h>
 #include <sqlite3.h>
 #include <sys/ioctl.h>
