@@ -20,11 +20,13 @@ class Settings {
     Settings() = default;
     // Defaults from the text of a JSON object; bad defaults are a build fault and throw.
     explicit Settings(const std::string& defaultsJson);
-    // Lays the values of a file over what is there. A file that is not a JSON object is ignored
-    // with an error log line (with the parser's message and place); keys with a value of the
-    // wrong type are ignored one by one. A user's file (not `defaults`) that names a key the
-    // app does not know gets an error line naming the nearest known key, since it is most
-    // likely a typing slip; its value is kept all the same.
+    // Lays the values of a file over what is there. A file that is not a JSON object, is
+    // nested deeper than kMaxDepth or is larger than kMaxFileBytes is ignored with an error log
+    // line (with the parser's message and place); keys with a value of the wrong type, a
+    // number too large to hold among them, are ignored one by one. A user's file (not
+    // `defaults`) that names a key the app does not know gets an error line naming the nearest
+    // key of the defaults, since it is most likely a typing slip (the first kNamedUnknownKeys
+    // such keys; the rest are counted); its value is kept all the same.
     void overlay(const std::string& json, const std::string& origin, bool defaults = false);
 
     [[nodiscard]] std::string text(const std::string& key, const std::string& fallback = {}) const;
