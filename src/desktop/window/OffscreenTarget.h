@@ -6,8 +6,8 @@ namespace zuvo {
 
 class OffscreenTarget {
   public:
-    // Leaves the new framebuffer bound; `depth` adds a depth buffer (for a 3D view).
-    OffscreenTarget(int width, int height, bool depth = false);
+    // Leaves the new framebuffer bound.
+    OffscreenTarget(int width, int height);
     ~OffscreenTarget();
     OffscreenTarget(const OffscreenTarget&) = delete;
     OffscreenTarget& operator=(const OffscreenTarget&) = delete;
@@ -19,7 +19,7 @@ class OffscreenTarget {
     [[nodiscard]] int height() const { return height_; }
 
   private:
-    unsigned texture_ = 0, framebuffer_ = 0, depth_ = 0;
+    unsigned texture_ = 0, framebuffer_ = 0;
     int width_ = 0, height_ = 0;
     bool complete_ = false;
 };

@@ -130,8 +130,7 @@ void Window::beginFrame(float seconds) {
 bool Window::keepFrames(int width, int height) {
     if (frames_ && width == frames_->width() && height == frames_->height()) return true;
     releaseFrames();
-    // The 3D view needs its depth in the kept frames too.
-    frames_ = std::make_unique<OffscreenTarget>(width, height, true);
+    frames_ = std::make_unique<OffscreenTarget>(width, height);
     if (!frames_->complete()) {
         releaseFrames();
         cannotKeepFrames_ = true;
@@ -159,7 +158,9 @@ bool Window::endFrame(Color clear, const std::optional<Rect>& region,
     int fw = 0, fh = 0;
     drawableSize(fw, fh);
     // Once a region has been asked for, every frame goes through the texture, so that it
-    // always holds the frame on screen.
+    // always holds the frame on screen; but a 3D view is drawn whole every frame, straight into
+    // the window, sparing a copy of every pixel (a later part-drawn frame starts a new texture).
+    if (under) releaseFrames();
     bool kept = (region || frames_) && !cannotKeepFrames_ && keepFrames(fw, fh) && frameKept_;
     if (frames_) glBindFramebuffer(GL_FRAMEBUFFER, frames_->framebuffer());
     glViewport(0, 0, fw, fh);

@@ -49,7 +49,8 @@ class Window {
     // window then keeps its frames in a texture of its own, which costs a copy per frame but
     // spares a redraw of everything for a small change. Returns whether only the region was
     // drawn (the first frame kept is drawn whole).
-    // `under` draws with GL straight after the clear, beneath the ImGui drawing (a 3D view).
+    // `under` draws with GL straight after the clear, beneath the ImGui drawing (a 3D view);
+    // such a frame is never kept, nor drawn in part.
     bool endFrame(Color clear, const std::optional<Rect>& region,
                   const std::function<void()>& under = {});
     void swap();
