@@ -25,59 +25,88 @@ namespace {
 constexpr float kNear = 0.05f, kFar = 300;
 constexpr float kHazeDistance = 90;  // world units at which the haze is thickest
 
-const char* kMeshVertex = R"(#version 300 es
+// Light in three soft bands, the sky's colour from above and the ground's from below: what it
+// makes of a surface's colour with the unit normal `n`.
+const char* kLight = R"(
+uniform int uLit;
+uniform vec3 uToLight;
+uniform vec3 uSky;
+uniform vec3 uGround;
+vec3 lightOn(vec3 n) {
+    if (uLit == 0) return vec3(1.0);
+    float d = dot(n, uToLight) * 0.5 + 0.5;
+    float bands = smoothstep(0.30, 0.36, d) * 0.35 + smoothstep(0.62, 0.68, d) * 0.35 + 0.3;
+    vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
+    return ambient * 0.45 + vec3(1.0, 0.95, 0.86) * bands * 0.8;
+}
+)";
+
+// The solids, lit and then hazed towards the horizon colour with distance. Built three ways:
+// lit per pixel; lit per vertex (LIGHT_PER_VERTEX), for shapes whose faces are flat, where
+// every pixel of a face gets the light of its corners anyway; and with a picture (TEXTURED),
+// so that no other pixel pays for a texture lookup.
+const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
+#ifdef LIGHT_PER_VERTEX
+out vec3 vLight;
+#else
 out vec3 vNormal;
+#endif
 out vec2 vUv;
 out vec3 vWorld;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
+#ifdef LIGHT_PER_VERTEX
+    vLight = lightOn(normalize(uNormalMatrix * aNormal));
+#else
     vNormal = uNormalMatrix * aNormal;
+#endif
     vUv = aUv;
     gl_Position = uViewProjection * world;
 }
 )";
 
-// Light in three soft bands, the sky's colour from above and the ground's from below, and a
-// haze towards the horizon colour with distance.
-const char* kMeshFragment = R"(#version 300 es
-precision mediump float;
+const char* kMeshFragment = R"(
+#ifdef LIGHT_PER_VERTEX
+in vec3 vLight;
+#else
 in vec3 vNormal;
+#endif
 in vec2 vUv;
 in vec3 vWorld;
 uniform vec4 uColor;
 uniform sampler2D uTexture;
-uniform int uTextured;
-uniform int uLit;
-uniform vec3 uToLight;
-uniform vec3 uSky;
-uniform vec3 uGround;
 uniform vec3 uHaze;
 uniform vec3 uEye;
 uniform float uHazeDistance;
 out vec4 fragColor;
 void main() {
     vec4 base = uColor;
-    if (uTextured == 1) base *= texture(uTexture, vUv);
+#ifdef TEXTURED
+    base *= texture(uTexture, vUv);
+#endif
     vec3 c = base.rgb;
-    if (uLit == 1) {
-        vec3 n = normalize(vNormal);
-        float d = dot(n, uToLight) * 0.5 + 0.5;
-        float bands = smoothstep(0.30, 0.36, d) * 0.35 + smoothstep(0.62, 0.68, d) * 0.35 + 0.3;
-        vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
-        c = c * (ambient * 0.45 + vec3(1.0, 0.95, 0.86) * bands * 0.8);
-    }
+#ifdef LIGHT_PER_VERTEX
+    c *= vLight;
+#else
+    c *= lightOn(normalize(vNormal));
+#endif
     float f = clamp(length(vWorld - uEye) / uHazeDistance, 0.0, 1.0);
     c = mix(c, uHaze, f * f * 0.85);
     fragColor = vec4(c, base.a);
 }
 )";
+
+// Whether every face of the shape is flat (one normal across it).
+bool flatFaced(MeshShape s) {
+    return s == MeshShape::Box || s == MeshShape::Plane;
+}
 
 const char* kSpriteVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
@@ -118,14 +147,9 @@ float depthAt(float distance) {
     return std::clamp(clip.z / clip.w * 0.5f + 0.5f, 0.0f, 1.0f);
 }
 
-struct SpriteVertex {
-    float position[3];
-    float color[4];
-    float uv[2];
-};
-
-unsigned compile(GLenum kind, const char* source) {
+unsigned compile(GLenum kind, const std::string& text) {
     unsigned s = glCreateShader(kind);
+    const char* source = text.c_str();
     glShaderSource(s, 1, &source, nullptr);
     glCompileShader(s);
     GLint ok = 0;
@@ -138,7 +162,7 @@ unsigned compile(GLenum kind, const char* source) {
     return s;
 }
 
-unsigned link(const char* vertex, const char* fragment) {
+unsigned link(const std::string& vertex, const std::string& fragment) {
     unsigned p = glCreateProgram();
     unsigned v = compile(GL_VERTEX_SHADER, vertex), f = compile(GL_FRAGMENT_SHADER, fragment);
     glAttachShader(p, v);
@@ -149,13 +173,15 @@ unsigned link(const char* vertex, const char* fragment) {
     return p;
 }
 
-int at(unsigned program, const char* name) {
-    return glGetUniformLocation(program, name);
-}
-
 glm::vec3 rgb(Color c) {
     return {c.r, c.g, c.b};
 }
+
+struct SpriteVertex {
+    float position[3];
+    float color[4];
+    float uv[2];
+};
 
 void spriteAttributes() {
     glEnableVertexAttribArray(0);
@@ -178,6 +204,15 @@ void quad(std::vector<SpriteVertex>& out, glm::vec3 centre, glm::vec3 right, glm
               d = centre - right - up;
     v(a, top, 0, 0), v(b, top, 1, 0), v(c, bottom, 1, 1);
     v(a, top, 0, 0), v(c, bottom, 1, 1), v(d, bottom, 0, 1);
+}
+
+// Draws triangles of sprite vertices streamed into the sprite buffer.
+void drawSprites(unsigned vao, unsigned vbo, const std::vector<SpriteVertex>& sprites) {
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sprites.size() * sizeof(SpriteVertex)),
+                 sprites.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(sprites.size()));
 }
 
 Color mix(Color a, Color b, float t) {
@@ -225,7 +260,8 @@ World3D::~World3D() {
     }
     if (spriteVao_) glDeleteVertexArrays(1, &spriteVao_);
     if (spriteVbo_) glDeleteBuffers(1, &spriteVbo_);
-    if (meshProgram_) glDeleteProgram(meshProgram_);
+    for (const MeshProgram* m : {&plain_, &flat_, &textured_})
+        if (m->id) glDeleteProgram(m->id);
     if (spriteProgram_) glDeleteProgram(spriteProgram_);
 }
 
@@ -240,9 +276,30 @@ bool World3D::hasWorld(const Engine& engine) {
 }
 
 void World3D::prepare() {
-    if (meshProgram_) return;
-    meshProgram_ = link(kMeshVertex, kMeshFragment);
+    if (plain_.id) return;
+    auto in = [](unsigned program, const char* name) {
+        return glGetUniformLocation(program, name);
+    };
+    for (MeshProgram* m : {&plain_, &flat_, &textured_}) {
+        // The light goes into the shader that uses it.
+        bool perVertex = m == &flat_;
+        std::string defines = perVertex         ? "#define LIGHT_PER_VERTEX\n"
+                              : m == &textured_ ? "#define TEXTURED\n"
+                                                : "";
+        std::string vertex =
+            "#version 300 es\n" + defines + (perVertex ? kLight : "") + kMeshVertex;
+        std::string fragment = "#version 300 es\n" + defines + "precision mediump float;\n" +
+                               (perVertex ? "" : kLight) + kMeshFragment;
+        unsigned p = m->id = link(vertex, fragment);
+        m->at = {in(p, "uModel"),        in(p, "uViewProjection"),
+                 in(p, "uNormalMatrix"), in(p, "uColor"),
+                 in(p, "uTexture"),      in(p, "uLit"),
+                 in(p, "uToLight"),      in(p, "uSky"),
+                 in(p, "uGround"),       in(p, "uHaze"),
+                 in(p, "uEye"),          in(p, "uHazeDistance")};
+    }
     spriteProgram_ = link(kSpriteVertex, kSpriteFragment);
+    sprite_ = {in(spriteProgram_, "uViewProjection"), in(spriteProgram_, "uRound")};
     glGenVertexArrays(1, &spriteVao_);
     glGenBuffers(1, &spriteVbo_);
     glBindVertexArray(spriteVao_);
@@ -291,75 +348,80 @@ void World3D::draw(const Engine& engine, const CanvasView& view, float pixels, i
     glViewport(x, y, w, h);
     glEnable(GL_SCISSOR_TEST);
     glScissor(x, y, w, h);
-    glClearColor(camera.background.r, camera.background.g, camera.background.b, 1);
+    // The sky covers every pixel the solids leave: only the depth needs clearing.
     glClearDepthf(1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_DEPTH_BUFFER_BIT);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-
-    Color horizon = camera.horizon.value_or(camera.background);
-    std::vector<SpriteVertex> sprites;
-    // The sky: the background at the top of the view, the horizon colour at its middle.
-    glUseProgram(spriteProgram_);
-    glm::mat4 identity(1);
-    glUniformMatrix4fv(at(spriteProgram_, "uViewProjection"), 1, GL_FALSE,
-                       glm::value_ptr(identity));
-    glUniform1i(at(spriteProgram_, "uRound"), 0);
-    quad(sprites, {0, 0.5f, 0.99f}, {1, 0, 0}, {0, 0.5f, 0}, camera.background, horizon);
-    quad(sprites, {0, -0.5f, 0.99f}, {1, 0, 0}, {0, 0.5f, 0}, horizon, horizon);
-    glDisable(GL_DEPTH_TEST);
-    glBindVertexArray(spriteVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, spriteVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sprites.size() * sizeof(SpriteVertex)),
-                 sprites.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(sprites.size()));
 
     glm::mat4 eye = rotationMatrix(camera.rotation);
     eye[3] = glm::vec4(toGlm(camera.position), 1);
     glm::mat4 viewProjection = projectionOf(camera) * glm::inverse(eye);
+    Color horizon = camera.horizon.value_or(camera.background);
 
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_TRUE);
-    glUseProgram(meshProgram_);
-    glUniformMatrix4fv(at(meshProgram_, "uViewProjection"), 1, GL_FALSE,
-                       glm::value_ptr(viewProjection));
-    glUniform3fv(at(meshProgram_, "uToLight"), 1,
-                 glm::value_ptr(glm::normalize(glm::vec3(-0.4f, 0.85f, -0.35f))));
-    glUniform3fv(at(meshProgram_, "uSky"), 1, glm::value_ptr(rgb(camera.background) * 0.6f + 0.4f));
-    glUniform3fv(at(meshProgram_, "uGround"), 1, glm::value_ptr(rgb(horizon) * 0.5f));
-    glUniform3fv(at(meshProgram_, "uHaze"), 1, glm::value_ptr(rgb(horizon)));
-    glUniform3fv(at(meshProgram_, "uEye"), 1, glm::value_ptr(toGlm(camera.position)));
-    glUniform1f(at(meshProgram_, "uHazeDistance"), kHazeDistance);
-    glUniform1i(at(meshProgram_, "uTexture"), 0);
-    glActiveTexture(GL_TEXTURE0);
-
+    // What is drawn, in screen order; the opaque solids then nearest first, so that the depth
+    // test spares the shading of what lies behind them (the ground and the hills, whose far
+    // edges are farthest, come last).
+    std::vector<Solid> solids, seeThrough;
     std::vector<const GameObject*> effects;
+    glm::vec3 from = toGlm(camera.position);
     engine.forEachRoot([&](GameObject& root) {
         forEachObject(root, [&](GameObject& o) {
             if (o.destroyRequested() || !o.activeInHierarchy()) return;
             if (o.particles && !o.particles->particles.empty()) effects.push_back(&o);
             if (!o.mesh) return;
+            Solid s{&o, shownMatrix(o, engine.time()), nullptr, 0};
             const MeshRenderer& m = *o.mesh;
-            glm::mat4 model = shownMatrix(o, engine.time());
-            const Texture* texture = nullptr;
             if (m.texture.rfind("file://", 0) == 0)
-                texture = sprites_.file(m.texture.substr(7));
+                s.texture = sprites_.file(m.texture.substr(7));
             else if (!m.texture.empty())
-                texture = sprites_.get(m.texture);
-            glUniformMatrix4fv(at(meshProgram_, "uModel"), 1, GL_FALSE, glm::value_ptr(model));
-            glUniformMatrix3fv(at(meshProgram_, "uNormalMatrix"), 1, GL_FALSE,
-                               glm::value_ptr(glm::inverseTranspose(glm::mat3(model))));
-            glUniform4f(at(meshProgram_, "uColor"), m.color.r, m.color.g, m.color.b, m.color.a);
-            glUniform1i(at(meshProgram_, "uLit"), m.lit ? 1 : 0);
-            glUniform1i(at(meshProgram_, "uTextured"), texture ? 1 : 0);
-            if (texture) glBindTexture(GL_TEXTURE_2D, texture->id);
-            const Gpu& g = shape(m.shape);
-            glBindVertexArray(g.vao);
-            glDrawElements(GL_TRIANGLES, g.count, GL_UNSIGNED_SHORT, nullptr);
+                s.texture = sprites_.get(m.texture);
+            float reach = (glm::length(glm::vec3(s.model[0])) + glm::length(glm::vec3(s.model[1])) +
+                           glm::length(glm::vec3(s.model[2]))) /
+                          2;
+            s.farthest = glm::length(glm::vec3(s.model[3]) - from) + reach;
+            (s.texture || m.color.a < 1 ? seeThrough : solids).push_back(s);
         });
     });
+    std::stable_sort(solids.begin(), solids.end(),
+                     [](const Solid& a, const Solid& b) { return a.farthest < b.farthest; });
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    for (const MeshProgram* m : {&plain_, &flat_, &textured_}) {
+        glUseProgram(m->id);
+        glUniformMatrix4fv(m->at.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+        glUniform3fv(m->at.toLight, 1,
+                     glm::value_ptr(glm::normalize(glm::vec3(-0.4f, 0.85f, -0.35f))));
+        glUniform3fv(m->at.sky, 1, glm::value_ptr(rgb(camera.background) * 0.6f + 0.4f));
+        glUniform3fv(m->at.ground, 1, glm::value_ptr(rgb(horizon) * 0.5f));
+        glUniform3fv(m->at.haze, 1, glm::value_ptr(rgb(horizon)));
+        glUniform3fv(m->at.eye, 1, glm::value_ptr(from));
+        glUniform1f(m->at.hazeDistance, kHazeDistance);
+        glUniform1i(m->at.texture, 0);
+    }
+    glActiveTexture(GL_TEXTURE0);
+    for (const Solid& s : solids) drawSolid(s);
+
+    // The sky at the far plane, where no solid is: the background at the top of the view, the
+    // horizon colour from its middle down.
+    std::vector<SpriteVertex> sprites;
+    quad(sprites, {0, 0.5f, 1}, {1, 0, 0}, {0, 0.5f, 0}, camera.background, horizon);
+    quad(sprites, {0, -0.5f, 1}, {1, 0, 0}, {0, 0.5f, 0}, horizon, horizon);
+    for (auto& v : sprites) v.color[3] = 1;
+    glUseProgram(spriteProgram_);
+    glm::mat4 identity(1);
+    glUniformMatrix4fv(sprite_.viewProjection, 1, GL_FALSE, glm::value_ptr(identity));
+    glUniform1i(sprite_.round, 0);
+    glDepthMask(GL_FALSE);
+    drawSprites(spriteVao_, spriteVbo_, sprites);
+    glDepthMask(GL_TRUE);
+
+    // Textured and translucent solids over what they let through, in screen order.
+    glEnable(GL_BLEND);
+    for (const Solid& s : seeThrough) drawSolid(s);
 
     // Particles face the camera and are seen through each other: drawn after the solids,
     // tested against them but not hiding one another.
@@ -376,22 +438,31 @@ void World3D::draw(const Engine& engine, const CanvasView& view, float pixels, i
     }
     if (!sprites.empty()) {
         glUseProgram(spriteProgram_);
-        glUniformMatrix4fv(at(spriteProgram_, "uViewProjection"), 1, GL_FALSE,
-                           glm::value_ptr(viewProjection));
-        glUniform1i(at(spriteProgram_, "uRound"), 1);
+        glUniformMatrix4fv(sprite_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+        glUniform1i(sprite_.round, 1);
         glDepthMask(GL_FALSE);
-        glBindVertexArray(spriteVao_);
-        glBindBuffer(GL_ARRAY_BUFFER, spriteVbo_);
-        glBufferData(GL_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(sprites.size() * sizeof(SpriteVertex)), sprites.data(),
-                     GL_STREAM_DRAW);
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(sprites.size()));
+        drawSprites(spriteVao_, spriteVbo_, sprites);
         glDepthMask(GL_TRUE);
     }
     glBindVertexArray(0);
     glUseProgram(0);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_SCISSOR_TEST);
+}
+
+void World3D::drawSolid(const Solid& s) {
+    const MeshRenderer& m = *s.object->mesh;
+    const MeshProgram& p = s.texture ? textured_ : flatFaced(m.shape) ? flat_ : plain_;
+    glUseProgram(p.id);
+    glUniformMatrix4fv(p.at.model, 1, GL_FALSE, glm::value_ptr(s.model));
+    glUniformMatrix3fv(p.at.normalMatrix, 1, GL_FALSE,
+                       glm::value_ptr(glm::inverseTranspose(glm::mat3(s.model))));
+    glUniform4f(p.at.color, m.color.r, m.color.g, m.color.b, m.color.a);
+    glUniform1i(p.at.lit, m.lit ? 1 : 0);
+    if (s.texture) glBindTexture(GL_TEXTURE_2D, s.texture->id);
+    const Gpu& g = shape(m.shape);
+    glBindVertexArray(g.vao);
+    glDrawElements(GL_TRIANGLES, g.count, GL_UNSIGNED_SHORT, nullptr);
 }
 
 void World3D::standAt(ImDrawList& list, float distance) {

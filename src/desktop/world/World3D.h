@@ -3,7 +3,9 @@
 // depth buffer, before the canvas is painted over them: a sky that fades to the horizon, shaded
 // meshes made by code (flat bands of light and a haze with distance, to match the painted
 // art), textured surfaces, and particles as soft round sprites facing the camera.
+#include <glm/mat4x4.hpp>
 #include <map>
+#include <vector>
 
 #include "desktop/paint/CanvasView.h"
 #include "desktop/paint/Sprites.h"
@@ -33,16 +35,37 @@ class World3D {
     static void standDone(ImDrawList& list);
 
   private:
+    struct Solid {
+        const GameObject* object;
+        glm::mat4 model;
+        const Texture* texture;
+        float farthest;  // from the camera to the far side of its bounds
+    };
+    struct MeshUniforms {
+        int model, viewProjection, normalMatrix, color, texture, lit, toLight, sky, ground, haze,
+            eye, hazeDistance;
+    };
+    // A build of the solids' shader.
+    struct MeshProgram {
+        unsigned id = 0;
+        MeshUniforms at{};
+    };
+    struct SpriteUniforms {
+        int viewProjection, round;
+    };
     struct Gpu {
         unsigned vao = 0, vbo = 0, ibo = 0;
         int count = 0;
     };
     void prepare();
     const Gpu& shape(MeshShape s);
+    void drawSolid(const Solid& s);
 
     Sprites& sprites_;
-    unsigned meshProgram_ = 0, spriteProgram_ = 0;
+    MeshProgram plain_, flat_, textured_;
+    unsigned spriteProgram_ = 0;
     unsigned spriteVao_ = 0, spriteVbo_ = 0;
+    SpriteUniforms sprite_{};
     std::map<MeshShape, Gpu> shapes_;
 };
 
