@@ -43,9 +43,10 @@ measure large $(app battle181 large.json) -- $(app battle1 large.json)
 echo "== a frame of the battle (the difference of two runs, per frame)"
 awk -v all="$(cat "$work/battle.medians")" -v one="$(cat "$work/start.medians")" \
     -v large="$(cat "$work/large.medians")" 'BEGIN {
+    # Each line is "medians WALL CPU PEAK WALL CPU PEAK".
     split(all, a); split(one, o); split(large, l)
-    app = (a[1] - o[1]) / 599 * 1000; appCpu = (a[2] - o[2]) / 599 * 1000
-    base = (a[4] - o[4]) / 600 * 1000; baseCpu = (a[5] - o[5]) / 600 * 1000
+    app = (a[2] - o[2]) / 599 * 1000; appCpu = (a[3] - o[3]) / 599 * 1000
+    base = (a[5] - o[5]) / 600 * 1000; baseCpu = (a[6] - o[6]) / 600 * 1000
     printf "450 x 800    app %.1f ms wall, %.1f ms CPU; baseline %.1f ms wall, %.1f ms CPU; ratio %.2fx wall, %.2fx CPU\n", app, appCpu, base, baseCpu, (base > 0 ? app / base : 0), (baseCpu > 0 ? appCpu / baseCpu : 0)
-    printf "900 x 1600   app %.1f ms wall, %.1f ms CPU\n", (l[1] - l[4]) / 180 * 1000, (l[2] - l[5]) / 180 * 1000
+    printf "900 x 1600   app %.1f ms wall, %.1f ms CPU\n", (l[2] - l[5]) / 180 * 1000, (l[3] - l[6]) / 180 * 1000
 }'
