@@ -2,6 +2,7 @@
 
 #include "daily/TimeManager.h"
 #include "daily/TimeOfDay.h"
+#include "localization/GameMultiLang.h"
 #include "names/StoreKeys.h"
 #include "platform/core/Log.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -82,7 +83,7 @@ void DailyRewardZamanli::update() {
             countIsReady = true;
         } else {
             // Stays set: this repeats every frame until the next fetch.
-            disableButton("Dileklerin yükleniyor...");
+            disableButton(GameMultiLang::GetTraduction("refill_loading"));
         }
     }
     if (countIsReady) startCountdown();
@@ -102,7 +103,7 @@ void DailyRewardZamanli::countDown() {
 
 void DailyRewardZamanli::startCountdown() {
     countDown();
-    disableButton("Yeni dileklere : " + GetRemainingTime(tcounter));
+    disableButton(GameMultiLang::GetTraduction("refill_next") + GetRemainingTime(tcounter));
     if (tcounter <= 0) {
         countIsReady = false;
         validateTime();

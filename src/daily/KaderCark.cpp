@@ -5,6 +5,7 @@
 #include "daily/WheelRules.h"
 #include "games/reels/Lever.h"
 #include "games/reels/StopScoring.h"
+#include "localization/GameMultiLang.h"
 #include "names/StoreKeys.h"
 #include "platform/core/Log.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -85,7 +86,8 @@ void kaderCark::update() {
     kaderdesin = prefs().get(pref::kaderdesin);
     kaderekran = prefs().get(pref::kaderekran);
     kdrint = prefs().get(pref::kdrint);
-    if (reels::scoreStops({*prizeText, *kalansans, prizeValue, resultsChecked, bittisuresi},
+    if (reels::scoreStops({*prizeText, *kalansans, prizeValue, resultsChecked, bittisuresi,
+                           GameMultiLang::GetTraduction("slot_prize")},
                           allStopped(), deltaTime(), [this] { CheckResults(); })) {
         yuzdelik->owner->setActive(true);
         kdrint = 1;

@@ -1,5 +1,6 @@
 #include "shell/Connectivity.h"
 
+#include "localization/GameMultiLang.h"
 #include "platform/core/Log.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
@@ -27,7 +28,7 @@ void InternetConnection::update() {
     log().line("Internet : " + m_ReachabilityText);
     if (reach == Reach::None) {
         connect->setActive(true);
-        changingText->text = kLost;
+        changingText->text = GameMultiLang::GetTraduction(kLost);
     }
     sure = kCheckSeconds;
 }
@@ -35,13 +36,13 @@ void InternetConnection::update() {
 void InternetConnection::TekrarDene() {
     switch (engine().reachability().current()) {
         case Reach::None:
-            changingText->text = kStillLost;
+            changingText->text = GameMultiLang::GetTraduction(kStillLost);
             return;
         case Reach::Carrier:
-            changingText->text = kCarrier;
+            changingText->text = GameMultiLang::GetTraduction(kCarrier);
             break;
         case Reach::LocalNetwork:
-            changingText->text = kLocal;
+            changingText->text = GameMultiLang::GetTraduction(kLocal);
             break;
     }
     connect->setActive(false);

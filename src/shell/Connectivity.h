@@ -13,11 +13,11 @@ namespace zuvo {
 class InternetConnection : public Component {
   public:
     static constexpr float kCheckSeconds = 3;
-    static constexpr const char* kLost =
-        "İnternet bağlantın kopmuş görünüyor. Lütfen kontrol edip tekrar dene.";
-    static constexpr const char* kStillLost = "İnternet bağlantın yine gitmiş görünüyor :(";
-    static constexpr const char* kCarrier = "Operatör ağı üzerinden bağlısın.";
-    static constexpr const char* kLocal = "Yerel ağ üzerinden bağlısın.";
+    // Text keys of the panel's messages, in the user's language.
+    static constexpr const char* kLost = "offline_lost";
+    static constexpr const char* kStillLost = "offline_still_lost";
+    static constexpr const char* kCarrier = "offline_carrier";
+    static constexpr const char* kLocal = "offline_local";
 
     Label* changingText = nullptr;
     std::string m_ReachabilityText;

@@ -1,6 +1,7 @@
 #include "shell/Control.h"
 
 #include "localization/ByLanguage.h"
+#include "platform/content/Template.h"
 #include "localization/GameMultiLang.h"
 #include "localization/Keys.h"
 #include "names/Screens.h"
@@ -165,13 +166,17 @@ void control::backKey() {
 // the copy of the previous frame here.
 void control::buildInstructions() {
     const int language = prefs().get(pref::languageIndex);
-    setByLanguage(hylblmtext->text, language, "What is required for your " + globalHyl + " wish?",
-                  globalHyl + " dileğin için ne gerekli ?");
+    const TemplateValues values{{"wish", globalHyl}, {"name", isimmanualtext}};
+    setByLanguage(hylblmtext->text, language,
+                  fillTemplate("What is required for your wish, \u201C{wish}\u201D?", values),
+                  fillTemplate("\u201C{wish}\u201D dileğin için ne gerekli?", values));
     setByLanguage(hylblmtextBilgi->text, language,
-                  "You should choose the most suitable one for your " + globalHyl +
-                      " wish from the portals I have shown above, " + isimmanualtext + ".",
-                  "Yukarıda gösterdiğim portallardan " + globalHyl +
-                      " dileğin için en uygun olan birisini seçmelisin " + isimmanualtext + ".");
+                  fillTemplate("You should choose the most suitable one for your wish, "
+                               "\u201C{wish}\u201D, from the portals I have shown above, {name}.",
+                               values),
+                  fillTemplate("Yukarıda gösterdiğim portallardan \u201C{wish}\u201D dileğin "
+                               "için en uygun olan birisini seçmelisin, {name}.",
+                               values));
 }
 
 void control::zuvosayisi() {

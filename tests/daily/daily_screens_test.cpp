@@ -50,11 +50,11 @@ struct CountdownCase {
 
 TEST(RefillCountdown, CountsToTheNextEdgeOfTheWindowAndRefillsToThree) {
     const CountdownCase cases[] = {
-        {"2026-12-24 08:30:00", false, "Yeni dileklere : 00:29:59", 1800},
+        {"2026-12-24 08:30:00", false, "New wishes in: 00:29:59", 1800},
         {"2026-12-24 20:59:50", true, "00:00:09", 10},
         {"2026-12-24 09:00:00", true, "11:59:59", 12 * 3600},
         {"2026-12-24 21:00:00", true, "", 1},  // a countdown of nothing: the refill comes at once
-        {"2026-12-24 21:30:00", false, "Dileklerin yükleniyor...", 0},
+        {"2026-12-24 21:30:00", false, "Your wishes are loading...", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.now);
@@ -79,7 +79,7 @@ TEST(RefillCountdown, CountsToTheNextEdgeOfTheWindowAndRefillsToThree) {
                 run.logged("==> Validating time to make sure no speed hack!", LogLevel::Info));
         } else {
             EXPECT_EQ(run.store().get(pref::devamsayi), 7);
-            EXPECT_EQ(run.text(kRefillLabel), "Dileklerin yükleniyor...");
+            EXPECT_EQ(run.text(kRefillLabel), "Your wishes are loading...");
         }
     }
 }

@@ -462,9 +462,9 @@ TEST_F(WindowInput, APanelOverTheCapturedPadLetsThePointerGo) {
     EXPECT_FALSE(desktop->pointerCaptured());
     auto* text = object("Canvas/Connection/Panel/Box/Text")->widgetAs<Label>();
     ASSERT_NE(text, nullptr);
-    text->text.clear();
+    text->text = "-";
     tap(windowPoint("Canvas/Connection/Panel/Box/Retry"));
-    EXPECT_NE(text->text, "") << "the first click reaches the retry button";
+    EXPECT_NE(text->text, "-") << "the first click reaches the retry button";
 }
 
 // The play screen's switch chooses the pad's swipe-in mode: then a thumb that holds "Fire" and

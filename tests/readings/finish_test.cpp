@@ -76,7 +76,7 @@ TEST(FinishStep, FirstResultFillsSlotOneWithAllFourValues) {
 
     EXPECT_EQ(s.store().getInt("tmm"), 1);
     EXPECT_EQ(slotValues(s.store(), 1),
-              (SlotValues{"a new job", "Ada, you saw your chance for a new job", shownReading,
+              (SlotValues{"a new job", "Ada, you saw your chance for “a new job”", shownReading,
                           static_cast<float>(percentage)}));
     EXPECT_NE(shownReading.find("Ada"), std::string::npos);
     EXPECT_NE(shownReading.find("a new job"), std::string::npos);
@@ -114,7 +114,7 @@ TEST(FinishStep, SevenResultsGoRoundTheRing) {
         EXPECT_EQ(s.store().getInt("tmm"), slot);
         EXPECT_EQ(s.store().getText(wishslots::kWish.key(slot)), "wish " + std::to_string(visit));
         EXPECT_EQ(s.store().getText(wishslots::kTitle.key(slot)),
-                  "Ada, you saw your chance for wish " + std::to_string(visit));
+                  "Ada, you saw your chance for “wish " + std::to_string(visit) + "”");
         EXPECT_EQ(eventCount(s, "SANS - COMPLETE") - events, visit == 6 ? 1 : 0);
         if (visit == 6) {
             EXPECT_EQ(s.events().back().value, 0.0f) << "the continue count";

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "names/Games.h"
+#include "names/StoreKeys.h"
 #include "platform/services/Reachability.h"
 #include "shell/Connectivity.h"
 #include "support/AppRun.h"
@@ -13,6 +15,9 @@ namespace {
 constexpr const char* kPanel = "Canvas/Connection/Panel";
 constexpr const char* kText = "Canvas/Connection/Panel/Box/Text";
 constexpr const char* kRetry = "Canvas/Connection/Panel/Box/Retry";
+constexpr const char* kLost =
+    "Your internet connection seems to be lost. Please check it and try again.";
+constexpr const char* kCarrier = "You are connected through your mobile network.";
 
 struct Watcher : ::testing::Test {
     testing::AppRun run;
@@ -33,7 +38,7 @@ TEST_F(Watcher, ALostConnectionShowsThePanelWithinACheckAndLogsEachCheck) {
 
     goOffline();
     EXPECT_TRUE(run.shown(kPanel));
-    EXPECT_EQ(run.text(kText), InternetConnection::kLost);
+    EXPECT_EQ(run.text(kText), kLost);
     EXPECT_TRUE(run.logged("Internet : none", LogLevel::Info));
 
     // Only the retry button takes the panel away, even once the connection is back.
@@ -42,21 +47,48 @@ TEST_F(Watcher, ALostConnectionShowsThePanelWithinACheckAndLogsEachCheck) {
     EXPECT_TRUE(run.shown(kPanel));
 }
 
-TEST_F(Watcher, RetryKeepsThePanelWhileOfflineAndSaysHowTheConnectionCameBack) {
+// The panel's messages are in the user's language, as is its retry button.
+TEST(WatcherRetry, KeepsThePanelWhileOfflineAndSaysHowTheConnectionCameBack) {
     struct Case {
         Reach reach;
         const char* text;
         bool panelStays;
     };
-    for (Case c : {Case{Reach::None, InternetConnection::kStillLost, true},
-                   Case{Reach::LocalNetwork, InternetConnection::kLocal, false},
-                   Case{Reach::Carrier, InternetConnection::kCarrier, false}}) {
-        goOffline();
-        ASSERT_TRUE(run.shown(kPanel));
-        run.services().reachability.set = c.reach;
-        run.click(kRetry);
-        EXPECT_EQ(run.text(kText), c.text) << reachName(c.reach);
-        EXPECT_EQ(run.shown(kPanel), c.panelStays) << reachName(c.reach);
+    const struct {
+        const char* table;
+        int index;
+        const char* lost;
+        const char* retry;
+        std::vector<Case> cases;
+    } languages[] = {
+        {"en", 0, kLost, "Try again",
+         {{Reach::None, "Your internet connection still seems to be gone :(", true},
+          {Reach::LocalNetwork, "You are connected through a local network.", false},
+          {Reach::Carrier, kCarrier, false}}},
+        {"tr", 1, "İnternet bağlantın kopmuş görünüyor. Lütfen kontrol edip tekrar dene.",
+         "Tekrar dene",
+         {{Reach::None, "İnternet bağlantın yine gitmiş görünüyor :(", true},
+          {Reach::LocalNetwork, "Yerel ağ üzerinden bağlısın.", false},
+          {Reach::Carrier, "Operatör ağı üzerinden bağlısın.", false}}},
+    };
+    for (const auto& language : languages) {
+        SCOPED_TRACE(language.table);
+        testing::AppRun run;
+        run.store().set(pref::language, language.table);
+        run.store().set(pref::languageIndex, language.index);
+        run.services().reachability.set = Reach::LocalNetwork;
+        run.openMenu();
+        for (Case c : language.cases) {
+            run.services().reachability.set = Reach::None;
+            run.wait(InternetConnection::kCheckSeconds);
+            ASSERT_TRUE(run.shown(kPanel));
+            EXPECT_EQ(run.text(kText), language.lost);
+            EXPECT_EQ(run.text(kRetry), language.retry);
+            run.services().reachability.set = c.reach;
+            run.click(kRetry);
+            EXPECT_EQ(run.text(kText), c.text) << reachName(c.reach);
+            EXPECT_EQ(run.shown(kPanel), c.panelStays) << reachName(c.reach);
+        }
     }
 }
 
@@ -73,7 +105,7 @@ TEST(WatcherOnTheGames, ALostConnectionCoversEachGameScreenUntilARetryConnects) 
         EXPECT_FALSE(run.shown(kPanel));
         run.wait(InternetConnection::kCheckSeconds);
         ASSERT_TRUE(run.shown(kPanel));
-        EXPECT_EQ(run.text(kText), InternetConnection::kLost);
+        EXPECT_EQ(run.text(kText), kLost);
         const auto& roots = run.harness().engine().scene()->roots;
         const GameObject* lastCanvas = nullptr;
         for (const auto& root : roots)
@@ -82,7 +114,7 @@ TEST(WatcherOnTheGames, ALostConnectionCoversEachGameScreenUntilARetryConnects) 
         EXPECT_EQ(run.object("Canvas").children().back().get(), &run.object("Canvas/Connection"));
         run.services().reachability.set = Reach::Carrier;
         run.click(kRetry);
-        EXPECT_EQ(run.text(kText), InternetConnection::kCarrier);
+        EXPECT_EQ(run.text(kText), kCarrier);
         EXPECT_FALSE(run.shown(kPanel));
     }
 }

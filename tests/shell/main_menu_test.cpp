@@ -350,10 +350,10 @@ TEST_F(MainMenu, TheInstructionLinesFollowTheLanguageNumber) {
     open();
     run.type("control.mainInputField", "barış");
     run.frames(1);
-    EXPECT_EQ(run.text("control.hylblmtext"), "barış dileğin için ne gerekli ?");
+    EXPECT_EQ(run.text("control.hylblmtext"), "“barış” dileğin için ne gerekli?");
     EXPECT_EQ(run.text("control.hylblmtextBilgi"),
-              "Yukarıda gösterdiğim portallardan barış dileğin için en uygun olan birisini "
-              "seçmelisin Ali.");
+              "Yukarıda gösterdiğim portallardan “barış” dileğin için en uygun olan birisini "
+              "seçmelisin, Ali.");
 }
 
 TEST_F(MainMenu, TheOkButtonOpensTheWishSectionAfreshEachTime) {

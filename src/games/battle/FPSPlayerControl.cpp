@@ -2,10 +2,13 @@
 
 #include <cmath>
 
+#include "games/battle/BattleTexts.h"
 #include "names/Screens.h"
+#include "names/StoreKeys.h"
 #include "platform/core/Random.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
+#include "platform/store/PreferenceStore.h"
 #include "platform/world/Space.h"
 #include "shell/Control.h"
 
@@ -13,7 +16,6 @@ namespace zuvo {
 
 namespace {
 
-const std::string kPicturePrompt = "'nın resmini seçermisin?";
 const std::string kLookPad = "FreeLookTouchPad";
 
 // The whole seconds a timer shows: rounded to the nearest, halves to the even neighbour.
@@ -66,19 +68,6 @@ void FPSPlayerControl::describe(ClassBuilder<FPSPlayerControl>& c) {
         .op("GunFire", &FPSPlayerControl::GunFire);
 }
 
-std::string FPSPlayerControl::taunt(int choice, const std::string& wish) {
-    switch (choice) {
-        case 1:
-            return " Hayırdır Gaaardaşş";
-        case 2:
-            return wish + " benim. Senin olamaz..!";
-        case 3:
-            return wish + " asla ulaşamazsın HahHahHa";
-        default:
-            return {};
-    }
-}
-
 void FPSPlayerControl::awake() {
     // The animator sits on the player or on one of its children (the gun's arms).
     if (anim) return;
@@ -93,10 +82,11 @@ void FPSPlayerControl::start() {
     const std::string& obstacle = control::globalEng;
     saniye = 0;
     messagetime = 1;
-    hayaltext->text = wish + kPicturePrompt;
-    engeltext->text = obstacle + kPicturePrompt;
-    gohayal->text = obstacle + " Seni Yendi. " + wish + " Hayaline Ulaşamadın";
-    winhayal->text = obstacle + " 'i Yendin. " + wish + " Hayaline Ulaştın, TEBRiKLER";
+    language_ = prefs().get(pref::languageIndex);
+    hayaltext->text = battle::picturePrompt(language_, wish);
+    engeltext->text = battle::picturePrompt(language_, obstacle);
+    gohayal->text = battle::lostSentence(language_, wish, obstacle);
+    winhayal->text = battle::wonSentence(language_, wish, obstacle);
     glbtext->text = wish;
     glbtextEngel->text = obstacle;
     // The mode is the kit's, kept for the run: the switch shows it as this battle starts.
@@ -122,7 +112,7 @@ void FPSPlayerControl::update() {
         messagerandom = random().rangeInclusive(1, 3);
         messagetime = kTauntCycle;
     }
-    if (messagerandom != 0) dusmanmessage->text = taunt(messagerandom, control::globalHyl);
+    if (messagerandom != 0) dusmanmessage->text = battle::taunt(language_, messagerandom, control::globalHyl);
 
     // 4
     if (yui->activeInHierarchy()) gun->setActive(false);

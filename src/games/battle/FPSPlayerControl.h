@@ -69,8 +69,6 @@ class FPSPlayerControl : public Component {
     // One shot.
     void GunFire();
 
-    // The taunt of a choice (1 to 3) for a wish; empty for 0.
-    [[nodiscard]] static std::string taunt(int choice, const std::string& wish);
     static void describe(ClassBuilder<FPSPlayerControl>& c);
 
   private:
@@ -83,6 +81,7 @@ class FPSPlayerControl : public Component {
     Routine reloadAfter();
     Routine hideFlashAfter();
     std::uint64_t fireGeneration_ = 0;
+    int language_ = 0;  // the language the battle's sentences are in, read at its start
     Connection swipeHeard_;
 };
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "games/puzzle/MainCard.h"
+#include "games/puzzle/SceneController.h"
 #include "names/StoreKeys.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
@@ -34,7 +34,7 @@ int BulmacaController::shownSeconds(float seconds) {
 }
 
 bool BulmacaController::solved() const {
-    return scr->text == MainCard::kSolvedScore;
+    return scr->text == SceneController::solvedText();
 }
 
 void BulmacaController::update() {

@@ -1,6 +1,7 @@
 #include "games/puzzle/BulmacaText.h"
 
 #include "localization/ByLanguage.h"
+#include "platform/content/Template.h"
 #include "names/StoreKeys.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
@@ -26,8 +27,11 @@ void BulmacaText::awake() {
 
 void BulmacaText::update() {
     if (loadingobj->activeSelf()) RandomA();
-    setByLanguage(sostext, language(), isim + " & " + globalHyl + " - You Solved The Secrets",
-                  isim + ", " + globalHyl + " için sırları çözdü");
+    setByLanguage(sostext, language(),
+                  fillTemplate("{name} & \u201C{wish}\u201D - You Solved The Secrets",
+                               {{"name", isim}, {"wish", globalHyl}}),
+                  fillTemplate("{name}, \u201C{wish}\u201D için sırları çözdü",
+                               {{"name", isim}, {"wish", globalHyl}}));
     updateReadingCommon();
 }
 

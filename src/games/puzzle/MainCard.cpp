@@ -44,7 +44,7 @@ void MainCard::Devam() {
 }
 
 void MainCard::update() {
-    if (scr->text == kSolvedScore) dvm->setActive(true);
+    if (scr->text == SceneController::solvedText()) dvm->setActive(true);
     if (kartlarisil->activeInHierarchy() && !gameObject().destroyRequested())
         engine().destroy(gameObject());
 }

@@ -12,9 +12,6 @@ class SceneController;
 
 class MainCard : public Component {
   public:
-    // What the score label reads when the board is solved.
-    static constexpr const char* kSolvedScore = "Score: 8";
-
     GameObject* dvm = nullptr;  // the continue control
     Text3D* scr = nullptr;      // the score label
     GameObject* kartlarisil = nullptr;

@@ -1,6 +1,7 @@
 #include "games/puzzle/SceneController.h"
 
 #include "games/puzzle/MainCard.h"
+#include "localization/GameMultiLang.h"
 #include "names/Screens.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -28,6 +29,15 @@ void SceneController::awake() {
         log().error("SceneController: " + std::to_string(images.size()) + " card faces for " +
                     std::to_string(kPairs) + " pairs; the rest keep the template's face");
     deal();
+}
+
+std::string SceneController::scoreText(int score) {
+    return GameMultiLang::GetTraduction("puzzle_score") + std::to_string(score);
+}
+
+// The screen's label reads the score of a fresh board in the language of the run.
+void SceneController::start() {
+    scoreLabel->text = scoreText(_score);
 }
 
 void SceneController::deal() {
@@ -83,7 +93,7 @@ void SceneController::CardRevealed(MainCard& card) {
 Routine SceneController::CheckMatch() {
     if (_firstRevealed->id() == _secondRevealed->id()) {
         ++_score;
-        scoreLabel->text = "Score: " + std::to_string(_score);
+        scoreLabel->text = scoreText(_score);
     } else {
         co_await Seconds{kMismatchSeconds};
         _firstRevealed->Unreveal();

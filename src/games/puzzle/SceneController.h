@@ -1,8 +1,8 @@
 #pragma once
 // The board of the memory-card puzzle: deals sixteen cards (eight pairs) in a 4 x 4 grid from
 // the template card, keeps the two cards turned in the current try, judges them and keeps the
-// score, which the score label shows as "Score: N". Solving is read from that label elsewhere,
-// so the label is the score's only public form.
+// score, which the score label shows as "Score: N" ("Puan: N" in Turkish). Solving is read from
+// that label elsewhere, so the label is the score's only public form.
 #include <string>
 #include <vector>
 
@@ -33,7 +33,13 @@ class SceneController : public Component {
     // Fewer than two cards are turned.
     [[nodiscard]] bool canReveal() const { return _secondRevealed == nullptr; }
 
+    // The score label's text for `score`, in the user's language.
+    [[nodiscard]] static std::string scoreText(int score);
+    // What the label reads once every pair is found.
+    [[nodiscard]] static std::string solvedText() { return scoreText(kPairs); }
+
     void awake() override;
+    void start() override;
     void update() override;
 
     // A shuffled copy: every order equally likely, the argument untouched.

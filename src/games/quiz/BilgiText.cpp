@@ -2,6 +2,7 @@
 
 #include "games/quiz/KnowledgeBands.h"
 #include "localization/ByLanguage.h"
+#include "platform/content/Template.h"
 #include "names/StoreKeys.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
@@ -32,8 +33,11 @@ void BilgiText::update() {
         RandomA();
         RandomYuzde();
     }
-    setByLanguage(sostext, language(), isim + " & " + globalHyl + " - You Tested Your Knowledge",
-                  isim + ", " + globalHyl + " için bilgisini test etti");
+    setByLanguage(sostext, language(),
+                  fillTemplate("{name} & \u201C{wish}\u201D - You Tested Your Knowledge",
+                               {{"name", isim}, {"wish", globalHyl}}),
+                  fillTemplate("{name}, \u201C{wish}\u201D için bilgisini test etti",
+                               {{"name", isim}, {"wish", globalHyl}}));
 }
 
 void BilgiText::RandomYuzde() {

@@ -17,7 +17,7 @@ bool scoreStops(StopScoring s, bool allStopped, float dt,
     if (allStopped && !s.resultsChecked) {
         checkResults();
         s.prizeText.owner->setActive(true);
-        s.prizeText.text = "Prize: " + std::to_string(s.prizeValue);
+        s.prizeText.text = s.prizeLead + std::to_string(s.prizeValue);
     }
     if (s.pulls.text == "x0") s.endSeconds -= dt;
     return s.endSeconds <= 0;

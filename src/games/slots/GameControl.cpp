@@ -2,6 +2,7 @@
 
 #include "games/reels/Lever.h"
 #include "games/reels/StopScoring.h"
+#include "localization/GameMultiLang.h"
 #include "games/slots/Row.h"
 #include "games/slots/SlotRules.h"
 #include "names/StoreKeys.h"
@@ -86,12 +87,13 @@ const char* GameControl::finishEvent(int slot) const {
 }
 
 void GameControl::update() {
-    if (reels::scoreStops({*prizeText, *kalansans, prizeValue, resultsChecked, bittisuresi},
+    if (reels::scoreStops({*prizeText, *kalansans, prizeValue, resultsChecked, bittisuresi,
+                           GameMultiLang::GetTraduction("slot_prize")},
                           allStopped(), deltaTime(), [this] { CheckResults(); })) {
         Devam->setActive(true);
         Cevirr->setActive(false);
     }
-    toplamsans->text = "Total : " + std::to_string(prizeValues);
+    toplamsans->text = GameMultiLang::GetTraduction("slot_prize_total") + std::to_string(prizeValues);
     updateFinish();
 }
 

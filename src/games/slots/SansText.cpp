@@ -3,6 +3,7 @@
 #include "games/slots/GameControl.h"
 #include "games/slots/LuckBands.h"
 #include "localization/ByLanguage.h"
+#include "platform/content/Template.h"
 #include "names/StoreKeys.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
@@ -29,8 +30,11 @@ void SansText::awake() {
 void SansText::update() {
     updateReadingCommon();
     if (loadingobj->activeSelf()) RandomA();
-    setByLanguage(sostext, language(), isim + ", you saw your chance for " + globalHyl,
-                  isim + ", " + globalHyl + " için şansını gördü");
+    setByLanguage(sostext, language(),
+                  fillTemplate("{name}, you saw your chance for \u201C{wish}\u201D",
+                               {{"name", isim}, {"wish", globalHyl}}),
+                  fillTemplate("{name}, \u201C{wish}\u201D için şansını gördü",
+                               {{"name", isim}, {"wish", globalHyl}}));
 }
 
 void SansText::RandomYuzde() {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "localization/GameMultiLang.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -41,8 +42,8 @@ void NativeScreenshotSharing::awake() {
 
 void NativeScreenshotSharing::OnShareButtonClick() {
     screenshotName = "zuvo_analiz.png";
-    shareSubject = "Dostum Zuvo ile tanış.";
-    shareMessage = "Dostum Zuvo ile tanış. . Bir uygulama kadar yakınında. \nCheers\n\n" +
+    shareSubject = GameMultiLang::GetTraduction("share_card_subject");
+    shareMessage = GameMultiLang::GetTraduction("share_card_message") +
                    engine().settings().text("pages.wizard");
     if (isProcessing) return;
     bool valid = true;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "localization/GameMultiLang.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -18,7 +19,7 @@ void ShareSheetManager::describe(ClassBuilder<ShareSheetManager>& c) {
 
 ShareRequest ShareSheetManager::wizardShare(Engine& engine, std::string picture) {
     ShareRequest request;
-    request.text = kText;
+    request.text = GameMultiLang::GetTraduction(kTextKey);
     request.link = engine.settings().text("pages.wizard");
     request.picture = std::move(picture);
     return request;

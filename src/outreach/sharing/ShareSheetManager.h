@@ -11,7 +11,8 @@ namespace zuvo {
 
 class ShareSheetManager : public Component {
   public:
-    static constexpr const char* kText = "Dostum Zuvo ile tanış...";
+    // The text key of the wizard's line, shared in the user's language.
+    static constexpr const char* kTextKey = "share_wizard";
     static constexpr const char* kScreenshotName = "zuvo_paylasim.png";
 
     // What every share of the app's own sends: the wizard's line and his page, with `picture`.

@@ -27,12 +27,6 @@ bool isPause(char c) {
     return c == '.' || c == ',' || c == ';' || c == ':';
 }
 
-std::string_view fitted(std::string_view v, bool textFollows) {
-    v = trimSpaces(v);
-    if (!textFollows || endsWithOwnMark(v)) return v;
-    while (!v.empty() && isPause(v.back())) v.remove_suffix(1);
-    return trimSpaces(v);
-}
 
 // Bytes of closing quotes and brackets at `at`, which sit between a value and the mark after it.
 std::size_t closersAt(std::string_view text, std::size_t at) {
@@ -59,6 +53,13 @@ bool givesWayToOwnMark(std::string_view text, std::size_t at) {
 
 }  // namespace
 
+std::string_view fittedValue(std::string_view v, bool textFollows) {
+    v = trimSpaces(v);
+    if (!textFollows || endsWithOwnMark(v)) return v;
+    while (!v.empty() && isPause(v.back())) v.remove_suffix(1);
+    return trimSpaces(v);
+}
+
 std::string fillTemplate(std::string_view text, const TemplateValues& values) {
     std::string out;
     out.reserve(text.size() + 64);
@@ -77,7 +78,7 @@ std::string fillTemplate(std::string_view text, const TemplateValues& values) {
             out.append(text.substr(open, i - open));
             continue;
         }
-        const std::string_view v = fitted(value->second, i < text.size());
+        const std::string_view v = fittedValue(value->second, i < text.size());
         out.append(v);
         if (!endsWithOwnMark(v)) continue;
         const std::size_t closers = closersAt(text, i);

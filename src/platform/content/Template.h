@@ -19,4 +19,8 @@ using TemplateValues = std::vector<std::pair<std::string_view, std::string_view>
 // Replaces every "{key}" whose key is listed; unknown "{...}" stay as they are.
 std::string fillTemplate(std::string_view text, const TemplateValues& values);
 
+// `value` as a template puts it in a place that text follows (or, with `textFollows` false,
+// at the very end): the word a suffix after it has to agree with.
+std::string_view fittedValue(std::string_view value, bool textFollows);
+
 }  // namespace zuvo

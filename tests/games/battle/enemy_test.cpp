@@ -44,7 +44,7 @@ TEST(BattleEnemy, TenAttacksOneASecondTakeThePlayerToExactlyZeroAndGameOver) {
     for (const char* hidden : {"Canvas/Play", "Enemy", "Player/Eyes/Gun"})
         EXPECT_FALSE(run.object(hidden).activeSelf()) << hidden;
     EXPECT_EQ(run.text("Canvas/GameOver/Panel/Sentence"),
-              "korku Seni Yendi. yeni iş Hayaline Ulaşamadın");
+              "“korku” beat you. You did not reach your dream, “yeni iş”.");
     run.click("Canvas/GameOver/Panel/Menu");
     EXPECT_EQ(run.screen(), screens::kMainMenu);
 }

@@ -8,7 +8,7 @@ namespace {
 
 // The screen's own labels follow the language the menu loaded (the battle reads the run's table
 // and writes no choice of its own); the controls are still found by their names, and the
-// sentences the game composes stay as they are in every language.
+// sentences the game composes follow it too.
 TEST(BattleLanguage, LabelsFollowTheChoiceAndControlsKeepTheirNames) {
     struct Case {
         int index;
@@ -16,10 +16,11 @@ TEST(BattleLanguage, LabelsFollowTheChoiceAndControlsKeepTheirNames) {
         const char* fire;
         const char* time;
         const char* gameOver;
+        const char* prompt;
     };
     const Case cases[] = {
-        {0, "en", "Fire", "Time", "Game Over"},
-        {1, "tr", "Ateş", "Süre", "Oyun Bitti"},
+        {0, "en", "Fire", "Time", "Game Over", "Will you choose a picture of “yeni iş”?"},
+        {1, "tr", "Ateş", "Süre", "Oyun Bitti", "“yeni iş”in resmini seçermisin?"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.table);
@@ -33,8 +34,7 @@ TEST(BattleLanguage, LabelsFollowTheChoiceAndControlsKeepTheirNames) {
         EXPECT_EQ(run.text("Canvas/Play/Fire"), c.fire);
         EXPECT_EQ(run.text("Canvas/Play/Top/Time/Title"), c.time);
         EXPECT_EQ(run.text("Canvas/GameOver/Panel/Title"), c.gameOver);
-        EXPECT_EQ(run.text("Canvas/Yui/Panel/WishPicture/Prompt"),
-                  "yeni iş'nın resmini seçermisin?");
+        EXPECT_EQ(run.text("Canvas/Yui/Panel/WishPicture/Prompt"), c.prompt);
         run.act(run.harness().hold("Fire"));
         run.act(run.harness().release("Fire"));
         EXPECT_EQ(run.player().armoCount, 29);

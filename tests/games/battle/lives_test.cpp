@@ -38,7 +38,7 @@ TEST(BattleLives, ALostBattleHandsItsLivesOnAndAWinRearmsThemToFive) {
     for (const char* hidden : {"Canvas/Play", "Enemy", "Player/Eyes/Gun"})
         EXPECT_FALSE(run.object(hidden).activeSelf()) << hidden;
     EXPECT_EQ(run.text("Canvas/Win/Panel/Sentence"),
-              "korku 'i Yendin. yeni iş Hayaline Ulaştın, TEBRiKLER");
+              "You beat “korku”. You reached your dream, “yeni iş”. CONGRATULATIONS!");
     run.frames(5);
     EXPECT_TRUE(run.shown("Canvas/Win"));
 

@@ -1,21 +1,44 @@
 #include <gtest/gtest.h>
 
 #include "BattleRun.h"
+#include "games/battle/BattleTexts.h"
+#include "localization/ByLanguage.h"
+#include "names/StoreKeys.h"
 
 namespace zuvo::testing {
 namespace {
 
+// The sentences are in the language of the run (the menu's wish "yeni iş", obstacle "korku").
 TEST(BattlePlayer, StartTextsNameTheWishAndTheObstacle) {
-    BattleRun run;
-    run.enter();
-    run.frames(1);
-    FPSPlayerControl& p = run.player();
-    EXPECT_EQ(p.hayaltext->text, "yeni iş'nın resmini seçermisin?");
-    EXPECT_EQ(p.engeltext->text, "korku'nın resmini seçermisin?");
-    EXPECT_EQ(p.gohayal->text, "korku Seni Yendi. yeni iş Hayaline Ulaşamadın");
-    EXPECT_EQ(p.winhayal->text, "korku 'i Yendin. yeni iş Hayaline Ulaştın, TEBRiKLER");
-    EXPECT_EQ(p.glbtext->text, "yeni iş");
-    EXPECT_EQ(p.glbtextEngel->text, "korku");
+    struct Case {
+        int language;
+        const char* wishPrompt;
+        const char* obstaclePrompt;
+        const char* lost;
+        const char* won;
+    };
+    const Case cases[] = {
+        {0, "Will you choose a picture of “yeni iş”?", "Will you choose a picture of “korku”?",
+         "“korku” beat you. You did not reach your dream, “yeni iş”.",
+         "You beat “korku”. You reached your dream, “yeni iş”. CONGRATULATIONS!"},
+        {1, "“yeni iş”in resmini seçermisin?", "“korku”nun resmini seçermisin?",
+         "“korku” Seni Yendi. “yeni iş” Hayaline Ulaşamadın",
+         "“korku”yu Yendin. “yeni iş” Hayaline Ulaştın, TEBRiKLER"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        BattleRun run;
+        run.store().set(pref::languageIndex, c.language);
+        run.enter();
+        run.frames(1);
+        FPSPlayerControl& p = run.player();
+        EXPECT_EQ(p.hayaltext->text, c.wishPrompt);
+        EXPECT_EQ(p.engeltext->text, c.obstaclePrompt);
+        EXPECT_EQ(p.gohayal->text, c.lost);
+        EXPECT_EQ(p.winhayal->text, c.won);
+        EXPECT_EQ(p.glbtext->text, "yeni iş");
+        EXPECT_EQ(p.glbtextEngel->text, "korku");
+    }
 }
 
 TEST(BattlePlayer, TheTimerShowsWholeSecondsRoundedHalfToEven) {
@@ -71,7 +94,7 @@ TEST(BattlePlayer, TauntsCycleEveryFifteenSecondsWithTheBubbleForTheLastEight) {
         } else {
             EXPECT_GE(p.messagerandom, 1);
             EXPECT_LE(p.messagerandom, 3);
-            EXPECT_EQ(p.dusmanmessage->text, FPSPlayerControl::taunt(p.messagerandom, "yeni iş"));
+            EXPECT_EQ(p.dusmanmessage->text, battle::taunt(kEnglish, p.messagerandom, "yeni iş"));
         }
         if (s.at == 1.0f) first = p.messagerandom;
         if (s.at == 1.0f || s.at == 16.0f) {
@@ -82,10 +105,14 @@ TEST(BattlePlayer, TauntsCycleEveryFifteenSecondsWithTheBubbleForTheLastEight) {
 }
 
 TEST(BattlePlayer, TheThreeTaunts) {
-    EXPECT_EQ(FPSPlayerControl::taunt(1, "ev"), " Hayırdır Gaaardaşş");
-    EXPECT_EQ(FPSPlayerControl::taunt(2, "ev"), "ev benim. Senin olamaz..!");
-    EXPECT_EQ(FPSPlayerControl::taunt(3, "ev"), "ev asla ulaşamazsın HahHahHa");
-    EXPECT_EQ(FPSPlayerControl::taunt(0, "ev"), "");
+    EXPECT_EQ(battle::taunt(kTurkish, 1, "ev"), " Hayırdır Gaaardaşş");
+    EXPECT_EQ(battle::taunt(kTurkish, 2, "ev"), "“ev” benim. Senin olamaz..!");
+    EXPECT_EQ(battle::taunt(kTurkish, 3, "ev"), "“ev”e asla ulaşamazsın HahHahHa");
+    EXPECT_EQ(battle::taunt(kEnglish, 1, "home"), " Hey there, buddyyy");
+    EXPECT_EQ(battle::taunt(kEnglish, 2, "home"), "“home” is mine. It can never be yours..!");
+    EXPECT_EQ(battle::taunt(kEnglish, 3, "home"), "You will never reach “home” HahHahHa");
+    for (int language : {kEnglish, kTurkish}) EXPECT_EQ(battle::taunt(language, 0, "ev"), "");
+    EXPECT_EQ(battle::taunt(7, 2, "ev"), "");  // a language without texts
 }
 
 TEST(BattlePlayer, HoldingFireShootsNowAndThenEveryTwelveHundredths) {

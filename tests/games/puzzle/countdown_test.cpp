@@ -110,7 +110,7 @@ TEST(Finish, ASolvedBoardEndsInTheNextSlotWithTheEventEveryTime) {
         const std::string n = std::to_string(visit);
         EXPECT_EQ(s.store().getInt("tmm"), visit);
         EXPECT_EQ(s.store().getText("di" + n), "wish " + n);
-        EXPECT_EQ(s.store().getText("dilsos" + n), "Ada & wish " + n + " - You Solved The Secrets");
+        EXPECT_EQ(s.store().getText("dilsos" + n), "Ada & “wish " + n + "” - You Solved The Secrets");
         EXPECT_EQ(s.store().getFloat("yuzdeint" + n), static_cast<float>(percent));
         EXPECT_EQ(s.store().getText("dil" + n), reading);
         auto event = s.lastEvent("COZUM - COMPLETE");

@@ -59,7 +59,7 @@ TEST(BulmacaText, TheResultShownIsTheOneStored) {
         EXPECT_EQ(s.screen(), screens::kMainMenu);
         EXPECT_EQ(s.store().getText("dil1"), shown);
         EXPECT_EQ(s.store().getFloat("yuzdeint1"), static_cast<float>(drawn));
-        EXPECT_EQ(s.store().getText("dilsos1"), "Ada & a new job - You Solved The Secrets");
+        EXPECT_EQ(s.store().getText("dilsos1"), "Ada & “a new job” - You Solved The Secrets");
     }
 }
 

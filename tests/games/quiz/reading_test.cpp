@@ -70,7 +70,7 @@ TEST(KnowledgeReading, APlayedQuizLandsInTheNextSlotWithItsBand) {
         EXPECT_EQ(s.store().getInt("tmm"), 4);
         EXPECT_EQ(s.store().getText(wishslots::kWish.key(4)), "a new job");
         EXPECT_EQ(s.store().getText(wishslots::kTitle.key(4)),
-                  "Ada & a new job - You Tested Your Knowledge");
+                  "Ada & “a new job” - You Tested Your Knowledge");
         EXPECT_EQ(s.store().getFloat(wishslots::kPercentage.key(4)), static_cast<float>(percentage));
         EXPECT_EQ(s.store().getText(wishslots::kReading.key(4)), shown);
         auto event = s.lastEvent("BILGI - COMPLETE");

@@ -121,7 +121,7 @@ TEST(DailyShare, EachExtraSharesAPictureOfItsResultAsShownAndHidesWithIt) {
         EXPECT_EQ(capturedInFrame, std::vector<std::uint64_t>{run.engine().frameCount()});
         auto& sheet = run.services().shareSheet;
         ASSERT_TRUE(sheet.isOpen());
-        EXPECT_EQ(sheet.request().text, ShareSheetManager::kText);
+        EXPECT_EQ(sheet.request().text, "Meet my friend Zuvo...");
         EXPECT_EQ(sheet.request().link, kWizardPage);
         EXPECT_EQ(sheet.picture(), folder.file(ShareSheetManager::kScreenshotName));
         run.back();

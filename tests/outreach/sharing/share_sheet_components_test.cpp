@@ -25,6 +25,7 @@ struct ShareSheetButtons : ::testing::Test {
             return folder.file(name);
         };
         run.services().shareSheet.picturesFolder = folder.file("Pictures");
+        run.openMenu();  // the gallery is reached from the menu, which loads the language table
         run.load("gallery");
         run.frames(1);
     }
@@ -37,7 +38,7 @@ TEST_F(ShareSheetButtons, TheScreenIsCapturedInTheFrameOfTheRequestAndSharedWith
     EXPECT_EQ(run.engine().findComponent<ShareSheetManager>()->isSharing, false);
     ASSERT_TRUE(sheet().isOpen());
     const std::string picture = folder.file(ShareSheetManager::kScreenshotName);
-    EXPECT_EQ(sheet().request().text, "Dostum Zuvo ile tanış...");
+    EXPECT_EQ(sheet().request().text, "Meet my friend Zuvo...");
     EXPECT_EQ(sheet().request().link, "https://example.com/zuvo/wizard");
     EXPECT_EQ(sheet().picture(), picture);
 

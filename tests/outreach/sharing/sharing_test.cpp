@@ -82,7 +82,7 @@ TEST_F(DetailShare, SharesTheSlotsCardWithTheChooserOnceUntilTheUserIsBack) {
     EXPECT_EQ(card.reading, "Dear Selin, the road to your new job is open.");
     EXPECT_EQ(card.heading, "Zuvo's reading");
     EXPECT_EQ(card.appName, "Zuvo · wishes and fate");
-    EXPECT_EQ(sharing().shareSubject, "Dostum Zuvo ile tanış.");
+    EXPECT_EQ(sharing().shareSubject, "Meet my friend Zuvo.");
     EXPECT_TRUE(sharing().shareMessage.ends_with("Cheers\n\nhttps://example.com/zuvo/wizard"));
 
     run.engine().setFocus(true);
@@ -104,7 +104,7 @@ TEST_F(DetailShare, WithoutAChooserTheSheetOffersTheCardAndTheButtonIsFreeAtOnce
     const LocalShareSheet& sheet = run.services().shareSheet;
     ASSERT_TRUE(sheet.isOpen());
     EXPECT_EQ(sheet.request().picture, saved.folder.file("zuvo_analiz.png"));
-    EXPECT_EQ(sheet.request().text, "Dostum Zuvo ile tanış...");
+    EXPECT_EQ(sheet.request().text, "Meet my friend Zuvo...");
     EXPECT_EQ(sheet.request().link, "https://example.com/zuvo/wizard");
 
     // The sheet covers the button: the user closes it, and the button shares again.

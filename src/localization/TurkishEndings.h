@@ -1,0 +1,16 @@
+#pragma once
+// Turkish case endings for a word the user typed, which a text puts in quotation marks and
+// then inflects ("“korku”nun resmi", "“sınav”ı yendin", "“ev”e ulaşamazsın"). The ending
+// follows the last vowel of the text (vowel harmony) and takes a buffer letter after a final
+// vowel; marks, digits and closing quotes at the end are passed over. A text without a vowel
+// (an abbreviation, a number) takes the front endings.
+#include <string>
+#include <string_view>
+
+namespace zuvo::turkish {
+
+enum class Case { Genitive, Accusative, Dative };
+
+[[nodiscard]] std::string caseEnding(std::string_view word, Case c);
+
+}  // namespace zuvo::turkish
