@@ -89,8 +89,9 @@ void textField(const Canvas2D& c, const TextField& f, const Rect& r, const Widge
     float radius = std::min(r.h / 2, 16.0f);
     c.fill(r, scaled(theme::kFieldFace, 1, disabled ? kDisabledAlpha : 1), radius);
     bool focused = f.focused && !disabled;
-    c.stroke(r, focused ? theme::kGold : scaled(theme::kFieldEdge, look.hovered ? 1.25f : 1),
-             radius, focused ? 3 : 2);
+    bool refused = focused && f.refused();
+    Color edge = focused ? theme::kGold : scaled(theme::kFieldEdge, look.hovered ? 1.25f : 1);
+    c.stroke(r, refused ? theme::kRefused : edge, radius, focused ? 3 : 2);
     Rect in = inset(r, std::min(20.0f, r.w / 10), 0);
     RunStyle style = runStyle(f.style, disabled ? kDisabledAlpha : 1);
     style.size = std::min(style.size, r.h * 0.62f);
@@ -100,13 +101,14 @@ void textField(const Canvas2D& c, const TextField& f, const Rect& r, const Widge
         style.color.a *= 0.45f;
         style.italic = true;
     }
-    // A field at its limit says so with a count at its end, where the text makes room for it.
+    // A field near its limit says how full it is with a count at its end, where the text makes
+    // room for it; red when it has just refused a character.
     std::string count;
     RunStyle countStyle = style;
-    if (focused && f.full()) {
-        count = std::to_string(f.characterLimit()) + "/" + std::to_string(f.characterLimit());
+    if (focused && f.nearLimit()) {
+        count = f.countText();
         countStyle.size = style.size * 0.6f;
-        countStyle.color = theme::kGold;
+        countStyle.color = refused ? theme::kRefused : theme::kGold;
         float w = c.textWidth(count, countStyle);
         c.textLine(count, countStyle, in.x + in.w - w, middle(r));
         in.w = std::max(0.0f, in.w - w - 10);

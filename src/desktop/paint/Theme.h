@@ -13,5 +13,6 @@ inline const Color kFieldEdge = Color::rgb8(120, 100, 190);
 inline const Color kTrack = Color::rgb8(10, 7, 30, 230);
 inline const Color kListFace = Color::rgb8(26, 17, 70);  // opaque: nothing shows through a list
 inline const Color kListHover = Color::rgb8(70, 50, 140);
+inline const Color kRefused = Color::rgb8(255, 110, 120);  // a field that refused a character
 
 }  // namespace zuvo::theme

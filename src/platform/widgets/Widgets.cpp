@@ -35,6 +35,7 @@ const char* widgetKindName(WidgetKind kind) {
 void TextField::setText(const std::string& text) {
     std::string checked = utf8::sanitize(text);
     text_ = characterLimit_ > 0 ? utf8::prefix(checked, characterLimit_) : std::move(checked);
+    refused_ = false;
 }
 
 void TextField::type(const std::string& typed) {
@@ -42,13 +43,16 @@ void TextField::type(const std::string& typed) {
     const std::string characters = utf8::sanitize(typed);
     std::string before = text_;
     if (std::exchange(allSelected, false)) text_.clear();
+    refused_ = false;
     for (std::size_t i = 0; i < characters.size();) {
         std::size_t n = 1;
         while (i + n < characters.size() &&
                (static_cast<unsigned char>(characters[i + n]) & 0xC0) == 0x80)
             ++n;
-        if (characterLimit_ > 0 && utf8::length(text_) >= static_cast<std::size_t>(characterLimit_))
+        if (full()) {
+            refused_ = true;
             break;
+        }
         text_ += characters.substr(i, n);
         i += n;
     }
@@ -56,6 +60,7 @@ void TextField::type(const std::string& typed) {
 }
 
 void TextField::erase() {
+    refused_ = false;
     if (text_.empty()) return;
     if (std::exchange(allSelected, false))
         text_.clear();
@@ -66,6 +71,16 @@ void TextField::erase() {
 
 bool TextField::full() const {
     return characterLimit_ > 0 && utf8::length(text_) >= static_cast<std::size_t>(characterLimit_);
+}
+
+bool TextField::nearLimit() const {
+    if (characterLimit_ <= 0) return false;
+    std::size_t shownFrom = static_cast<std::size_t>(characterLimit_ - characterLimit_ / 4);
+    return utf8::length(text_) >= shownFrom;
+}
+
+std::string TextField::countText() const {
+    return std::to_string(utf8::length(text_)) + "/" + std::to_string(characterLimit_);
 }
 
 void TextField::setCharacterLimit(int limit) {

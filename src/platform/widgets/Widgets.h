@@ -105,10 +105,17 @@ class TextField : public WidgetOf<TextField, WidgetKind::TextField> {
     // The button of the field's form that Enter presses (a screen file's "submit"), if any.
     GameObject* submit = nullptr;
     [[nodiscard]] bool full() const;
+    // Near its limit (its last quarter) a field shows how much it holds: "28/32".
+    [[nodiscard]] bool nearLimit() const;
+    [[nodiscard]] std::string countText() const;
+    // The user's last typing met the limit and characters were refused (not silently dropped:
+    // the window shows the count in red until the next typing or backspace).
+    [[nodiscard]] bool refused() const { return refused_; }
 
   private:
     std::string text_;
     int characterLimit_ = 0;
+    bool refused_ = false;
 };
 
 class Button : public WidgetOf<Button, WidgetKind::Button> {

@@ -180,6 +180,33 @@ TEST(Widgets, ATextFieldCountsItsLimitInCharacters) {
     EXPECT_EQ(changes, 2);  // code setting the text is not the user typing
 }
 
+TEST(Widgets, ATextFieldShowsItsCountNearTheLimitAndARefusedCharacter) {
+    TextField f;
+    f.setCharacterLimit(32);
+    f.type(std::string(23, 'a'));
+    EXPECT_FALSE(f.nearLimit());
+    f.type("ş");  // the last quarter: 24 of 32
+    EXPECT_TRUE(f.nearLimit());
+    EXPECT_EQ(f.countText(), "24/32");
+    f.type(std::string(8, 'b'));
+    EXPECT_EQ(f.countText(), "32/32");
+    EXPECT_FALSE(f.refused()) << "the 32nd character fits";
+    f.type("c");
+    EXPECT_TRUE(f.refused()) << "the 33rd is refused, visibly";
+    EXPECT_EQ(utf8::length(f.text()), 32u);
+    f.erase();
+    EXPECT_FALSE(f.refused());
+    f.type("de");
+    EXPECT_TRUE(f.refused()) << "a paste that does not fit whole";
+    EXPECT_EQ(f.countText(), "32/32");
+    f.setText("");
+    EXPECT_FALSE(f.refused());
+    TextField unlimited;
+    unlimited.type(std::string(100, 'x'));
+    EXPECT_FALSE(unlimited.nearLimit());
+    EXPECT_FALSE(unlimited.refused());
+}
+
 TEST(Widgets, InvalidBytesCountAsOneCharacterEachAgainstTheLimit) {
     // A run of continuation bytes, pasted after one letter, is 10,000 broken characters.
     TextField f;
