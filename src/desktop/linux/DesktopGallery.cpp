@@ -198,6 +198,8 @@ void DesktopGallery::pickWithoutPortal(const PictureRequest& request,
     if (files.empty()) log().line("no pictures in " + folder);
     browsing_ = true;
     request_ = request;
+    noneText_.clear();
+    if (files.empty()) noneText_ = request.noneText + "\n" + folder;
     done_ = std::move(done);
     files_ = std::move(files);
 }
@@ -215,6 +217,7 @@ std::string DesktopGallery::look() const {
     if (!browsing_) return {};
     std::string all = request_.title;
     for (auto& f : files_) all += "|" + f;
+    if (!noneText_.empty()) all += "|" + noneText_;
     return all;
 }
 
@@ -244,6 +247,11 @@ void DesktopGallery::paint(const Canvas2D& c) const {
     c.textBlock({{request_.title, title}}, {kPanel.x, kPanel.y + 30, kPanel.w, 60},
                 TextAlign::Center);
     RunStyle row{Color{1, 1, 1, 1}, 26, false, false};
+    // An empty folder says how to add a picture, under the Cancel row.
+    if (!noneText_.empty())
+        c.textBlock({{noneText_, row}},
+                    {kPanel.x + 40, kPanel.y + 100 + kRowHeight, kPanel.w - 80, kRowHeight * 4},
+                    TextAlign::Center);
     for (std::size_t i = 0; i <= files_.size(); ++i) {
         Rect r{kPanel.x + 40, kPanel.y + 100 + kRowHeight * i, kPanel.w - 80, kRowHeight - 10};
         bool cancel = i == files_.size();

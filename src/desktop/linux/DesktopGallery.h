@@ -56,6 +56,7 @@ class DesktopGallery : public Gallery, public DrawnOverlay {
     bool noPortal_ = false;  // the session bus had no portal chooser: not asked again
     // The browser's state.
     bool browsing_ = false;
+    std::string noneText_;  // the request's text for an empty folder, then the folder
     PictureRequest request_;
     std::function<void(std::string)> done_;
     std::vector<std::string> files_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "localization/GameMultiLang.h"
 #include "platform/core/Log.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
@@ -19,7 +20,7 @@ void GalleryImage::describe(ClassBuilder<GalleryImage>& c) {
 }
 
 void GalleryImage::Pick() {
-    PictureRequest request{title, fileName, 0};
+    PictureRequest request{title, fileName, 0, GameMultiLang::GetTraduction("no_pictures")};
     if (!sizes.empty()) request.maxSize = *std::max_element(sizes.begin(), sizes.end());
     engine().gallery().pick(request, [this, alive = lifetime()](std::string path) {
         if (alive.expired() || path.empty()) return;  // the screen is gone, or no picture

@@ -12,6 +12,9 @@ struct PictureRequest {
     std::string title;     // shown by the picker ("Select Image")
     std::string fileName;  // the copy's name in the app's folder
     int maxSize = 0;       // the copy's longer side at most (0: as picked)
+    // What a picker that lists the pictures says when there are none: how to add one (the
+    // folder it looked in follows).
+    std::string noneText;
 };
 
 class Gallery {

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -50,7 +51,7 @@ class Browser : public ::testing::Test {
 
 TEST_F(Browser, ListsThePicturesFolderAndCopiesTheOnePicked) {
     std::string answer = "none";
-    gallery.pick({"Select Image", "hayal.png", 16}, [&](std::string path) { answer = path; });
+    gallery.pick({"Select Image", "hayal.png", 16, ""}, [&](std::string path) { answer = path; });
     ASSERT_TRUE(gallery.covers());
     EXPECT_EQ(gallery.look(),
               "Select Image|" + home.file("Pictures/a.png") + "|" + home.file("Pictures/b.png"));
@@ -65,10 +66,24 @@ TEST_F(Browser, ListsThePicturesFolderAndCopiesTheOnePicked) {
     EXPECT_EQ(copy->height, 8);
 }
 
+TEST_F(Browser, AnEmptyFolderSaysHowToAddAPicture) {
+    std::filesystem::remove(home.file("Pictures/a.png"));
+    std::filesystem::remove(home.file("Pictures/b.png"));
+    gallery.pick({"Select Image", "x.png", 0, "Put one into:"}, [](std::string) {});
+    EXPECT_EQ(gallery.look(), "Select Image|Put one into:\n" + home.file("Pictures"));
+    gallery.press(row(0));  // Cancel, the only row
+    EXPECT_FALSE(gallery.covers());
+
+    writePng(Picture{4, 4, std::vector<unsigned char>(64, 90)}, home.file("Pictures/c.png"));
+    gallery.pick({"Select Image", "x.png", 0, "Put one into:"}, [](std::string) {});
+    EXPECT_EQ(gallery.look(), "Select Image|" + home.file("Pictures/c.png"))
+        << "a folder with a picture needs no word";
+}
+
 TEST_F(Browser, CancelAndTheBackKeyAnswerWithNothing) {
     for (bool byBack : {false, true}) {
         std::string answer = "none";
-        gallery.pick({"Select Image", "x.png", 0}, [&](std::string path) { answer = path; });
+        gallery.pick({"Select Image", "x.png", 0, ""}, [&](std::string path) { answer = path; });
         if (byBack)
             gallery.back();
         else
@@ -90,7 +105,7 @@ TEST_F(Browser, ClosingWhileAChooserProgramIsOpenEndsIt) {
     std::vector<std::function<void()>> late;
     auto open =
         std::make_unique<DesktopGallery>(home.file("copies"), [&](auto f) { late.push_back(f); });
-    open->pick({"Select Image", "x.png", 0}, [](std::string) {});
+    open->pick({"Select Image", "x.png", 0, ""}, [](std::string) {});
     std::string started = home.file("bin/zenity.child");
     while (!std::filesystem::exists(started) || std::filesystem::file_size(started) == 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -118,8 +133,8 @@ TEST_F(Browser, ClosingWhileAChooserProgramIsOpenEndsIt) {
 TEST_F(Browser, OnePickerAtATime) {
     int answers = 0;
     std::string second = "none";
-    gallery.pick({"Select Image", "x.png", 0}, [&](std::string) { ++answers; });
-    gallery.pick({"Select Image", "y.png", 0}, [&](std::string path) { second = path; });
+    gallery.pick({"Select Image", "x.png", 0, ""}, [&](std::string) { ++answers; });
+    gallery.pick({"Select Image", "y.png", 0, ""}, [&](std::string path) { second = path; });
     EXPECT_EQ(second, "");
     EXPECT_EQ(answers, 0);
     EXPECT_TRUE(gallery.covers());

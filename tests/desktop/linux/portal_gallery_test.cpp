@@ -158,7 +158,7 @@ class PortalGallery : public ::testing::Test {
         }
     }
     void pick() {
-        gallery.pick({"Select Image", "hayal.png", 64}, [this](std::string path) {
+        gallery.pick({"Select Image", "hayal.png", 64, ""}, [this](std::string path) {
             answered = true;
             answer = std::move(path);
         });
@@ -203,7 +203,7 @@ TEST_F(PortalGallery, ClosingWhileThePortalChooserIsOpenAbandonsIt) {
         std::lock_guard lock(mutex);
         posted.push_back(std::move(f));
     });
-    open->pick({"Select Image", "hayal.png", 64}, [this](std::string) { answered = true; });
+    open->pick({"Select Image", "hayal.png", 64, ""}, [this](std::string) { answered = true; });
     while (portal.title().empty()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     open.reset();
     EXPECT_TRUE(posted.empty()) << "nothing reaches the frame loop after the gallery is gone";
