@@ -60,6 +60,9 @@ void control::describe(ClassBuilder<control>& c) {
         .field("altinsayi", &control::altinsayi)
         .field("elmassayi", &control::elmassayi)
         .field("dileksil", &control::dileksil)
+        .field("noGold", &control::noGold)
+        .field("noDiamonds", &control::noDiamonds)
+        .field("toWallet", &control::toWallet)
         .op("ImageColor", &control::ImageColor)
         .op("PrDilekler", &control::PrDilekler)
         .op("ScroolView", &control::ScroolView)
@@ -122,7 +125,8 @@ void control::update() {
     globalEng = mainInputField2->text();
     prefs().set(pref::globalHyl, globalHyl);
 
-    std::size_t wishLength = utf8::length(globalHyl);
+    // Spaces at the ends do not count: a wish of only spaces is no wish.
+    std::size_t wishLength = utf8::length(utf8::trimmed(globalHyl));
     if (wishLength < 2) {
         tmmbtn->setActive(false);
     } else {

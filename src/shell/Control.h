@@ -67,6 +67,11 @@ class control : public Component {
     int altinsayi = 0;
     int elmassayi = 0;
     Button* dileksil = nullptr;
+    // What a payment without enough says on the out-of-continues panel, and its way to the
+    // wallet.
+    GameObject* noGold = nullptr;
+    GameObject* noDiamonds = nullptr;
+    GameObject* toWallet = nullptr;
 
     void awake() override;
     void update() override;
@@ -92,6 +97,8 @@ class control : public Component {
     void backKey();
     void buyContinue();
     void openGameList();
+    // Says which balance was short (the other message goes), with the way to the wallet.
+    void tellShort(GameObject* message);
 
     // What the profile card shows, so that it is composed again only when it changes.
     std::optional<std::string> shownName_;

@@ -19,7 +19,8 @@ void masal::describe(ClassBuilder<masal>& c) {
         .field("zaman", &masal::zaman)
         .field("devamsayi", &masal::devamsayi)
         .field("animm", &masal::animm)
-        .op("baslangıc", &masal::baslangıc);
+        .op("baslangıc", &masal::baslangıc)
+        .op("skipStory", &masal::skipStory);
 }
 
 void masal::awake() {
@@ -34,10 +35,12 @@ void masal::update() {
         animm->stop();
     }
     isimmanual = mainInputField->text();
-    tmmbtn->setActive(utf8::length(isimmanual) >= 2);
+    tmmbtn->setActive(utf8::length(utf8::trimmed(isimmanual)) >= 2);
     prefs().set(pref::name, isimmanual);
     prefs().set(pref::devamsayi, devamsayi);
 }
+
+void masal::skipStory() { zaman = 0; }
 
 void masal::baslangıc() {
     ilkgiris = 1;

@@ -1,7 +1,7 @@
 #pragma once
 // The component `masal`.
 // The intro "masal": the wizard tells his story for 4 seconds, then asks for the user's name;
-// OK completes the intro and opens the main menu. While it shows, the intro grants the first
+// a tap on the story moves it on at once. OK completes the intro and opens the main menu. While it shows, the intro grants the first
 // continue.
 #include <string>
 
@@ -26,6 +26,8 @@ class masal : public Component {
     void awake() override;
     void update() override;
     void baslangıc();
+    // A tap on the story: the name box comes now rather than when the story time runs out.
+    void skipStory();
 
     static void describe(ClassBuilder<masal>& c);
 };

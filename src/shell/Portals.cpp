@@ -25,6 +25,7 @@ void control::ScroolView() {
     } else {
         dbittitext->setActive(true);
         girispanel->setActive(false);
+        tellShort(nullptr);
         analytics().designEvent("Click Continue - Not Enought DT", static_cast<float>(elmassayi));
     }
 }
@@ -43,6 +44,12 @@ void control::openGameList() {
     Scrool->setActive(true);
 }
 
+void control::tellShort(GameObject* message) {
+    noGold->setActive(message == noGold);
+    noDiamonds->setActive(message == noDiamonds);
+    toWallet->setActive(message != nullptr);
+}
+
 void control::DevamAltin() {
     if (altinsayi >= kContinueGold) {
         altinsayi -= kContinueGold;
@@ -52,6 +59,7 @@ void control::DevamAltin() {
     } else {
         analytics().designEvent("Click Continue Gold - Not Enought Gold",
                                 static_cast<float>(altinsayi));
+        tellShort(noGold);
     }
 }
 
@@ -64,6 +72,7 @@ void control::DevamElmas() {
     } else {
         analytics().designEvent("Click Continue DT - Not Enought DT",
                                 static_cast<float>(elmassayi));
+        tellShort(noDiamonds);
     }
 }
 

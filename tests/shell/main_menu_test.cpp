@@ -92,6 +92,35 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.op) + std::to_string(info.param.balance);
     });
 
+// A payment without enough says which balance is short on the panel, and the panel's button
+// opens the wallet.
+TEST_F(MainMenu, APaymentWithoutEnoughSaysSoWithTheWayToTheWallet) {
+    run.store().setInt("altinsayi", 99);
+    run.store().setInt("elmassayi", 9);
+    open();
+    run.type("control.mainInputField", "a new home");
+    run.click("control.tmmbtn");
+    run.click("Canvas/Blm/Flow/Girisobj/Girispanel/Continue");
+    ASSERT_TRUE(run.shown("control.dbittitext"));
+    EXPECT_FALSE(run.shown("control.toWallet")) << "nothing is short before a payment";
+
+    const char* panel = "Canvas/Blm/Flow/Girisobj/Dbittitext/";
+    run.click(std::string(panel) + "PayGold");
+    EXPECT_TRUE(run.shown("control.noGold"));
+    EXPECT_FALSE(run.shown("control.noDiamonds"));
+    EXPECT_EQ(run.text("control.noGold"), "Not enough gold.");
+    run.click(std::string(panel) + "PayDiamonds");
+    EXPECT_FALSE(run.shown("control.noGold")) << "only the last payment's shortfall shows";
+    EXPECT_TRUE(run.shown("control.noDiamonds"));
+    ASSERT_TRUE(run.shown("control.toWallet"));
+
+    run.click("control.toWallet");
+    EXPECT_TRUE(run.shown("Canvas/Blm/Wallet"));
+    EXPECT_FALSE(run.shown("control.dbittitext"));
+    EXPECT_EQ(run.store().getInt("altinsayi"), 99);
+    EXPECT_EQ(run.store().getInt("elmassayi"), 9);
+}
+
 // The game list closed after a payment keeps the continue paid for.
 TEST_F(MainMenu, APaidContinueOutlastsAClosedGameList) {
     run.store().setInt("altinsayi", 100);
@@ -134,6 +163,17 @@ TEST_F(MainMenu, TheOkAndClearButtonsNeedTwoCharacters) {
     EXPECT_EQ(run.text("control.mainInputField"), "");
     run.frames(1);
     EXPECT_FALSE(run.shown("control.tmmbtn"));
+}
+
+TEST_F(MainMenu, AWishOfSpacesIsNoWish) {
+    open();
+    run.type("control.mainInputField", "      ");
+    EXPECT_FALSE(run.shown("control.tmmbtn"));
+    EXPECT_FALSE(run.component<control>().dileksil->enabled);
+    run.type("control.mainInputField", "a ");
+    EXPECT_FALSE(run.shown("control.tmmbtn")) << "one letter between spaces";
+    run.type("control.mainInputField", "b");
+    EXPECT_TRUE(run.shown("control.tmmbtn"));
 }
 
 TEST_F(MainMenu, TheWishFieldsAreLimitedByTheConfiguredText) {
@@ -374,19 +414,37 @@ TEST_F(MainMenu, TheOkButtonOpensTheWishSectionAfreshEachTime) {
 TEST_F(MainMenu, TheEraseQuestionIsGoneWhenTheSettingsOpenAgain) {
     open();
     for (bool byBackKey : {true, false}) {
-        SCOPED_TRACE(byBackKey ? "closed by the back key" : "closed by its button");
+        SCOPED_TRACE(byBackKey ? "closed by the back key" : "answered No");
         run.click("control.ayar");
         run.click("Canvas/Blm/Settings/Reset");
         ASSERT_TRUE(run.shown("Canvas/Blm/Settings/Confirm"));
-        if (byBackKey)
+        if (byBackKey) {
             run.back();
-        else
+        } else {
+            run.click("Canvas/Blm/Settings/Confirm/No");
             run.click("Canvas/Blm/Settings/Close");
+        }
         run.click("control.ayar");
         EXPECT_TRUE(run.shown("Canvas/Blm/Settings"));
         EXPECT_FALSE(run.shown("Canvas/Blm/Settings/Confirm"));
         run.click("Canvas/Blm/Settings/Close");
     }
+}
+
+// The question is a dialog: it dims the whole screen and nothing under it takes a press
+// until it is answered.
+TEST_F(MainMenu, TheEraseQuestionCoversTheScreenUntilAnswered) {
+    open();
+    run.click("control.ayar");
+    run.click("Canvas/Blm/Settings/Reset");
+    for (const char* under : {"Canvas/Blm/Settings/Close", "Canvas/Blm/Settings/Reset",
+                              "Canvas/Blm/Settings/Language", "Canvas/TopBar/WalletChip"})
+        EXPECT_NE(run.harness().click(under), "") << under << " is under the dialog";
+    EXPECT_TRUE(run.shown("Canvas/Blm/Settings/Confirm"));
+    run.click("Canvas/Blm/Settings/Confirm/No");
+    EXPECT_FALSE(run.shown("Canvas/Blm/Settings/Confirm"));
+    run.click("Canvas/Blm/Settings/Close");
+    EXPECT_FALSE(run.shown("Canvas/Blm/Settings"));
 }
 
 TEST_F(MainMenu, ErasingEverythingStartsOverAsOnAFreshInstall) {

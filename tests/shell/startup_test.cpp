@@ -115,5 +115,28 @@ TEST(Intro, TheOkButtonNeedsTwoCharactersAndStoresTheCompletedIntro) {
     EXPECT_EQ(run.store().getInt("devamsayi"), 1);
 }
 
+TEST(Intro, ANameOfSpacesKeepsTheOkButtonHidden) {
+    AppRun run;
+    run.open("masal");
+    run.wait(4.1f);
+    run.type("masal.mainInputField", "    A ");
+    EXPECT_FALSE(run.shown("masal.tmmbtn")) << "the spaces at the ends do not count";
+    run.type("masal.mainInputField", "y ");
+    EXPECT_TRUE(run.shown("masal.tmmbtn"));
+}
+
+TEST(Intro, ATapOnTheStoryMovesItOnAtOnce) {
+    AppRun run;
+    run.open("masal");
+    run.wait(0.5f);
+    ASSERT_FALSE(run.shown("masal.bilgial"));
+    run.click("Canvas/Story/Frame");
+    run.frames(1);
+    EXPECT_TRUE(run.shown("masal.bilgial"));
+    EXPECT_FALSE(run.component<masal>().animm->playing);
+    run.type("masal.mainInputField", "Ay");
+    EXPECT_TRUE(run.shown("masal.tmmbtn"));
+}
+
 }  // namespace
 }  // namespace zuvo::testing

@@ -93,4 +93,20 @@ void popBack(std::string& text) {
     }
 }
 
+std::string_view trimmed(std::string_view text) {
+    constexpr std::string_view kNoBreakSpace = "\u00A0";
+    auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    for (;;) {
+        if (!text.empty() && space(text.front())) text.remove_prefix(1);
+        else if (text.starts_with(kNoBreakSpace)) text.remove_prefix(kNoBreakSpace.size());
+        else break;
+    }
+    for (;;) {
+        if (!text.empty() && space(text.back())) text.remove_suffix(1);
+        else if (text.ends_with(kNoBreakSpace)) text.remove_suffix(kNoBreakSpace.size());
+        else break;
+    }
+    return text;
+}
+
 }  // namespace zuvo::utf8

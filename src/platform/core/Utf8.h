@@ -21,5 +21,8 @@ std::size_t length(std::string_view text);
 std::string prefix(std::string_view text, std::size_t count);
 // Removes the last code point, if any.
 void popBack(std::string& text);
+// The text without the spaces at its ends (space, tab, line breaks and the no-break space): what
+// a field with a minimum length counts, so that a wish of only spaces is no wish.
+std::string_view trimmed(std::string_view text);
 
 }  // namespace zuvo::utf8

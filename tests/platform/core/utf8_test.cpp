@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "platform/core/Utf8.h"
 
 namespace zuvo {
@@ -41,6 +43,21 @@ TEST(Utf8, InvalidSequencesBecomeOneReplacementCharacterEach) {
         EXPECT_EQ(utf8::sanitize(c.in), c.out);
         EXPECT_EQ(utf8::valid(c.in), c.in == c.out);
         EXPECT_TRUE(utf8::valid(utf8::sanitize(c.in)));
+    }
+}
+
+TEST(Utf8, TrimmedDropsTheSpacesAtTheEndsOnly) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"    ", ""},
+        {" \t\n a new home \r\n", "a new home"},
+        {"\u00A0\u00A0ev\u00A0", "ev"},
+        {"iş  yeri", "iş  yeri"},  // spaces inside stay
+        {"ş", "ş"},
+        {"", ""},
+    };
+    for (const auto& [in, out] : cases) {
+        SCOPED_TRACE(std::string(in));
+        EXPECT_EQ(utf8::trimmed(in), out);
     }
 }
 
