@@ -417,6 +417,47 @@ TEST_F(WindowInput, TheGunsCrystalShowsBesideTheControls) {
         EXPECT_EQ(png.count(view.toWindow(rect), crystal), 0) << control->name;
 }
 
+// The gun tips down while the battle reloads: the screen file names the flag that shows the
+// tilt, and the window knows only the look.
+TEST_F(WindowInput, TheGunTipsDownWhileItReloads) {
+    ASSERT_TRUE(harness.load("savas"));
+    harness.wait(3);
+    std::vector<GameObject*> controls;  // hidden for a shot: nothing drawn over the gun
+    SceneLayout layout = SceneLayout::build(harness.engine());
+    for (const Placed& p : layout.items())
+        if (p.object->widgetAs<TouchControl>() && p.object->name != "FreeLookTouchPad")
+            controls.push_back(p.object);
+    auto showControls = [&](bool on) {
+        for (GameObject* control : controls) control->setActive(on);
+    };
+    testing::Rgb gem = testing::rgbOf(Color{143 / 255.0f, 227 / 255.0f, 1, 1});  // its unlit colour
+    auto crystal = [&](const testing::Rgb& c) { return c.distance(gem) < 30; };
+    // The first row the gun's crystal shows in, in the corner the gun is held in (a crystal of
+    // the scenery stands farther off).
+    auto crystalTop = [&](const testing::Png& png) {
+        for (int y = 450; y < png.height(); ++y)
+            if (png.count({300, static_cast<float>(y), 150, 1}, crystal) > 0) return y;
+        return png.height();
+    };
+    showControls(false);
+    harness.frames(1);
+    const int atRest = crystalTop(shot("gun-at-rest"));
+    ASSERT_LT(atRest, 800) << "the crystal is not drawn";
+
+    showControls(true);
+    key(SDLK_r);  // the key the battle binds to its reload button
+    harness.frames(1);
+    SDL_Event up{};
+    up.type = SDL_KEYUP;
+    up.key.keysym.sym = SDLK_r;
+    push(up);
+    harness.frames(1);
+    showControls(false);
+    harness.frames(1);
+    const int reloading = crystalTop(shot("gun-reloading"));
+    EXPECT_GT(reloading, atRest + 10) << "at rest from row " << atRest;
+}
+
 // The battle shows a banner like the other games; its strip along the bottom edge takes the
 // pointer, so the battle's controls stand above it.
 TEST_F(WindowInput, TheBattlesControlsStandAboveItsBanner) {

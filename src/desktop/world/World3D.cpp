@@ -220,18 +220,18 @@ Color mix(Color a, Color b, float t) {
             a.a + (b.a - a.a) * t};
 }
 
-// How the animator's flags move an object and what it carries (the gun): a kick while
-// "Shoot" is on, a tilt down while "Reload" is on, a sway while "Move" is on.
+// How the animator's flags move an object and what it carries: a sway, a tilt down and a kick,
+// each while the flag the screen file names for it is on.
 glm::mat4 lookOf(const Animator& a, double time) {
     constexpr float tau = 6.2831853f;
     auto t = static_cast<float>(time);
     glm::mat4 m(1);
-    if (a.getBool("Move")) m = glm::translate(m, {0, 0.012f * std::sin(t * tau * 1.6f), 0});
-    if (a.getBool("Reload")) {
+    if (a.shows(a.looks.sway)) m = glm::translate(m, {0, 0.012f * std::sin(t * tau * 1.6f), 0});
+    if (a.shows(a.looks.tilt)) {
         m = glm::translate(m, {0, -0.06f, 0});
         m = glm::rotate(m, glm::radians(35.0f), {1, 0, 0});
     }
-    if (a.getBool("Shoot")) {
+    if (a.shows(a.looks.kick)) {
         float kick = 0.5f + 0.5f * std::sin(t * tau * 8);
         m = glm::translate(m, {0, 0, -0.035f * kick});
         m = glm::rotate(m, glm::radians(-4.0f * kick), {1, 0, 0});

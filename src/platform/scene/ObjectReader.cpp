@@ -257,10 +257,15 @@ CharacterController readController(const json& c) {
 }
 
 Animator readAnimator(const json& a) {
-    onlyKeys(a, {"animation", "playing"}, "animator");
+    onlyKeys(a, {"animation", "playing", "looks"}, "animator");
     Animator animator;
     animator.animation = a.value("animation", std::string{});
     animator.playing = a.value("playing", true);
+    if (auto l = a.find("looks"); l != a.end()) {
+        onlyKeys(*l, {"sway", "tilt", "kick"}, "animator: looks");
+        animator.looks = {l->value("sway", std::string{}), l->value("tilt", std::string{}),
+                          l->value("kick", std::string{})};
+    }
     return animator;
 }
 

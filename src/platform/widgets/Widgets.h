@@ -256,16 +256,29 @@ bool isTouchKey(const std::string& key);
 // they follow still advances every frame.
 inline constexpr float kDecorationStepsPerSecond = 20;
 
+// What an animator's flags make of an object and what it carries, in a 3D view: each look names
+// the flag that shows it while it is on (empty: no flag does).
+struct FlagLooks {
+    std::string sway;  // a bob up and down, as a walk does
+    std::string tilt;  // tipped down and lowered
+    std::string kick;  // a recoil, back and up
+};
+
 // Boolean flags and a play state that drive an object's animation.
 struct Animator {
     std::string animation;  // the window draws it: "bob", "pulse", "spin", ...
     bool playing = true;
     float time = 0;
     std::map<std::string, bool> flags;
+    FlagLooks looks;
     void setBool(const std::string& name, bool v) { flags[name] = v; }
     [[nodiscard]] bool getBool(const std::string& name) const {
         auto it = flags.find(name);
         return it != flags.end() && it->second;
+    }
+    // Whether the look that `flag` shows is on.
+    [[nodiscard]] bool shows(const std::string& flag) const {
+        return !flag.empty() && getBool(flag);
     }
     void play() { playing = true; }
     void stop() { playing = false; }
