@@ -93,25 +93,6 @@ void letSaveScreen(App& app, Engine& engine, Desktop& desktop) {
     };
 }
 
-// What the window adds to the app's services, the same in a user's run and a scripted one: the
-// overlays, the notifications, the push socket and saving what is drawn. Made after the
-// engine and the desktop, so that the push socket closes before they go.
-class DesktopWiring {
-  public:
-    DesktopWiring(App& app, Engine& engine, Desktop& desktop) {
-        desktop.showAdverts(app.local().adverts, tableText);
-        desktop.showShareSheet(app.local().shareSheet, tableText);
-        desktop.onFocusLost = [&app] { app.flushStore(); };
-        app.local().push.setNotifier(&notifier_);
-        pushSocket_ = listenForPush(app, engine);
-        letSaveScreen(app, engine, desktop);
-    }
-
-  private:
-    DesktopNotifier notifier_;
-    std::unique_ptr<PushSocket> pushSocket_;
-};
-
 std::unique_ptr<Window> openWindow(const App& app, bool vsync) {
     std::string error;
     auto window = Window::open(windowOptions(app.settings(), vsync), error);
@@ -119,32 +100,85 @@ std::unique_ptr<Window> openWindow(const App& app, bool vsync) {
     return window;
 }
 
+Engine& engineOf(Engine& engine) { return engine; }
+Engine& engineOf(Harness& harness) { return harness.engine(); }
+
+// A run in the window, set up in one way for a user's run and a scripted one: the window, its
+// sound in the app's services, the run's engine (`Run`: an Engine, or a Harness around one) made
+// from those services, the desktop that draws it, and what the window adds to the app: the
+// overlays, the notifications, the push socket and saving what is drawn. They go in the reverse
+// order, so the push socket closes before the engine goes and the window goes last.
+template <class Run>
+class WindowRun {
+  public:
+    // `make(services)` makes the run's engine. Null when the window cannot open (said on
+    // stderr).
+    template <class Make>
+    static std::unique_ptr<WindowRun> open(App& app, bool vsync, Make make) {
+        auto window = openWindow(app, vsync);
+        if (!window) return nullptr;
+        return std::unique_ptr<WindowRun>(new WindowRun(app, std::move(window), make));
+    }
+
+    [[nodiscard]] Window& window() { return *window_; }
+    [[nodiscard]] SdlAudio& audio() { return audio_; }
+    [[nodiscard]] Run& run() { return run_; }
+    [[nodiscard]] Engine& engine() { return engineOf(run_); }
+    [[nodiscard]] Desktop& desktop() { return desktop_; }
+
+  private:
+    template <class Make>
+    WindowRun(App& app, std::unique_ptr<Window> window, Make& make)
+        : window_(std::move(window)),
+          audio_(*app.services().resources),
+          run_(make(withSound(app, audio_))),
+          desktop_(*window_, engineOf(run_), *app.services().resources) {
+        desktop_.showAdverts(app.local().adverts, tableText);
+        desktop_.showShareSheet(app.local().shareSheet, tableText);
+        desktop_.onFocusLost = [&app] { app.flushStore(); };
+        app.local().push.setNotifier(&notifier_);
+        pushSocket_ = listenForPush(app, engineOf(run_));
+        letSaveScreen(app, engineOf(run_), desktop_);
+    }
+
+    static const Services& withSound(App& app, SdlAudio& audio) {
+        app.services().audio = &audio;
+        return app.services();
+    }
+
+    std::unique_ptr<Window> window_;
+    SdlAudio audio_;
+    Run run_;
+    Desktop desktop_;
+    DesktopNotifier notifier_;
+    std::unique_ptr<PushSocket> pushSocket_;
+};
+
 int runWindow(App& app) {
-    auto window = openWindow(app, true);
-    if (!window) return kExitCannotStart;
     const Resources& resources = *app.services().resources;
-    SdlAudio audio(resources);
-    app.services().audio = &audio;
     SdlUrlOpener urls;
     app.services().urls = &urls;
     // A user's frames never wait for the network; a script's do.
     app.local().web.holdFrames(false);
     ScreenFiles screens(resources, app.registry());
-    Engine engine(app.registry(), app.services(), screens);
+    auto run = WindowRun<Engine>::open(app, true, [&](const Services& services) {
+        return Engine(app.registry(), services, screens);
+    });
+    if (!run) return kExitCannotStart;
+    Engine& engine = run->engine();
+    Desktop& desktop = run->desktop();
     engine.setScreenList(readScreenList(resources));
-    Desktop desktop(*window, engine, resources);
     // The share sheet copies to the desktop's clipboard and opens links in the browser.
     SdlClipboard clipboard;
     app.local().shareSheet.useClipboard(clipboard);
     app.local().shareSheet.useUrls(urls);
     app.local().shareSheet.picturesFolder = picturesFolder();
-    DesktopWiring wiring(app, engine, desktop);
     if (!engine.loadStartScreen()) {
         std::cerr << "zuvo: the start screen cannot be loaded (see the log)\n";
         return kExitCannotStart;
     }
     FramePacer pacer(static_cast<float>(app.settings().number("frame.maxSeconds", 0.1)),
-                     window->vsync());
+                     run->window().vsync());
     bool first = true, toldSaveProblem = false;
     while (!desktop.closeRequested() && !engine.quitRequested() && !stopRequested()) {
         desktop.frame(pacer.next());
@@ -153,7 +187,7 @@ int runWindow(App& app) {
             auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                 std::chrono::steady_clock::now() - kStarted);
             log().line("first frame shown " + std::to_string(ms.count()) + " ms after start");
-            audio.start();
+            run->audio().start();
         }
         app.tickStore(wallSeconds());
         app.tickAnalytics(wallSeconds());
@@ -184,21 +218,19 @@ int runScenario(App& app, Harness& harness, ScriptHooks hooks, const std::string
 #ifdef ZUVO_HAVE_WINDOW
 int runScriptInWindow(App& app, const std::string& file) {
     // Scripted frames run as fast as they are drawn; their time is the script's fixed step.
-    auto window = openWindow(app, false);
-    if (!window) return kExitCannotStart;
-    const Resources& resources = *app.services().resources;
-    SdlAudio audio(resources);
-    app.services().audio = &audio;
-    // Links are recorded, not opened: a scripted run never starts a browser.
-    Harness harness(app.registry(), app.local(), app.services());
-    Desktop desktop(*window, harness.engine(), resources);
-    // Drawn and worked as in the app, with the clipboard and links recorded.
-    DesktopWiring wiring(app, harness.engine(), desktop);
+    // Drawn and worked as in the app; links and the clipboard are recorded, not used: a
+    // scripted run never starts a browser.
+    auto run = WindowRun<Harness>::open(app, false, [&](const Services& services) {
+        return Harness(app.registry(), app.local(), services);
+    });
+    if (!run) return kExitCannotStart;
+    Harness& harness = run->run();
+    Desktop& desktop = run->desktop();
     bool toldSaveProblem = false;
     harness.runFrame = [&](float dt) {
         tellSaveProblem(app, desktop, toldSaveProblem);
         desktop.frame(dt);
-        audio.start();  // the first frame is shown
+        run->audio().start();  // the first frame is shown
         if (desktop.closeRequested()) harness.engine().quit();
     };
     ScriptHooks hooks;
