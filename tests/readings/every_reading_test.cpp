@@ -3,8 +3,11 @@
 // missing one, and an unknown language composes and draws nothing.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "names/Games.h"
 #include "readings/ReadingTable.h"
 
 namespace zuvo::testing {
@@ -50,6 +53,17 @@ TEST_P(EveryReading, AnUnknownLanguageComposesNothingAndDrawsNothing) {
     EXPECT_EQ(r.message, 0);
     EXPECT_EQ(r.sostext, "");
     EXPECT_EQ(s.text(askText), laidOut);
+}
+
+// The rows above are how a test reaches each reading; the games table says which games end in
+// one. A game given a reading there and not here (or the other way round) fails here, so the
+// checks above never quietly leave a reading out.
+TEST(EveryReading, TheTableHoldsEveryGameThatEndsInAReading) {
+    std::vector<std::pair<std::string, std::string>> fromGames, fromRows;
+    for (const auto& game : games::kGames)
+        if (game.reading) fromGames.emplace_back(game.reading, game.screen);
+    for (const auto& row : kReadings) fromRows.emplace_back(row.component, row.screen);
+    EXPECT_EQ(fromRows, fromGames);
 }
 
 INSTANTIATE_TEST_SUITE_P(Readings, EveryReading, ::testing::ValuesIn(kReadings),
