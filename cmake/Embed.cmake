@@ -38,13 +38,29 @@ function(zuvo_embed_library target)
     string(REGEX REPLACE "^[^\t]*\t" "" path "${entry}")
     list(APPEND deps "${path}")
   endforeach()
-  add_custom_command(OUTPUT "${out}"
-    COMMAND zuvo_embed "${out}" "${list_file}"
-    DEPENDS zuvo_embed "${list_file}" ${deps} ${producers}
-    COMMENT "Embedding data files into ${target}")
-  # The data is copied in by the assembler, so the source must be compiled again when any of
-  # it changes, even when the generated text stays the same.
-  set_source_files_properties("${out}" PROPERTIES OBJECT_DEPENDS "${deps}")
-  add_library(${target} OBJECT "${out}")
+  if(EMSCRIPTEN)
+    # The browser build's assembler has no .incbin: the files are copied into a folder that
+    # the page loads (emscripten's file packager, into <name>.data beside the program) and
+    # read from there at the first look-up. The program is linked again when any changes.
+    set(folder "${CMAKE_CURRENT_BINARY_DIR}/${target}_files")
+    set(stamp "${CMAKE_CURRENT_BINARY_DIR}/${target}.copied")
+    add_custom_command(OUTPUT "${out}" "${stamp}"
+      COMMAND zuvo_embed "${out}" "${list_file}" "${folder}" /zuvo/embedded
+      COMMAND "${CMAKE_COMMAND}" -E touch "${stamp}"
+      DEPENDS zuvo_embed "${list_file}" ${deps} ${producers}
+      COMMENT "Packing data files for ${target}")
+    add_library(${target} OBJECT "${out}")
+    target_link_options(${target} INTERFACE "SHELL:--preload-file ${folder}@/zuvo/embedded")
+    set_property(TARGET ${target} APPEND PROPERTY INTERFACE_LINK_DEPENDS "${stamp}")
+  else()
+    add_custom_command(OUTPUT "${out}"
+      COMMAND zuvo_embed "${out}" "${list_file}"
+      DEPENDS zuvo_embed "${list_file}" ${deps} ${producers}
+      COMMENT "Embedding data files into ${target}")
+    # The data is copied in by the assembler, so the source must be compiled again when any
+    # of it changes, even when the generated text stays the same.
+    set_source_files_properties("${out}" PROPERTIES OBJECT_DEPENDS "${deps}")
+    add_library(${target} OBJECT "${out}")
+  endif()
   target_link_libraries(${target} PUBLIC zuvo_platform)
 endfunction()
