@@ -1,7 +1,6 @@
 #include "script/ScriptCommands.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -10,6 +9,7 @@
 
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/StdCompat.h"
 #include "platform/services/Reachability.h"
 #include "platform/services/ShareSheet.h"
 #include "platform/widgets/Widgets.h"

@@ -100,10 +100,10 @@ std::string timeText(const LocalMoment& m) {
 
 std::string dateJson(const LocalMoment& m) {
     std::tm t = toTm(m);
-    const long long unix = static_cast<long long>(timegm(&t)) - m.utcOffsetSeconds;
+    const long long epochSeconds = static_cast<long long>(timegm(&t)) - m.utcOffsetSeconds;
     return "{\"datetime\":\"" + isoDate(m) + "T" + clock(m) + ".000000" +
            offsetText(m.utcOffsetSeconds) + "\",\"utc_offset\":\"" +
-           offsetText(m.utcOffsetSeconds) + "\",\"unixtime\":" + std::to_string(unix) + "}";
+           offsetText(m.utcOffsetSeconds) + "\",\"unixtime\":" + std::to_string(epochSeconds) + "}";
 }
 
 struct TimeServer::Impl {

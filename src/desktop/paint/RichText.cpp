@@ -1,8 +1,9 @@
 #include "desktop/paint/RichText.h"
 
 #include <cctype>
-#include <charconv>
 #include <optional>
+
+#include "platform/core/StdCompat.h"
 
 namespace zuvo {
 

@@ -47,7 +47,9 @@ Sprites::~Sprites() {
 const Texture* Sprites::file(const std::string& path) {
     // A new pick is copied over the same file name: its time tells the copies apart.
     std::error_code ec;
-    auto stamp = std::filesystem::last_write_time(path, ec).time_since_epoch().count();
+    // In whole ticks of the file clock (its count type is wider than any to_string takes).
+    auto stamp = static_cast<long long>(
+        std::filesystem::last_write_time(path, ec).time_since_epoch().count());
     std::string key = path + "@" + std::to_string(stamp);
     if (auto it = files_.find(key); it != files_.end())
         return it->second.id ? &it->second : nullptr;

@@ -4,7 +4,6 @@
 #include <imgui.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <glm/geometric.hpp>
@@ -16,6 +15,7 @@
 
 #include "desktop/world/MeshShapes.h"
 #include "platform/core/Log.h"
+#include "platform/core/StdCompat.h"
 #include "platform/world/Space.h"
 
 namespace zuvo {

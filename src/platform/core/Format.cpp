@@ -1,9 +1,10 @@
 #include "platform/core/Format.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+
+#include "platform/core/StdCompat.h"
 
 namespace zuvo {
 

@@ -20,6 +20,16 @@ class Random {
     std::mt19937_64 gen_;
 };
 
+// The draws themselves, written out rather than left to the standard library's
+// distributions, whose numbers differ from one library to another (the desktop's libstdc++,
+// the browser build's libc++): these are the ones libstdc++ makes, so that a seed gives the
+// same game everywhere.
+// A whole number in [0, range), range > 0.
+std::uint64_t drawBelow(std::mt19937_64& gen, std::uint64_t range);
+// A number in [0, 1).
+float drawUnitFloat(std::mt19937_64& gen);
+double drawUnitDouble(std::mt19937_64& gen);
+
 // Lower-case hexadecimal digits from the system's random source, never from a seeded
 // generator: for names that must not repeat across runs or installs (tokens, batch ids).
 std::string systemRandomHex(std::size_t digits);

@@ -13,12 +13,13 @@
 // A routine ends with its component: when the component is destroyed, its routines are
 // destroyed where they wait and never resume.
 #include <algorithm>
-#include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
+
+#include "platform/core/StdCompat.h"
 
 namespace zuvo {
 

@@ -1,6 +1,6 @@
 #include "platform/store/RowChecksum.h"
 
-#include <bit>
+#include "platform/core/StdCompat.h"
 
 namespace zuvo {
 

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <bit>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -16,6 +15,7 @@
 #include <thread>
 
 #include "platform/core/Log.h"
+#include "platform/core/StdCompat.h"
 #include "platform/core/Utf8.h"
 #include "platform/store/RowChecksum.h"
 
