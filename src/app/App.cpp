@@ -92,8 +92,8 @@ void App::flushStore() {
     storeFile_.flush();
 }
 
-void App::tickStore(double seconds) {
-    storeFile_.tick(seconds);
+bool App::tickStore(double seconds) {
+    return storeFile_.tick(seconds);
 }
 
 void App::closeStore() {

@@ -39,7 +39,8 @@ class App {
     // Writes what changed (losing focus, minimising, a signal, the periodic flush).
     void flushStore();
     // Called with the run's clock; flushes every couple of seconds while something changed.
-    void tickStore(double seconds);
+    // True when it wrote.
+    bool tickStore(double seconds);
     // Called with the run's clock: the analytics collector, when the settings name one, sends
     // what is due.
     void tickAnalytics(double seconds);

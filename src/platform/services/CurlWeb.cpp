@@ -1,6 +1,5 @@
 #include "platform/services/CurlWeb.h"
 
-#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -226,16 +225,8 @@ const WebLimits& CurlWeb::limits() const {
 }
 
 void CurlWeb::connect(const Settings& settings, EventPoster post) {
-    WebLimits l;
-    l.connectSeconds =
-        std::clamp(settings.number(webSettings::kConnectSeconds, l.connectSeconds), 0.1, 300.0);
-    l.timeoutSeconds =
-        std::clamp(settings.number(webSettings::kTimeoutSeconds, l.timeoutSeconds), 0.1, 600.0);
-    l.maxBodyBytes = static_cast<long long>(
-        std::clamp(settings.number(webSettings::kMaxBodyBytes, static_cast<double>(l.maxBodyBytes)),
-                   1.0, 1e9));
     std::lock_guard lock(core_->mutex);
-    core_->limits = l;
+    core_->limits = readWebLimits(settings);
     core_->post = std::move(post);
 }
 

@@ -12,12 +12,6 @@
 
 namespace zuvo {
 
-struct WebLimits {
-    double connectSeconds = 5;
-    double timeoutSeconds = 10;
-    long long maxBodyBytes = 1 << 20;
-};
-
 class CurlWeb : public WebClient {
   public:
     CurlWeb();

@@ -5,7 +5,10 @@
 
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/core/Settings.h"
+#include "platform/core/Threads.h"
+
 
 namespace zuvo {
 
@@ -155,7 +158,9 @@ void LocalAdverts::Video::show() {
 
 // --- the service --------------------------------------------------------------------------
 
-LocalAdverts::LocalAdverts() : thread_([this] { run(); }) {}
+LocalAdverts::LocalAdverts() {
+    if constexpr (kHaveThreads) thread_ = std::thread([this] { run(); });
+}
 
 LocalAdverts::~LocalAdverts() {
     {
@@ -164,7 +169,7 @@ LocalAdverts::~LocalAdverts() {
         post_ = nullptr;
     }
     wake_.notify_all();
-    thread_.join();
+    if (thread_.joinable()) thread_.join();
 }
 
 void LocalAdverts::connect(const Settings& settings, EventPoster post) {
@@ -210,6 +215,11 @@ void LocalAdverts::advanceTo(double seconds) {
     std::unique_lock lock(mutex_);
     now_ = std::max(now_, seconds);
     if (!dueLocked()) return;
+    if constexpr (!kHaveThreads) {
+        // No service thread: the due timers fire here, in the order the thread fires them.
+        while (dueLocked()) fireNextLocked();
+        return;
+    }
     wake_.notify_all();
     caughtUp_.wait(lock, [this] { return stop_ || !dueLocked(); });
 }
@@ -242,7 +252,7 @@ void LocalAdverts::loadLater(const std::string& unit,
                  message = kInvalidUnit;
              else if (std::exchange(failNext_, false))
                  message = kNoFill;
-             else if (std::uniform_real_distribution<double>(0, 1)(fills_) >= times_.fillRate)
+             else if (drawUnitDouble(fills_) >= times_.fillRate)
                  message = kNoFill;
              if (post_) post_([done, message] { done(message.empty(), message); });
          }});
@@ -254,17 +264,21 @@ void LocalAdverts::run() {
     for (;;) {
         wake_.wait(lock, [this] { return stop_ || dueLocked(); });
         if (stop_) break;
-        // The earliest due timer first; timers due at the same moment in the order they were set.
-        auto next =
-            std::min_element(timers_.begin(), timers_.end(), [](const Timer& a, const Timer& b) {
-                return a.due != b.due ? a.due < b.due : a.order < b.order;
-            });
-        Timer timer = std::move(*next);
-        timers_.erase(next);
-        timer.fire();
+        fireNextLocked();
         if (!dueLocked()) caughtUp_.notify_all();
     }
     caughtUp_.notify_all();
+}
+
+void LocalAdverts::fireNextLocked() {
+    // The earliest due timer first; timers due at the same moment in the order they were set.
+    auto next =
+        std::min_element(timers_.begin(), timers_.end(), [](const Timer& a, const Timer& b) {
+            return a.due != b.due ? a.due < b.due : a.order < b.order;
+        });
+    Timer timer = std::move(*next);
+    timers_.erase(next);
+    timer.fire();
 }
 
 std::shared_ptr<BannerView> LocalAdverts::createBanner(const std::string& unit) {

@@ -102,6 +102,8 @@ class LocalAdverts : public Adverts {
     // frame loop: `done(true, "")` or `done(false, message)`.
     void loadLater(const std::string& unit, std::function<void(bool, const std::string&)> done);
     void run();
+    // Fires the earliest due timer, with the lock held.
+    void fireNextLocked();
     [[nodiscard]] bool dueLocked() const;
     // The app's clock as last given.
     [[nodiscard]] double clock() const;

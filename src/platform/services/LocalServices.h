@@ -7,7 +7,7 @@
 #include "platform/core/Settings.h"
 #include "platform/resources/Resources.h"
 #include "platform/services/Analytics.h"
-#include "platform/services/CurlWeb.h"
+#include "platform/services/DefaultWeb.h"
 #include "platform/services/Gallery.h"
 #include "platform/services/LocalAdverts.h"
 #include "platform/services/Platform.h"
@@ -35,7 +35,7 @@ struct LocalServices {
     LocalGallery gallery;
     LocalPush push;
     // Real transfers (tests and scripts talk to servers of their own on the loopback).
-    CurlWeb web;
+    DefaultWeb web;
     SettableReachability reachability;
     RecordingClipboard clipboard;
     LocalShareSheet shareSheet{clipboard, urls};

@@ -60,6 +60,14 @@ struct WebExchange {
     std::function<void()> wake;  // tells the transfer side that `cancelled` changed
 };
 
+struct WebLimits {
+    double connectSeconds = 5;
+    double timeoutSeconds = 10;
+    long long maxBodyBytes = 1 << 20;
+};
+// The limits the settings give, each held within its range.
+WebLimits readWebLimits(const Settings& settings);
+
 class WebRequest {
   public:
     explicit WebRequest(std::shared_ptr<WebExchange> exchange) : exchange_(std::move(exchange)) {}

@@ -1,0 +1,106 @@
+// The page around the app: the canvas, the save in IndexedDB, the page's life (hidden, left,
+// the back gesture), the first touch that lets sound play, and a scenario run for the tests.
+'use strict';
+(function () {
+  const params = new URLSearchParams(location.search);
+  const status = document.getElementById('status');
+  const canvas = document.getElementById('canvas');
+  const say = text => { status.textContent = text; status.style.display = text ? '' : 'none'; };
+
+  // Writes of the save reach IndexedDB only when the file system is synced: after each flush
+  // of the store, and when the page is hidden or left. One sync at a time; a request during
+  // one runs once it ends.
+  let syncing = false, again = false;
+  function persist() {
+    if (!window.FS || Module.zuvoStorageProblem) return;
+    if (syncing) { again = true; return; }
+    syncing = true;
+    FS.syncfs(false, err => {
+      syncing = false;
+      if (err) console.error('zuvo: the save did not reach the browser\'s storage: ' + err);
+      if (again) { again = false; persist(); }
+    });
+  }
+
+  const scenario = params.get('script');
+  const settings = params.get('settings');
+  // A file the page fetches into its file system before the app starts; an empty one (and a
+  // line on the console) when it cannot be had.
+  const fetchInto = (url, path, what) => {
+    Module.addRunDependency(path);
+    fetch(url).then(r => r.ok ? r.text() : Promise.reject(new Error(r.status + ' ' + url)))
+      .then(text => FS.writeFile(path, text),
+            err => { console.error(`zuvo: ${what} cannot be read: ${err.message}`);
+                     FS.writeFile(path, ''); })
+      .finally(() => Module.removeRunDependency(path));
+  };
+  window.Module = {
+    canvas,
+    arguments: [...(settings ? ['--settings', '/settings.json'] : []),
+                ...(scenario ? ['script', '/scenario.txt'] : [])],
+    print: text => console.log(text),
+    printErr: text => console.error(text),
+    zuvoPersist: persist,
+    // A scenario's end: its exit code, for whoever drives the page.
+    zuvoFinished: code => { window.zuvoExitCode = code; },
+    // The first frame is on screen (for whoever waits for the app to start).
+    zuvoFirstFrame: () => { window.zuvoFrames = 1; window.zuvoFirstFrameMs = performance.now(); },
+    preRun: [() => {
+      FS.mkdir('/data');
+      FS.mount(IDBFS, {}, '/data');
+      Module.addRunDependency('zuvo-save');
+      // A private window or refused storage fails here; the app then says so on screen and
+      // plays on without keeping anything.
+      let opened;
+      try {
+        opened = indexedDB.open('zuvo-probe');
+      } catch (e) {
+        Module.zuvoStorageProblem = 'this browser keeps no storage for this page';
+      }
+      FS.syncfs(true, err => {
+        if (err) Module.zuvoStorageProblem = 'this browser keeps no storage for this page';
+        Module.removeRunDependency('zuvo-save');
+      });
+      if (opened) opened.onsuccess = () => opened.result.close();
+      if (scenario) fetchInto(scenario, '/scenario.txt', 'the scenario');
+      if (settings) fetchInto(settings, '/settings.json', 'the settings');
+    }],
+    onRuntimeInitialized: () => say(''),
+    onAbort: what => say('Zuvo stopped: ' + what),
+  };
+
+  // Hidden (another tab, the home screen) or left: the store is written and synced now, since
+  // a phone may end the page without another word.
+  const flushNow = () => { if (Module._zuvo_page_hidden) Module._zuvo_page_hidden(); };
+  document.addEventListener('visibilitychange', () => {
+    if (document.visibilityState === 'hidden') flushNow();
+  });
+  window.addEventListener('pagehide', flushNow);
+
+  // The browser's back gesture or button is the app's back key: one history entry of our
+  // own is kept, and going back from it presses back instead of leaving.
+  if (!scenario) {
+    history.pushState({ zuvo: true }, '');
+    window.addEventListener('popstate', () => {
+      if (Module._zuvo_back) Module._zuvo_back();
+      history.pushState({ zuvo: true }, '');
+    });
+  }
+
+  // Browsers let sound start only from a gesture, and do not count a touchstart as one; SDL
+  // resumes its audio context on touchstart only, so a touch-only user would hear nothing.
+  const resumeSound = () => {
+    const context = Module.SDL2 && Module.SDL2.audioContext;
+    if (context && context.state === 'suspended') context.resume();
+  };
+  for (const type of ['touchend', 'mouseup', 'keydown', 'click'])
+    document.addEventListener(type, resumeSound, true);
+
+  // Installed and offline: the service worker keeps the build (a secure context only:
+  // localhost or HTTPS). A scenario run leaves it out.
+  if (!scenario && 'serviceWorker' in navigator && window.isSecureContext)
+    navigator.serviceWorker.register('sw.js').catch(e => console.error('zuvo: no offline copy: ' + e.message));
+
+  canvas.addEventListener('contextmenu', e => e.preventDefault());
+  window.addEventListener('error', e => say('Zuvo stopped: ' + e.message));
+})();

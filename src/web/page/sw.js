@@ -1,0 +1,33 @@
+// Keeps the build, so that a phone that opened the page once plays it with no network: every
+// file of the page is answered from the cache, and fetched again in the background when the
+// network is there (the next visit then has what changed). The app's own requests (the time
+// service, a collector) are never cached.
+'use strict';
+const kCache = 'zuvo-page';
+const kFiles = ['./', 'index.html', 'page.js', 'zuvo.js', 'zuvo.wasm', 'zuvo.data',
+                'manifest.webmanifest', 'icon-192.png', 'icon-512.png'];
+
+self.addEventListener('install', event => {
+  event.waitUntil(caches.open(kCache).then(cache => cache.addAll(kFiles)).then(() => self.skipWaiting()));
+});
+self.addEventListener('activate', event => event.waitUntil(self.clients.claim()));
+
+self.addEventListener('fetch', event => {
+  const url = new URL(event.request.url);
+  const scope = new URL(self.registration.scope);
+  const file = url.pathname.slice(scope.pathname.length);
+  if (event.request.method !== 'GET' || url.origin !== scope.origin || url.search ||
+      !(file === '' || kFiles.includes(file))) return;
+  event.respondWith(caches.open(kCache).then(async cache => {
+    const cached = await cache.match(event.request);
+    const fresh = fetch(event.request).then(response => {
+      if (response.ok) cache.put(event.request, response.clone());
+      return response;
+    });
+    if (cached) {
+      fresh.catch(() => {});
+      return cached;
+    }
+    return fresh;
+  }));
+});
