@@ -1,5 +1,8 @@
 #include "platform/services/Reachability.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -81,6 +84,11 @@ std::optional<Reach> reachFromName(const std::string& name) {
 }
 
 Reach SystemReachability::current() const {
+#ifdef __EMSCRIPTEN__
+    // A page sees no interfaces: the browser only says whether it is online, taken as a
+    // local network.
+    return EM_ASM_INT({ return navigator.onLine ? 1 : 0; }) ? Reach::LocalNetwork : Reach::None;
+#endif
     bool carrier = false;
     for (const auto& iface : defaultRouteInterfaces(root_)) {
         if (iface == "lo" || !isUp(root_, iface)) continue;
