@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <chrono>
 #include <iostream>
+#include <optional>
 #include <thread>
 
 #include "app/App.h"
@@ -18,6 +19,7 @@
 #ifdef ZUVO_HAVE_WINDOW
 #include "desktop/sound/Audio.h"
 #include "desktop/linux/Clipboard.h"
+#include "desktop/linux/DesktopGallery.h"
 #include "desktop/window/Desktop.h"
 #include "desktop/window/FramePacer.h"
 #include "desktop/linux/Notifications.h"
@@ -160,6 +162,15 @@ int runWindow(App& app) {
     app.services().urls = &urls;
     // A user's frames never wait for the network; a script's do.
     app.local().web.holdFrames(false);
+    // The battle's pictures come from the desktop's chooser. The engine's services hold it, so
+    // it is made first; it goes before the engine (see `galleryFirst`), so that no picked copy
+    // is handed to a frame loop that is gone.
+    Engine* galleryLoop = nullptr;
+    std::optional<DesktopGallery> gallery;
+    gallery.emplace(app.paths().data + "/pictures", [&galleryLoop](std::function<void()> f) {
+        if (galleryLoop) galleryLoop->post(std::move(f));
+    });
+    app.services().gallery = &*gallery;
     ScreenFiles screens(resources, app.registry());
     auto run = WindowRun<Engine>::open(app, true, [&](const Services& services) {
         return Engine(app.registry(), services, screens);
@@ -167,6 +178,12 @@ int runWindow(App& app) {
     if (!run) return kExitCannotStart;
     Engine& engine = run->engine();
     Desktop& desktop = run->desktop();
+    galleryLoop = &engine;
+    desktop.useGallery(*gallery);
+    struct GalleryFirst {
+        std::optional<DesktopGallery>& gallery;
+        ~GalleryFirst() { gallery.reset(); }
+    } galleryFirst{gallery};
     engine.setScreenList(readScreenList(resources));
     // The share sheet copies to the desktop's clipboard and opens links in the browser.
     SdlClipboard clipboard;
