@@ -68,6 +68,7 @@ int BilgiController::language() const {
 }
 
 void BilgiController::awakeGame() {
+    timerColor_ = suretext->style.color;
     basla = false;
     dogruint = 0;
     cevapsure = kFeedbackSeconds;
@@ -162,6 +163,8 @@ void BilgiController::showEnd() {
 void BilgiController::showTimer() {
     if (basla) sorusure -= deltaTime();
     suretext->text = std::to_string(roundHalfToEven(sorusure));
+    // From the figure 5 on (4.5 seconds and less show 4 and below).
+    suretext->style.color = sorusure < kHurrySeconds + 0.5f ? kHurryColor : timerColor_;
     if (sorusure <= 0) {
         if (!sonsahne->activeSelf()) cnvkaybettin->setActive(true);
         oyunsahne->setActive(false);

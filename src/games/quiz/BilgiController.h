@@ -16,6 +16,9 @@ class BilgiController : public AnalysedGame {
     static constexpr int kQuestionsPerQuiz = 5;
     static constexpr float kQuestionSeconds = 28.0f;
     static constexpr float kFeedbackSeconds = 2.0f;
+    // In its last seconds the timer's figure turns to the hurry colour.
+    static constexpr float kHurrySeconds = 5.0f;
+    static inline const Color kHurryColor = Color::rgb8(255, 96, 110);
 
     Label* BilgiText = nullptr;             // the question on screen
     std::vector<quiz::Question> questions;  // a1, a2, ... of the current language
@@ -68,6 +71,8 @@ class BilgiController : public AnalysedGame {
     void showFeedbackTimer();
     void showEnd();
     void showTimer();
+
+    Color timerColor_;  // the figure's colour as laid out
     [[nodiscard]] int language() const;
 };
 

@@ -128,6 +128,23 @@ TEST(QuizTimer, ShowsWholeSecondsWithHalvesToTheEvenNeighbour) {
     }
 }
 
+TEST(QuizTimer, TurnsToTheHurryColourInItsLastFiveSeconds) {
+    AppRun s;
+    s.open(screens::kQuiz);
+    Label& label = *quizGame(s).suretext;
+    const Color laidOut = label.style.color;
+    ASSERT_NE(laidOut, BilgiController::kHurryColor);
+    const std::pair<float, bool> cases[] = {{28.0f, false}, {6.0f, false}, {5.6f, false},
+                                            {5.4f, true},   {5.0f, true},  {0.2f, true},
+                                            {28.0f, false}};  // the next question, calm again
+    for (auto [seconds, hurry] : cases) {
+        SCOPED_TRACE(seconds);
+        quizGame(s).sorusure = seconds;
+        s.frames(1);
+        EXPECT_EQ(label.style.color, hurry ? BilgiController::kHurryColor : laidOut);
+    }
+}
+
 TEST(QuizTimer, EveryAnswerStartsTheNextQuestionAtTwentyEight) {
     AppRun s;
     enterQuiz(s);
