@@ -18,6 +18,7 @@ void AnalysedGame::describe(ClassBuilder<AnalysedGame>& c) {
         .field("sure", &AnalysedGame::sure)
         .field("AnalizBtn", &AnalysedGame::AnalizBtn)
         .field("loadingObj", &AnalysedGame::loadingObj)
+        .field("loadingBar", &AnalysedGame::loadingBar)
         .field("metinObj", &AnalysedGame::metinObj)
         .field("tamambuton", &AnalysedGame::tamambuton)
         .field("geributon", &AnalysedGame::geributon)
@@ -69,6 +70,7 @@ void AnalysedGame::copyKeys() {
 void AnalysedGame::loadingPause(PauseOrder order) {
     auto addFrame = [&] {
         if (loadingObj->activeSelf()) sure += deltaTime();
+        loadingBar->setFillAmount(sure / kLoadingSeconds);
     };
     if (order == PauseOrder::AddThenCheck) addFrame();
     if (sure >= kLoadingSeconds) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "platform/widgets/Widgets.h"
 
 namespace zuvo {
 
@@ -21,6 +22,7 @@ class AnalysedGame : public Component {
     float sure = 0;         // seconds the loading object has shown
     GameObject* AnalizBtn = nullptr;
     GameObject* loadingObj = nullptr;
+    Image* loadingBar = nullptr;  // fills over the loading pause: how long is left
     GameObject* metinObj = nullptr;
     GameObject* tamambuton = nullptr;
     GameObject* geributon = nullptr;

@@ -46,7 +46,14 @@ TEST(LoadingPause, ShowsTheReadingAfterTenSeconds) {
     s.click("GameControl.AnalizBtn");
     EXPECT_FALSE(s.shown("GameControl.AnalizBtn"));
     EXPECT_TRUE(s.shown("GameControl.loadingObj"));
-    s.wait(9.9f);
+    // Its bar shows how much of the pause is gone.
+    const Image& bar = *machine(s).loadingBar;
+    EXPECT_TRUE(s.shown("GameControl.loadingBar"));
+    EXPECT_LT(bar.fillAmount(), 0.05f);
+    s.wait(5.0f);
+    EXPECT_NEAR(bar.fillAmount(), 0.5f, 0.02f);
+    s.wait(4.9f);
+    EXPECT_NEAR(bar.fillAmount(), 0.99f, 0.02f);
     EXPECT_TRUE(s.shown("GameControl.loadingObj"));
     EXPECT_FALSE(s.shown("GameControl.metinObj"));
     EXPECT_FALSE(s.shown("GameControl.tamambuton"));
