@@ -1,5 +1,7 @@
 #include "daily/KaderCark.h"
 
+#include <algorithm>
+
 #include "daily/DiamondPrice.h"
 #include "daily/RowKdr.h"
 #include "daily/WheelRules.h"
@@ -34,6 +36,7 @@ void kaderCark::describe(ClassBuilder<kaderCark>& c) {
         .field("elmassayi", &kaderCark::elmassayi)
         .field("dtyok", &kaderCark::dtyok)
         .field("closeobj", &kaderCark::closeobj)
+        .field("waitBar", &kaderCark::waitBar)
         .field("kaderdesin", &kaderCark::kaderdesin)
         .field("kaderekran", &kaderCark::kaderekran)
         .op("Pull", &kaderCark::Pull)
@@ -88,11 +91,16 @@ void kaderCark::update() {
     kdrint = prefs().get(pref::kdrint);
     if (reels::scoreStops({*prizeText, *kalansans, prizeValue, resultsChecked, bittisuresi,
                            GameMultiLang::GetTraduction("slot_prize")},
-                          allStopped(), deltaTime(), [this] { CheckResults(); })) {
+                          allStopped(), deltaTime(), [this] {
+                              CheckResults();
+                              // The result is known: the user may leave while the wait runs.
+                              closeobj->setActive(true);
+                          })) {
         yuzdelik->owner->setActive(true);
         kdrint = 1;
         prefs().set(pref::kdrint, 1);
     }
+    waitBar->setFillAmount(std::clamp(1 - bittisuresi / kEndSeconds, 0.0f, 1.0f));
     if (kdrint == 1) {
         kdrtoplu->setActive(false);
         kdroyun->setActive(false);

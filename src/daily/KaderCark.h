@@ -11,6 +11,7 @@
 
 namespace zuvo {
 
+class Image;
 class Label;
 class RowKdr;
 struct AudioSource;
@@ -40,6 +41,7 @@ class kaderCark : public Component {
     int elmassayi = 0;
     GameObject* dtyok = nullptr;
     GameObject* closeobj = nullptr;
+    Image* waitBar = nullptr;  // fills over the wait from the pull to the finished panel
     int kaderdesin = 0;
     int kaderekran = 0;
 

@@ -431,6 +431,37 @@ TEST(Wheel, OnePullOfItsOwnReelsScoresAndFinishes) {
     EXPECT_TRUE(run.shown("Canvas/Blm/Wheel/Done"));
 }
 
+// The wait from the pull to the finished panel shows how far it has gone, and the panel's
+// Close comes back as soon as the reels have stopped and the result is known.
+TEST(Wheel, ItsWaitShowsItsProgressAndCloseReturnsWithTheResult) {
+    AppRun run;
+    run.store().set(pref::PlayDateOld, "2026-12-24");
+    run.store().set(pref::kaderekran, 1);
+    run.openMenu();
+    run.click("Canvas/Giris/DailyRow/Wheel");
+    auto& wheel = run.component<kaderCark>();
+    EXPECT_EQ(wheel.waitBar->fillAmount(), 0.0f);
+    run.click("Canvas/Blm/Wheel/Play/Spin");
+    run.wait(0.5f);  // the reels start at the bottom of the lever's swing
+    EXPECT_FALSE(wheel.resultsChecked);
+    EXPECT_FALSE(run.shown("Canvas/Blm/Wheel/Close"));
+    float waited = 0;
+    while (!wheel.resultsChecked && waited < 17) {
+        run.wait(0.25f);
+        waited += 0.25f;
+    }
+    ASSERT_TRUE(wheel.resultsChecked) << "the reels stop well before the wait ends";
+    run.frames(1);
+    EXPECT_TRUE(run.shown("Canvas/Blm/Wheel/Close"));
+    EXPECT_TRUE(run.shown("Canvas/Blm/Wheel/Play")) << "the wait goes on";
+    EXPECT_GT(wheel.waitBar->fillAmount(), 0.0f);
+    EXPECT_LT(wheel.waitBar->fillAmount(), 1.0f);
+    EXPECT_NEAR(wheel.waitBar->fillAmount(), 1 - wheel.bittisuresi / kaderCark::kEndSeconds, 0.01f);
+    run.wait(18);
+    EXPECT_TRUE(run.shown("Canvas/Blm/Wheel/Done"));
+    EXPECT_EQ(wheel.waitBar->fillAmount(), 1.0f);
+}
+
 // The symbol a reel stopped on is the one drawn in the middle of its window, and nothing of
 // the strip shows beyond the reach of its frame.
 TEST(Wheel, ItsReelsShowTheirStripInTheirWindows) {
