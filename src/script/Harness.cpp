@@ -262,12 +262,40 @@ std::optional<json> Harness::fields(const std::string& className) const {
     return out;
 }
 
+namespace {
+
+// What a control shows a user beyond its text: a slider's value, a switch's state, a list's
+// chosen row, a field's count, a bar's fill, and whether it takes a press at all.
+void widgetState(const GameObject& o, json& j) {
+    if (!o.widget()->enabled) j["enabled"] = false;
+    if (auto* slider = o.widgetAs<Slider>()) {
+        j["value"] = slider->value();
+    } else if (auto* toggle = o.widgetAs<Toggle>()) {
+        j["on"] = toggle->isOn();
+    } else if (auto* list = o.widgetAs<Dropdown>()) {
+        j["value"] = list->value();
+        if (list->value() >= 0 && list->value() < static_cast<int>(list->options.size()))
+            j["chosen"] = list->options[list->value()];
+        if (list->open) j["open"] = true;
+    } else if (auto* field = o.widgetAs<TextField>()) {
+        if (field->characterLimit() > 0) j["count"] = field->countText();
+        if (field->refused()) j["refused"] = true;
+    } else if (auto* button = o.widgetAs<Button>()) {
+        if (!button->interactable) j["interactable"] = false;
+    } else if (auto* image = o.widgetAs<Image>()) {
+        if (image->fillAmount() < 1) j["fill"] = image->fillAmount();
+    }
+}
+
+}  // namespace
+
 json Harness::screenDump() const {
     std::function<json(const GameObject&)> dump = [&](const GameObject& o) {
         json j = {{"name", o.name}, {"active", o.activeSelf()}};
         if (o.widget()) {
             j["widget"] = widgetKindName(o.widget()->kind());
             if (auto* s = o.widget()->shownText()) j["text"] = *s;
+            widgetState(o, j);
         }
         json comps = json::array();
         for (auto& c : o.components()) comps.push_back(c->className());

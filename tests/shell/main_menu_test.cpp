@@ -3,6 +3,11 @@
 // and the back key.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
 #include "platform/core/Utf8.h"
 #include "shell/BarColor.h"
 #include "shell/Control.h"
@@ -445,6 +450,38 @@ TEST_F(MainMenu, TheEraseQuestionCoversTheScreenUntilAnswered) {
     EXPECT_FALSE(run.shown("Canvas/Blm/Settings/Confirm"));
     run.click("Canvas/Blm/Settings/Close");
     EXPECT_FALSE(run.shown("Canvas/Blm/Settings"));
+}
+
+// The screen dump of a script shows the settings' controls as a user sees them.
+TEST_F(MainMenu, TheScreenDumpShowsEachControlsState) {
+    open();
+    run.type("control.mainInputField", "Ada");
+    run.click("control.ayar");
+    run.object("Canvas/Blm/Settings/Sound/Volume").widgetAs<Slider>()->set(0.25f);
+    run.object("Canvas/Blm/Settings/Sound/Music").widgetAs<Toggle>()->set(false);
+    run.frames(1);
+    const nlohmann::json dump = run.harness().screenDump();
+    std::function<const nlohmann::json*(const nlohmann::json&, std::string_view)> find =
+        [&](const nlohmann::json& list, std::string_view path) -> const nlohmann::json* {
+        std::string_view name = path.substr(0, path.find('/'));
+        for (const auto& o : list) {
+            if (o.value("name", "") != name) continue;
+            if (name.size() == path.size()) return &o;
+            if (o.contains("children")) return find(o["children"], path.substr(name.size() + 1));
+        }
+        return nullptr;
+    };
+    const auto* volume = find(dump["objects"], "Canvas/Blm/Settings/Sound/Volume");
+    const auto* music = find(dump["objects"], "Canvas/Blm/Settings/Sound/Music");
+    const auto* language = find(dump["objects"], "Canvas/Blm/Settings/Language");
+    const auto* wish = find(dump["objects"], "Canvas/Giris/WishPanel/Wish");
+    ASSERT_TRUE(volume && music && language && wish);
+    EXPECT_FLOAT_EQ((*volume)["value"].get<float>(), 0.25f);
+    EXPECT_EQ((*music)["on"], false);
+    EXPECT_EQ((*language)["value"], 0);
+    EXPECT_EQ((*language)["chosen"], "English");
+    EXPECT_EQ((*wish)["count"],
+              "3/" + std::to_string(utf8::length(run.component<control>().playerName)));
 }
 
 TEST_F(MainMenu, ErasingEverythingStartsOverAsOnAFreshInstall) {
