@@ -7,6 +7,7 @@
 #include "games/battle/BattleState.h"
 #include "games/battle/FPSPlayerControl.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/physics/Physics.h"
 #include "platform/world/Space.h"
 #include "script/Harness.h"
 #include "shell/Control.h"

@@ -4,6 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/engine/Interaction.h"
+#include "platform/input/TouchControls.h"
 #include "platform/layout/SceneLayout.h"
 #include "platform/scene/ScreenList.h"
 

@@ -9,6 +9,7 @@
 
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/core/StdCompat.h"
 #include "platform/services/Reachability.h"
 #include "platform/services/ShareSheet.h"

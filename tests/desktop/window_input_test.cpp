@@ -13,6 +13,7 @@
 #include "desktop/paint/Theme.h"
 #include "games/battle/FPSPlayerControl.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/input/TouchControls.h"
 #include "script/Harness.h"
 
 namespace zuvo {

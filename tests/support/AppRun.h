@@ -19,6 +19,7 @@
 #include "names/Screens.h"
 #include "names/StoreKeys.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "script/Harness.h"
 

@@ -4,6 +4,10 @@
 
 #include <cmath>
 
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/input/TouchControls.h"
+
 namespace zuvo {
 
 namespace {

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <type_traits>
 
+#include "platform/engine/GameObject.h"
+
 namespace zuvo {
 
 namespace {

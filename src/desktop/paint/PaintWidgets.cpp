@@ -5,6 +5,7 @@
 
 #include "desktop/paint/DrawnState.h"
 #include "desktop/paint/Paint.h"
+#include "platform/engine/GameObject.h"
 #include "platform/layout/SceneLayout.h"
 #include "desktop/paint/Theme.h"
 

@@ -5,6 +5,7 @@
 
 #include "desktop/paint/Paint.h"
 #include "desktop/world/World3D.h"
+#include "platform/engine/GameObject.h"
 
 namespace zuvo {
 

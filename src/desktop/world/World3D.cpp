@@ -16,6 +16,8 @@
 #include "desktop/world/MeshShapes.h"
 #include "platform/core/Log.h"
 #include "platform/core/StdCompat.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Scene.h"
 #include "platform/world/Space.h"
 
 namespace zuvo {

@@ -9,11 +9,14 @@
 
 #include "desktop/paint/CanvasView.h"
 #include "desktop/paint/Sprites.h"
-#include "platform/engine/Engine.h"
+#include "platform/world/Mesh.h"
 
 struct ImDrawList;
 
 namespace zuvo {
+
+class Engine;
+class GameObject;
 
 class World3D {
   public:

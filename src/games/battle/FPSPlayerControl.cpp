@@ -8,6 +8,8 @@
 #include "platform/core/Random.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
+#include "platform/input/TouchControls.h"
+#include "platform/physics/Physics.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/world/Space.h"
 #include "shell/Control.h"

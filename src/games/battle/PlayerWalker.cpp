@@ -5,6 +5,8 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
+#include "platform/input/TouchControls.h"
+#include "platform/physics/Physics.h"
 #include "platform/world/Space.h"
 
 namespace zuvo {

@@ -5,7 +5,15 @@
 #include <glm/gtx/euler_angles.hpp>
 
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/ScreenSource.h"
+#include "platform/input/Overlays.h"
+#include "platform/input/TouchControls.h"
+#include "platform/physics/Physics.h"
 #include "platform/services/Adverts.h"
 #include "platform/services/Platform.h"
 #include "platform/services/Web.h"
@@ -14,7 +22,17 @@
 namespace zuvo {
 
 Engine::Engine(const ComponentRegistry& registry, Services services, const ScreenSource& screens)
-    : registry_(registry), services_(services), screenSource_(screens) {
+    : registry_(registry),
+      services_(services),
+      screenSource_(screens),
+      scheduler_(std::make_unique<Scheduler>()),
+      random_(std::make_unique<Random>()),
+      effectsRandom_(std::make_unique<Random>(1)),
+      controls_(std::make_unique<TouchControls>()),
+      overlays_(std::make_unique<Overlays>()),
+      physics_(std::make_unique<Physics>(
+          [this](const std::function<void(GameObject&)>& f) { forEachRoot(f); },
+          [this](GameObject& self, GameObject& other) { collide(self, other); })) {
     services_.adverts->connect(settings(), [this](std::function<void()> e) { post(std::move(e)); });
     services_.web->connect(settings(), [this](std::function<void()> e) { post(std::move(e)); });
 }
@@ -24,7 +42,7 @@ Engine::~Engine() {
     services_.web->disconnect();
     // Components end as on a screen load: kept objects too, so that process-wide instances
     // let go of themselves.
-    scheduler_.stopEverything();
+    scheduler_->stopEverything();
     unloadScene();
     for (auto& root : persistent_)
         forEachObject(*root, [&](GameObject& o) {
@@ -64,20 +82,29 @@ bool Engine::loadScreenNow(const std::string& name) {
     return scene_ && scene_->name == name;
 }
 
+const std::string& Engine::activeScreenName() const {
+    return scene_ ? scene_->name : empty_;
+}
+
 void Engine::forEachRoot(const std::function<void(GameObject&)>& f) const {
     if (scene_)
         for (std::size_t i = 0; i < scene_->roots.size(); ++i) f(*scene_->roots[i]);
     for (std::size_t i = 0; i < persistent_.size(); ++i) f(*persistent_[i]);
 }
 
-Component* Engine::findComponent(std::string_view className) const {
+Component* Engine::firstComponent(const std::function<bool(Component&)>& matches) const {
     Component* found = nullptr;
     forEachRoot([&](GameObject& root) {
         forEachObject(root, [&](GameObject& o) {
-            if (!found) found = o.getComponent(className);
+            for (auto& c : o.components_)
+                if (!found && !c->destroyRequested_ && matches(*c)) found = c.get();
         });
     });
     return found;
+}
+
+Component* Engine::findComponent(std::string_view className) const {
+    return firstComponent([&](Component& c) { return c.className() == className; });
 }
 
 GameObject* Engine::findObject(std::string_view path) const {
@@ -189,8 +216,8 @@ void Engine::frame(float dt) {
     services_.adverts->advanceTo(time_);
     services_.web->beginFrame();
     backThisFrame_ = std::exchange(backQueued_, false);
-    scheduler_.setClock(time_, frame_, dt);
-    auto moves = controls_.beginFrame();
+    scheduler_->setClock(time_, frame_, dt);
+    auto moves = controls_->beginFrame();
 
     runCreationHooks();     // 1
     runStartHooks();        // 2
@@ -199,8 +226,8 @@ void Engine::frame(float dt) {
     runJoystickHandlers(moves);
     for (auto* c : runnableComponents())  // 5
         if (c->isActiveAndEnabled()) c->update();
-    scheduler_.resumeDue();               // 6
-    physics_.step(dt);                    // 7
+    scheduler_->resumeDue();              // 6
+    physics_->step(dt);                   // 7
     for (auto* c : runnableComponents())  // 8
         if (c->isActiveAndEnabled()) c->lateUpdate();
     advanceAttachments(dt);
@@ -211,9 +238,9 @@ void Engine::frame(float dt) {
         runCreationHooks();
         runStartHooks();
     }
-    if (draw) draw();               // 9
-    scheduler_.resumeEndOfFrame();  // 10
-    destroyMarked();                // 11
+    if (draw) draw();                // 9
+    scheduler_->resumeEndOfFrame();  // 10
+    destroyMarked();                 // 11
     applyPendingLoad();
 }
 
@@ -240,13 +267,13 @@ void Engine::advanceAttachments(float dt) {
             if (auto* img = o.widgetAs<Image>()) img->advanceFade(dt);
             if (o.animator && o.animator->playing) o.animator->time += dt;
             if (auto* t = o.widgetAs<TouchControl>()) {
-                t->held = controls_.held(t->name);
-                t->knob = controls_.axis(t->name);
+                t->held = controls_->held(t->name);
+                t->knob = controls_->axis(t->name);
             }
             if (!o.particles || o.destroyRequested() || !o.activeInHierarchy()) return;
             ParticleSystem& p = *o.particles;
             if (p.playOnAwake && !p.played) p.play();
-            p.advance(dt, worldMatrix(o), effectsRandom_);
+            p.advance(dt, worldMatrix(o), *effectsRandom_);
             if (p.destroyWhenDone && p.played && !p.alive()) destroy(o);
         });
     });
@@ -307,7 +334,7 @@ void Engine::endComponent(Component& c) {
     if (c.destroyed_) return;
     c.destroyed_ = true;
     *c.alive_ = false;
-    scheduler_.stopAll(&c);
+    scheduler_->stopAll(&c);
     if (c.awoken_) c.onDestroy();
 }
 
@@ -364,7 +391,7 @@ void Engine::applyPendingLoad() {
         return;  // the current screen stays
     }
     unloadScene();
-    controls_.clear();
+    controls_->clear();
     scene_ = std::move(loaded.scene);
     for (auto& root : scene_->roots) root->attach(this);
     hooksPending_ = true;

@@ -21,29 +21,35 @@
 //  10. routines waiting for the end of the frame resume (screen capture happens here);
 //  11. objects and components marked for destruction are destroyed; a requested screen load
 //      takes effect (the old screen's components get onDestroy and lose their routines).
+//
+// Kept light for the many files that include it: what the engine holds is declared here and
+// included by Engine.cpp (and by whoever uses it: physics/Physics.h for physics(), ...).
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "platform/core/Random.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Routine.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/ScreenSource.h"
-#include "platform/input/Overlays.h"
-#include "platform/input/TouchControls.h"
-#include "platform/media/ResultCard.h"
-#include "platform/physics/Physics.h"
 #include "platform/services/Services.h"
 
 namespace zuvo {
 
+struct AudioSource;
+struct Camera;
+class Component;
 class ComponentRegistry;
+class GameObject;
+class Overlays;
+class Physics;
+class Random;
+class Scheduler;
+class ScreenSource;
+class TouchControls;
+struct ResultCard;
+struct Scene;
 
 class Engine {
   public:
@@ -64,9 +70,7 @@ class Engine {
     bool loadScreenNow(const std::string& name);
     // A cold start: the screen at position 0, right now.
     bool loadStartScreen();
-    [[nodiscard]] const std::string& activeScreenName() const {
-        return scene_ ? scene_->name : empty_;
-    }
+    [[nodiscard]] const std::string& activeScreenName() const;
     [[nodiscard]] Scene* scene() const { return scene_.get(); }
     [[nodiscard]] const std::vector<std::unique_ptr<GameObject>>& persistentObjects() const {
         return persistent_;
@@ -100,19 +104,17 @@ class Engine {
     [[nodiscard]] double time() const { return time_; }
     [[nodiscard]] float deltaTime() const { return dt_; }
     [[nodiscard]] std::uint64_t frameCount() const { return frame_; }
-    [[nodiscard]] Random& random() { return random_; }
+    [[nodiscard]] Random& random() { return *random_; }
     // For what only looks random (particles), so that effects never change a seeded game.
-    [[nodiscard]] Random& effectsRandom() { return effectsRandom_; }
+    [[nodiscard]] Random& effectsRandom() { return *effectsRandom_; }
 
     // --- the world -------------------------------------------------------------------------
-    [[nodiscard]] Physics& physics() { return physics_; }
+    [[nodiscard]] Physics& physics() { return *physics_; }
     // The screen's camera, at the place of the object it follows as that object is now.
     [[nodiscard]] const Camera& camera();
-    [[nodiscard]] TouchControls& controls() { return controls_; }
+    [[nodiscard]] TouchControls& controls() { return *controls_; }
     // What lies over the screens and takes the pointer and the back key before them.
-    [[nodiscard]] Overlays& overlays() { return overlays_; }
-    // Tells the components of `self` that its collider touched `other` (the physics step).
-    void collide(GameObject& self, GameObject& other);
+    [[nodiscard]] Overlays& overlays() { return *overlays_; }
 
     // --- objects ---------------------------------------------------------------------------
     // Copies an object with its children, widgets and components (references inside the copy
@@ -128,9 +130,7 @@ class Engine {
     template <class C>
     [[nodiscard]] C* findComponent() const {
         C* found = nullptr;
-        forEachRoot([&](GameObject& root) {
-            if (!found) found = root.getComponentInChildren<C>();
-        });
+        firstComponent([&](Component& c) { return (found = dynamic_cast<C*>(&c)) != nullptr; });
         return found;
     }
     // An object by path from the screen root ("Canvas/Entry/OK").
@@ -151,13 +151,18 @@ class Engine {
     [[nodiscard]] const Reachability& reachability() const { return *services_.reachability; }
     [[nodiscard]] ShareSheet& shareSheet() const { return *services_.shareSheet; }
     [[nodiscard]] const ComponentRegistry& registry() const { return registry_; }
-    [[nodiscard]] Scheduler& routines() { return scheduler_; }
+    [[nodiscard]] Scheduler& routines() { return *scheduler_; }
 
     // Internal: objects tell the engine that hooks may be due.
     void hooksPending() { hooksPending_ = true; }
     void playAudio(AudioSource& source);
 
   private:
+    // The first component, in screen order (then the kept objects), that `matches`; not one
+    // that is being destroyed.
+    Component* firstComponent(const std::function<bool(Component&)>& matches) const;
+    // Tells the components of `self` that its collider touched `other` (the physics step).
+    void collide(GameObject& self, GameObject& other);
     void runCreationHooks();
     void runStartHooks();
     void drainPlatformEvents();
@@ -179,12 +184,12 @@ class Engine {
     std::unique_ptr<Scene> scene_;
     std::vector<std::unique_ptr<GameObject>> persistent_;
     std::optional<std::string> pendingLoad_;
-    Scheduler scheduler_;
-    Random random_;
-    Random effectsRandom_{1};
-    TouchControls controls_;
-    Overlays overlays_;
-    Physics physics_{*this};
+    std::unique_ptr<Scheduler> scheduler_;
+    std::unique_ptr<Random> random_;
+    std::unique_ptr<Random> effectsRandom_;
+    std::unique_ptr<TouchControls> controls_;
+    std::unique_ptr<Overlays> overlays_;
+    std::unique_ptr<Physics> physics_;
     std::mutex postMutex_;
     std::vector<std::function<void()>> posted_;
     std::vector<std::function<void()>> uiEvents_;

@@ -1,6 +1,7 @@
 #include "platform/engine/Interaction.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/input/Overlays.h"
 
 namespace zuvo {
 

@@ -13,8 +13,13 @@
 #include <string>
 
 #include "platform/layout/SceneLayout.h"
+#include "platform/widgets/Widgets.h"
 
 namespace zuvo {
+
+class Engine;
+class GameObject;
+struct Scene;
 
 class PointerRouter {
   public:

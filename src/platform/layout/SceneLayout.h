@@ -11,9 +11,12 @@
 #include <vector>
 
 #include "platform/layout/Affine2.h"
-#include "platform/engine/Engine.h"
+#include "platform/widgets/Widgets.h"
 
 namespace zuvo {
+
+class Engine;
+class GameObject;
 
 using Quad = std::array<Vec2, 4>;  // top-left, top-right, bottom-right, bottom-left
 

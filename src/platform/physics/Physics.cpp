@@ -11,7 +11,7 @@
 #include <set>
 #include <unordered_map>
 
-#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 
 namespace zuvo {
 
@@ -110,7 +110,8 @@ struct Physics::World {
 
 // The collision world is made when the first collider shows, so that screens without any (the
 // menus) pay neither its memory nor a collision pass every frame.
-Physics::Physics(Engine& engine) : engine_(engine) {}
+Physics::Physics(Roots roots, Contact contact)
+    : roots_(std::move(roots)), contact_(std::move(contact)) {}
 Physics::~Physics() = default;
 
 std::size_t Physics::colliderCount() const {
@@ -120,7 +121,7 @@ std::size_t Physics::colliderCount() const {
 void Physics::sync() {
     if (world_)
         for (auto& [o, b] : world_->bodies) b.seen = false;
-    engine_.forEachRoot([&](GameObject& root) {
+    roots_([&](GameObject& root) {
         if (!root.activeSelf()) return;
         forEachObject(root, [&](GameObject& o) {
             if (!o.collider || o.destroyRequested() || !o.activeInHierarchy()) return;
@@ -228,7 +229,7 @@ Physics::MoveResult Physics::move(GameObject& character, Vec3 delta) {
 }
 
 void Physics::step(float dt) {
-    engine_.forEachRoot([&](GameObject& root) {
+    roots_([&](GameObject& root) {
         forEachObject(root, [&](GameObject& o) {
             if (!o.controller || o.destroyRequested() || !o.activeInHierarchy()) return;
             CharacterController& c = *o.controller;
@@ -265,8 +266,8 @@ void Physics::step(float dt) {
                         std::back_inserter(entered));
     w.contacts = std::move(now);
     for (auto [a, b] : entered) {
-        engine_.collide(*a, *b);
-        engine_.collide(*b, *a);
+        contact_(*a, *b);
+        contact_(*b, *a);
     }
 }
 

@@ -2,7 +2,10 @@
 // Collision queries over the colliders of the shown objects: ray casts that return every hit,
 // contacts between colliders (onCollisionEnter of both objects' components) and character
 // moves. The engine runs step() once a frame (see the frame order in engine/Engine.h); the
-// queries may be made at any time and see the objects where they are at that moment.
+// queries may be made at any time and see the objects where they are at that moment. Physics
+// knows the engine only by what it is given: the roots to look through and whom to tell of
+// a contact.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -11,11 +14,16 @@
 
 namespace zuvo {
 
-class Engine;
+class GameObject;
 
 class Physics {
   public:
-    explicit Physics(Engine& engine);
+    // Calls its argument with every root object of what is shown (the screen, the kept ones).
+    using Roots = std::function<void(const std::function<void(GameObject&)>&)>;
+    // Told once per new contact and side: `self`'s collider touched `other`'s.
+    using Contact = std::function<void(GameObject& self, GameObject& other)>;
+
+    Physics(Roots roots, Contact contact);
     ~Physics();
     Physics(const Physics&) = delete;
     Physics& operator=(const Physics&) = delete;
@@ -43,7 +51,8 @@ class Physics {
   private:
     void sync();
     struct World;
-    Engine& engine_;
+    Roots roots_;
+    Contact contact_;
     std::unique_ptr<World> world_;
 };
 

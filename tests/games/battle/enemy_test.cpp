@@ -2,6 +2,7 @@
 
 #include "BattleRun.h"
 #include "games/battle/Health.h"
+#include "platform/world/Space.h"
 
 namespace zuvo::testing {
 namespace {

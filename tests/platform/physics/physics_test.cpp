@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/physics/Physics.h"
 #include "platform/world/Space.h"
 #include "support/EngineFixture.h"
 
