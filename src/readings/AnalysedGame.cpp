@@ -29,6 +29,8 @@ void AnalysedGame::describe(ClassBuilder<AnalysedGame>& c) {
 }
 
 void AnalysedGame::awake() {
+    // A press before the first update (a fast tap, a script) spends from the stored count.
+    copyKeys();
     tamambuton->setActive(false);
     awakeGame();
 }

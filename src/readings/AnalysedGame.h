@@ -40,8 +40,8 @@ class AnalysedGame : public Component {
     // The design event this game sends when it finishes into `slot`, or nullptr for none.
     [[nodiscard]] virtual const char* finishEvent(int slot) const = 0;
 
-    // Hides the OK button, which only the end of the loading pause shows, then runs the
-    // game's own creation work.
+    // Copies the keys, hides the OK button, which only the end of the loading pause shows,
+    // then runs the game's own creation work.
     void awake() final;
 
     static void describe(ClassBuilder<AnalysedGame>& c);

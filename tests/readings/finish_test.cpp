@@ -6,6 +6,7 @@
 #include <map>
 
 #include "games/slots/SlotSteps.h"
+#include "names/Games.h"
 #include "readings/WishSlots.h"
 
 namespace zuvo::testing {
@@ -142,6 +143,24 @@ TEST(FinishStep, ADamagedCounterStartsTheRingAgain) {
         EXPECT_EQ(s.store().getInt("tmm"), 1);
         EXPECT_EQ(slotValues(s.store(), 1).wish, "a new job");
         EXPECT_FALSE(slotValues(s.store(), 1).reading.empty());
+    }
+}
+
+// A press that lands before the screen's first update (a fast tap, a script) spends from the
+// stored count, in every game that ends in a reading.
+TEST(EnteringTheGame, SpendsFromTheStoredCountBeforeTheFirstFrame) {
+    for (const games::Game& game : games::kGames) {
+        if (!game.reading) continue;
+        SCOPED_TRACE(game.screen);
+        AppRun s;
+        s.store().setInt("devamsayi", 3);
+        s.load(game.screen);
+        // The press reaches the screen as a click does: in its first frame, after creation
+        // and before the first update.
+        const std::string enter = std::string(game.controller) + ".devam_oyunagirdi";
+        s.engine().postUi([&s, enter] { s.call(enter); });
+        s.frames(1);
+        EXPECT_EQ(s.store().getInt("devamsayi"), 2);
     }
 }
 
