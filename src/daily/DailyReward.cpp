@@ -60,6 +60,7 @@ void DailyReward::awake() {
 
 void DailyReward::update() {
     tarihtext->text = sDate;
+    if (online_) coverPanel();
     if (sure <= 0 && !refreshing_) startRoutine(refresh());
     dailyCheck();
     sure -= deltaTime();
@@ -71,12 +72,14 @@ Routine DailyReward::refresh() {
     co_await probe;
     if (probe.networkError()) {
         log().line("İnternete Bağlanmadı");
+        online_ = false;
         Panel->setActive(false);
         netkopuk->setActive(true);
         refreshing_ = false;  // `sure` stays spent: the next frame tries again
         co_return;
     }
-    Panel->setActive(!devamhakkii->activeSelf());
+    online_ = true;
+    coverPanel();
     netkopuk->setActive(false);
     WebRequest date = engine().web().get(urlDate);
     co_await date;
@@ -98,23 +101,15 @@ Routine DailyReward::refresh() {
 void DailyReward::dailyCheck() {
     const std::string stored = prefs().get(pref::PlayDateOld);
     if (stored.empty()) {
-        // A date that cannot be read is not stored: it would stop every later reward.
-        const bool dayKnown = calendar::parseIso(sDate).has_value();
         if (firstRewardWaitsForDate_) {
             // Once stored, the waiting is over: a later erase is a new first run with its reward.
-            if (dayKnown) {
-                prefs().set(pref::PlayDateOld, sDate);
-                firstRewardWaitsForDate_ = false;
-            }
+            if (storeFirstDay()) firstRewardWaitsForDate_ = false;
             return;
         }
         log().line("First Game");
         log().line("First Reward");
         Reward();
-        if (dayKnown)
-            prefs().set(pref::PlayDateOld, sDate);
-        else
-            firstRewardWaitsForDate_ = true;
+        if (!storeFirstDay()) firstRewardWaitsForDate_ = true;
         afterReward();
         return;
     }
@@ -128,6 +123,23 @@ void DailyReward::dailyCheck() {
     Reward();
     prefs().set(pref::PlayDateOld, calendar::iso(*today));
     afterReward();
+}
+
+// The covering panel counts while it shows, not while it is merely switched on inside a section
+// that is closed; kept in step every frame, so the gift never opens blank between refreshes.
+void DailyReward::coverPanel() {
+    Panel->setActive(!devamhakkii->activeInHierarchy());
+}
+
+bool DailyReward::storeFirstDay() {
+    if (sDate.empty()) return false;
+    // A day the service wrote in another form is stored as it came all the same: the first
+    // reward is over, and a later visit must not grant it again. Later days count while both
+    // the stored day and the service's can be read.
+    if (!calendar::parseIso(sDate))
+        log().error("The date service's day cannot be read: \"" + sDate + "\"");
+    prefs().set(pref::PlayDateOld, sDate);
+    return true;
 }
 
 void DailyReward::Reward() {

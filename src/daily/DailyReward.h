@@ -51,6 +51,10 @@ class DailyReward : public Component {
     Routine refresh();
     void dailyCheck();
     void afterReward();
+    // Stores the service's day as the day of the first reward; false while none has come.
+    bool storeFirstDay();
+    void coverPanel();
+    bool online_ = false;  // the last probe reached the network
     bool refreshing_ = false;
     // The first reward came before the service's date: that date is stored when it arrives,
     // and the visit grants nothing more.

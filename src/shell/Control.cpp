@@ -188,7 +188,6 @@ void control::zuvosayisi() {
 }
 
 void control::StoreDell() {
-    prefs().eraseAll();
     // The menu copies its fields into the store on every frame; emptied fields keep the erased
     // name and wish from coming back, and a restart from the start screen lets every screen
     // begin as on a fresh install (splash, then the intro).
@@ -196,6 +195,14 @@ void control::StoreDell() {
     mainInputField2->setText("");
     isimmanual->setText("");
     engine().loadScreen(screens::kStartPosition);
+    startRoutine(eraseWhenTheFrameEnds());
+}
+
+// The rest of the leaving menu's frame still runs: erased first, its daily check-in would
+// grant the first day's reward to the emptied store before the intro sets the continues.
+Routine control::eraseWhenTheFrameEnds() {
+    co_await EndOfFrame{};
+    prefs().eraseAll();
 }
 
 void control::DilekSill() {

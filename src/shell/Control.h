@@ -10,6 +10,7 @@
 #include "names/Games.h"
 #include "names/SlotKeys.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Routine.h"
 #include "platform/widgets/Widgets.h"
 
 namespace zuvo {
@@ -99,6 +100,7 @@ class control : public Component {
     void openGameList();
     // Says which balance was short (the other message goes), with the way to the wallet.
     void tellShort(GameObject* message);
+    Routine eraseWhenTheFrameEnds();
 
     // What the profile card shows, so that it is composed again only when it changes.
     std::optional<std::string> shownName_;

@@ -228,6 +228,59 @@ TEST(CheckIn, TheFirstRunIsRewardedAtOnceAndTheDateStoredWhenItArrives) {
     EXPECT_EQ(run.store().get(pref::PlayDateOld), "2026-12-24");
 }
 
+// Erasing everything from the settings starts over as a fresh install does: through the splash
+// and the intro to a first day of two continues.
+TEST(CheckIn, AfterErasingEverythingTheFirstDayGivesWhatAFreshInstallGets) {
+    FixedTime time("2026-12-24 10:00:00");
+    AppRun run(ZUVO_SOURCE_DIR, time.settings());
+    run.store().set(pref::ilkk, 1);
+    run.open(screens::kMainMenu);
+    run.frames(10);  // the day is known and stored
+    ASSERT_EQ(run.store().get(pref::PlayDateOld), "2026-12-24");
+    run.click("control.ayar");
+    run.click("Canvas/Blm/Settings/Reset");
+    run.click("Canvas/Blm/Settings/Confirm/Yes");
+    EXPECT_EQ(run.store().get(pref::PlayDateOld), "") << "the leaving menu grants nothing";
+    run.wait(2.5f);
+    ASSERT_EQ(run.screen(), "masal");
+    run.wait(4.0f);
+    run.type("masal.mainInputField", "Ali");
+    run.click("masal.tmmbtn");
+    run.frames(10);
+    ASSERT_EQ(run.screen(), "baslangıc");
+    EXPECT_EQ(run.store().get(pref::devamsayi), 2);
+    EXPECT_EQ(run.text("control.devamtext"), "x2");
+    EXPECT_EQ(run.store().get(pref::PlayDateOld), "2026-12-24");
+}
+
+// A service that answers its day in another form cannot date the first reward, but the first
+// reward still comes once: a return to the menu does not set the continues to 2 again.
+TEST(CheckIn, ADayInAnotherFormEndsTheFirstRewardAllTheSame) {
+    LoopbackServer s;
+    s.server.Get("/probe", [](auto&, auto& res) { res.set_content("ok", "text/plain"); });
+    s.server.Get("/datetime", [](auto&, auto& res) {
+        res.set_content("{\"datetime\":\"24.12.2026 10:00\"}", "application/json");
+    });
+    s.run();
+    AppRun run(ZUVO_SOURCE_DIR, R"({"time.probeUrl": ")" + s.url("/probe") +
+                                    R"(", "time.dateUrl": ")" + s.url("/datetime") + R"("})");
+    run.store().set(pref::ilkk, 1);
+    run.open(screens::kMainMenu);
+    run.frames(6);
+    EXPECT_EQ(run.store().get(pref::devamsayi), 2);
+    EXPECT_NE(run.store().get(pref::PlayDateOld), "");
+    for (int visit = 0; visit < 3; ++visit) {
+        run.store().set(pref::devamsayi, 0);  // spent
+        run.open(screens::kMainMenu);
+        run.frames(6);
+        EXPECT_EQ(run.store().get(pref::devamsayi), 0) << "visit " << visit;
+    }
+    EXPECT_EQ(run.timesLogged("First Reward", LogLevel::Info), 1);
+    EXPECT_EQ(run.timesLogged("The date service's day cannot be read: \"24.12.2026\"",
+                              LogLevel::Error),
+              1);
+}
+
 TEST(CheckIn, DateAnswersWithoutADayLeaveTheDateUnknown) {
     LoopbackServer s;
     s.server.Get("/probe", [](auto&, auto& res) { res.set_content("ok", "text/plain"); });
@@ -257,6 +310,26 @@ TEST(CheckIn, DateAnswersWithoutADayLeaveTheDateUnknown) {
         EXPECT_EQ(run.text("Canvas/Blm/DailyGift/Panel/Date"), c.sDate);
         EXPECT_EQ(run.store().get(pref::devamsayi), c.sDate[0] ? 2 : 5);
     }
+}
+
+// The user who has just run out of continues opens the gift: the notice left behind in the
+// closed wish section does not cover it.
+TEST(CheckIn, TheGiftShowsAfterTheNoContinuesNotice) {
+    FixedTime time("2026-12-24 10:00:00");
+    AppRun run(ZUVO_SOURCE_DIR, time.settings());
+    run.store().set(pref::devamsayi, 0);
+    run.openMenu();
+    run.frames(6);
+    run.type("control.mainInputField", "peace");
+    run.click("control.tmmbtn");
+    run.click("Canvas/Blm/Flow/Girisobj/Girispanel/Continue");
+    ASSERT_TRUE(run.shown("control.dbittitext"));
+    run.wait(2.5f);  // a refresh of the connection while the notice shows
+    run.back();
+    run.click("Canvas/Giris/DailyRow/Gift");
+    EXPECT_TRUE(run.shown("Canvas/Blm/DailyGift/Panel"));
+    run.wait(2.5f);  // and stays shown across the next refresh
+    EXPECT_TRUE(run.shown("Canvas/Blm/DailyGift/Panel"));
 }
 
 TEST(CheckIn, OfflineShowsItsPanelAndTriesAgainEveryFrame) {

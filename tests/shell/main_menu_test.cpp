@@ -498,9 +498,9 @@ TEST_F(MainMenu, ErasingEverythingStartsOverAsOnAFreshInstall) {
     for (const char* key : {"name", "globalHyl", "di1", "_language"})
         EXPECT_EQ(run.store().getText(key), "") << key;
     for (const char* key : {"altinsayi", "ilkk"}) EXPECT_EQ(run.store().getInt(key), 0) << key;
-    // The daily check-in of the erase's frame finds no day of a last reward, as on a fresh
-    // install's first visit, and grants the first one.
-    EXPECT_EQ(run.store().getInt("devamsayi"), 2);
+    // The store is emptied after the leaving menu's last frame: its daily check-in grants
+    // nothing; the first day's reward waits for the next visit of the menu, as on a fresh install.
+    EXPECT_EQ(run.store().find("devamsayi"), nullptr);
     run.wait(2.5f);
     EXPECT_EQ(run.screen(), "masal") << "the intro counts as not completed";
     EXPECT_EQ(run.store().getInt("_language_index"), 0);
