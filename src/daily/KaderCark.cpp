@@ -54,6 +54,10 @@ void kaderCark::awake() {
     prizeValues = 0;
 }
 
+bool kaderCark::pulled() const {
+    return kalansans->text == "x0";
+}
+
 bool kaderCark::allStopped() const {
     for (const RowKdr* row : rows)
         if (!row->rowStopped) return false;
@@ -63,7 +67,7 @@ bool kaderCark::allStopped() const {
 void kaderCark::Pull() {
     // The reels start only at the bottom of the lever's swing, so a click inside it would
     // still find them standing.
-    if (kalansans->text == "x0" || !allStopped() || leverMoving_) return;
+    if (pulled() || !allStopped() || leverMoving_) return;
     log().line("BASILDIIII");
     startRoutine(PullHandle());
     kalansans->text = "x0";
@@ -81,6 +85,11 @@ void kaderCark::CheckResults() {
         wheelrules::score(rows[0]->stoppedSlot, rows[1]->stoppedSlot, rows[2]->stoppedSlot);
     prizeValues += prizeValue;
     resultsChecked = true;
+    // The reels may have stopped while the page was closed, when they could not tell their
+    // picture: the result's picture is the last reel's, as it is while the page shows.
+    // (The reels stand at creation too: only a pull of this visit has a result.)
+    if (!pulled()) return;
+    if (auto picture = rows[2]->restingPicture()) prefs().set(pref::imgint, *picture);
 }
 
 void kaderCark::update() {
@@ -99,8 +108,12 @@ void kaderCark::update() {
         yuzdelik->owner->setActive(true);
         kdrint = 1;
         prefs().set(pref::kdrint, 1);
+        prefs().set(pref::kdrpuan, prizeValue);
     }
     waitBar->setFillAmount(std::clamp(1 - bittisuresi / kEndSeconds, 0.0f, 1.0f));
+    // A wheel finished in an earlier visit shows the score it came to.
+    if (kdrint == 1 && !pulled())
+        yuzdelik->text = std::to_string(prefs().get(pref::kdrpuan)) + " / 100";
     if (kdrint == 1) {
         kdrtoplu->setActive(false);
         kdroyun->setActive(false);

@@ -63,6 +63,8 @@ class kaderCark : public Component {
     static void describe(ClassBuilder<kaderCark>& c);
 
   private:
+    // The wheel has one pull a visit; the counter tells whether it has gone.
+    [[nodiscard]] bool pulled() const;
     bool leverMoving_ = false;
 };
 

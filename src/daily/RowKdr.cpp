@@ -27,9 +27,14 @@ void RowKdr::awake() {
         for (GameObject* p : pictures->i) p->setActive(false);
 }
 
+std::optional<int> RowKdr::restingPicture() const {
+    return wheelrules::picture(static_cast<int>(std::lround(rowi->transform.position.y * 4.0f)));
+}
+
 void RowKdr::update() {
-    const int quarters = static_cast<int>(std::lround(rowi->transform.position.y * 4.0f));
-    if (auto n = wheelrules::picture(quarters)) imgint = *n;
+    // A finished wheel keeps the picture of its result.
+    if (prefs().get(pref::kdrint) == 1) return;
+    if (auto n = restingPicture()) imgint = *n;
     prefs().set(pref::imgint, imgint);
 }
 

@@ -38,6 +38,7 @@ inline constexpr IntKey kaderekran{"kaderekran"};
 inline constexpr IntKey kaderdesin{"kaderdesin"};
 inline constexpr IntKey kdrint{"kdrint"};
 inline constexpr IntKey imgint{"imgint"};
+inline constexpr IntKey kdrpuan{"kdrpuan"};  // the finished wheel's score, shown again that day
 inline constexpr IntKey melekekran{"melekekran"};
 inline constexpr IntKey melektesin{"melektesin"};
 

@@ -535,6 +535,65 @@ TEST(Wheel, ItsWaitShowsItsProgressAndCloseReturnsWithTheResult) {
     EXPECT_EQ(wheel.waitBar->fillAmount(), 1.0f);
 }
 
+// What the wheel's finished panel shows: the picture's number, which pictures show, the score.
+struct WheelSeen {
+    int picture;
+    std::vector<bool> shown;
+    std::string score;
+    friend bool operator==(const WheelSeen&, const WheelSeen&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const WheelSeen& s) {
+        out << "picture " << s.picture << ", score '" << s.score << "', shown:";
+        for (bool b : s.shown) out << ' ' << b;
+        return out;
+    }
+};
+
+WheelSeen wheelSeen(AppRun& run) {
+    WheelSeen s{run.store().get(pref::imgint), {}, run.text("Canvas/Blm/Wheel/Done/Score")};
+    for (int n = 1; n <= 8; ++n)
+        s.shown.push_back(run.shown("Canvas/Blm/Wheel/Picture/P" + std::to_string(n)));
+    return s;
+}
+
+// A user who leaves the wheel's page while its reels spin finds on coming back what the user
+// who stayed sees: the picture of the symbols the reels stopped on and the score, and so does
+// a later visit of the menu that day.
+TEST(Wheel, LeavingWhileTheReelsSpinChangesNothingOfTheResult) {
+    for (std::uint64_t seed : {1, 2, 3, 4}) {
+        SCOPED_TRACE(seed);
+        WheelSeen stayed, left;
+        for (bool leaves : {false, true}) {
+            AppRun run;
+            run.seed(seed);
+            run.store().set(pref::PlayDateOld, "2026-12-24");
+            run.store().set(pref::kaderekran, 1);
+            run.openMenu();
+            run.click("Canvas/Giris/DailyRow/Wheel");
+            run.click("Canvas/Blm/Wheel/Play/Spin");
+            run.wait(0.5f);
+            if (leaves) {
+                run.back();
+                ASSERT_FALSE(run.shown("Canvas/Blm/Wheel"));
+                run.wait(25);
+                run.click("Canvas/Giris/DailyRow/Wheel");
+                run.frames(1);
+            } else {
+                run.wait(25);
+            }
+            ASSERT_TRUE(run.shown("Canvas/Blm/Wheel/Done/Score"));
+            (leaves ? left : stayed) = wheelSeen(run);
+            if (leaves) {
+                run.openMenu();
+                run.click("Canvas/Giris/DailyRow/Wheel");
+                run.frames(1);
+                EXPECT_EQ(wheelSeen(run), stayed) << "seen again in a later visit";
+            }
+        }
+        EXPECT_EQ(left, stayed);
+        EXPECT_NE(stayed.score, "");
+    }
+}
+
 // The symbol a reel stopped on is the one drawn in the middle of its window, and nothing of
 // the strip shows beyond the reach of its frame.
 TEST(Wheel, ItsReelsShowTheirStripInTheirWindows) {
