@@ -52,17 +52,22 @@ void RewardedVideoBase::RequestRewardBasedVideo() {
 }
 
 void RewardedVideoBase::ShowRewardBasedVideo() {
-    if (rewardBasedVideo->isLoaded())
+    if (rewardBasedVideo->isLoaded()) {
         rewardBasedVideo->show();
-    else
-        log().line("Reward based video ad is not ready yet");
+        return;
+    }
+    log().line("Reward based video ad is not ready yet");
+    // A press after a load that found nothing asks again, or no video would ever come.
+    if (lastLoadFailed_) RequestRewardBasedVideo();
 }
 
 void RewardedVideoBase::HandleRewardBasedVideoLoaded() {
+    lastLoadFailed_ = false;
     log().line("HandleRewardBasedVideoLoaded event received");
 }
 
 void RewardedVideoBase::HandleRewardBasedVideoFailedToLoad(const std::string& message) {
+    lastLoadFailed_ = true;
     log().line("HandleRewardBasedVideoFailedToLoad event received with message: " + message);
 }
 
@@ -82,6 +87,8 @@ void RewardedVideoBase::HandleRewardBasedVideoRewarded(const AdReward& reward) {
 
 void RewardedVideoBase::HandleRewardBasedVideoClosed() {
     log().line("HandleRewardBasedVideoClosed event received");
+    // Whatever the video granted, or if it was closed early, the next press finds one.
+    RequestRewardBasedVideo();
 }
 
 void RewardedVideoBase::HandleRewardBasedVideoLeftApplication() {

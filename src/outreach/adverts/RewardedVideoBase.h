@@ -33,6 +33,9 @@ class RewardedVideoBase : public Component {
   protected:
     // What a finished video grants, before the reward's log line.
     virtual void grantReward() = 0;
+
+  private:
+    bool lastLoadFailed_ = false;
 };
 
 }  // namespace zuvo

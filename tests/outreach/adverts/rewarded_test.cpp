@@ -16,7 +16,6 @@ struct Place {
     const char* name;
     int gunlukte, kaderdesin, melektesin;
     int gold, gunlukekran, kaderekran, melekekran;
-    bool requestsNext;
 };
 
 class WhereTheVideoWasWatched : public ::testing::TestWithParam<Place> {};
@@ -37,18 +36,18 @@ TEST_P(WhereTheVideoWasWatched, DecidesWhatItGrants) {
     EXPECT_EQ(run.timesLogged(kRewarded), 1);
     EXPECT_EQ(run.timesLogged(kClosed), 1);
     EXPECT_EQ(run.cover(), AdvertCover::Kind::None);
-    // The next video is there only if the reward asked for it.
+    // The next video is asked for after every close, wherever it was watched.
     run.wait(1.1f);
-    EXPECT_EQ(run.adverts().rewardedVideo().isLoaded(), p.requestsNext);
-    EXPECT_EQ(run.timesLogged(kLoaded), p.requestsNext ? 2 : 1);
+    EXPECT_TRUE(run.adverts().rewardedVideo().isLoaded());
+    EXPECT_EQ(run.timesLogged(kLoaded), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rewards, WhereTheVideoWasWatched,
-    ::testing::Values(Place{"OutsideTheDailyPages", 0, 0, 0, 50, 0, 0, 0, true},
-                      Place{"InTheHoroscope", 1, 0, 0, 30, 1, 0, 0, false},
-                      Place{"InTheWheelAndTheCardsAtOnce", 0, 1, 1, 50, 0, 1, 1, true},
-                      Place{"InTheWheelWithTheHoroscopeFlag", 1, 1, 0, 30, 1, 1, 0, false}),
+    ::testing::Values(Place{"OutsideTheDailyPages", 0, 0, 0, 50, 0, 0, 0},
+                      Place{"InTheHoroscope", 1, 0, 0, 30, 1, 0, 0},
+                      Place{"InTheWheelAndTheCardsAtOnce", 0, 1, 1, 50, 0, 1, 1},
+                      Place{"InTheWheelWithTheHoroscopeFlag", 1, 1, 0, 30, 1, 1, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RewardedVideo, TheMainMenusWatchButtonPlaysAVideoThatPays20Gold) {
@@ -107,6 +106,22 @@ TEST(RewardedVideo, ClosedEarlyItGrantsNothing) {
     EXPECT_EQ(run.timesLogged(kClosed), 1);
     EXPECT_FALSE(run.logged(kRewarded, LogLevel::Info));
     EXPECT_EQ(run.store().get(pref::altinsayi), 30);
+    EXPECT_TRUE(run.adverts().rewardedVideo().isLoaded()) << "the next one was asked for";
+}
+
+// A press that finds no video after a load that found none asks again; one while a video is
+// loading keeps that load.
+TEST(RewardedVideo, AShowAfterAFailedLoadAsksForAnother) {
+    AdvertRun run;
+    run.adverts().failNextLoad();
+    run.open("video");
+    run.wait(1.1f);
+    run.call("RewardedAds.Clickonrewardshow");
+    EXPECT_EQ(run.timesLogged(kNotReady), 1);
+    run.call("RewardedAds.Clickonrewardshow");  // the new load is under way
+    run.wait(1.1f);
+    EXPECT_TRUE(run.adverts().rewardedVideo().isLoaded());
+    EXPECT_EQ(run.timesLogged(kLoaded), 1);
 }
 
 TEST(RewardedVideo, AFailedLoadIsLoggedAndNotRetried) {
@@ -161,7 +176,7 @@ TEST(RewardedVideo, TheHoroscopeVariantUnlocksOnlyWhileItsPanelShows) {
         EXPECT_EQ(run.store().get(pref::altinsayi), 30);
         EXPECT_EQ(run.timesLogged(kRewarded), 1);
         run.wait(1.1f);
-        EXPECT_EQ(run.adverts().rewardedVideo().isLoaded(), shown);
+        EXPECT_TRUE(run.adverts().rewardedVideo().isLoaded()) << "asked for after the close";
     }
 }
 
