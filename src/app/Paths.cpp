@@ -16,7 +16,14 @@ std::string xdg(const char* variable, const char* fallbackUnderHome) {
 }  // namespace
 
 Paths Paths::resolve(const std::string& dataDir) {
-    if (!dataDir.empty()) return {dataDir, dataDir, dataDir};
+    if (!dataDir.empty()) {
+        // Absolute from the start: the paths built from it are handed to other programs (the
+        // system's chooser), which neither share the working folder nor take a relative path.
+        std::error_code ec;
+        std::filesystem::path p = std::filesystem::absolute(dataDir, ec);
+        const std::string dir = ec ? dataDir : p.lexically_normal().string();
+        return {dir, dir, dir};
+    }
     return {xdg("XDG_DATA_HOME", ".local/share"), xdg("XDG_CONFIG_HOME", ".config"),
             xdg("XDG_STATE_HOME", ".local/state")};
 }
