@@ -13,7 +13,7 @@ std::string importPicture(const std::string& picked, const PictureRequest& reque
     auto picture = readPicture(picked, &why);
     if (!picture) {
         log().error("picture not used: " + picked + " (" + why + ")");
-        return {};
+        return picked;  // the caller's load of it fails too, and says so in its own words
     }
     // Only a plain file name: a request cannot write outside the folder.
     std::string name = std::filesystem::path(request.fileName).filename().string();

@@ -20,14 +20,16 @@ struct PictureRequest {
 class Gallery {
   public:
     virtual ~Gallery() = default;
-    // `done` runs on the frame loop with the path of the copy, or an empty text when the user
-    // cancelled or the picked file is not a usable picture (a log line says why).
+    // `done` runs on the frame loop with the path of the copy; with the picked file's own path
+    // when it is not a usable picture (a log line says why, and the caller's load fails); or
+    // with an empty text when the user cancelled or the copy could not be written.
     virtual void pick(const PictureRequest& request, std::function<void(std::string)> done) = 0;
 };
 
 // Copies a picked picture for the app: refused when it is too large or not a picture (before
 // its pixels are decoded), scaled so its longer side is at most maxSize, written as PNG under
-// the request's name in `folder`. The copy's path, or empty with an error log line.
+// the request's name in `folder`. The copy's path; the picked path itself when it is not a
+// usable picture, or empty when the copy cannot be written, each with an error log line.
 std::string importPicture(const std::string& picked, const PictureRequest& request,
                           const std::string& folder);
 

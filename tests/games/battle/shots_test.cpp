@@ -88,6 +88,8 @@ TEST(BattlePictures, APickedPictureIsCopiedScaledAndPutOnItsSurface) {
     EXPECT_EQ(run.object("Enemy/Shield").mesh->texture, "");
     EXPECT_TRUE(run.logged("picture not used: " + dir.file("notes.png") + " (not a picture)",
                            LogLevel::Error));
+    EXPECT_TRUE(run.logged("Failed to load texture url:file://" + dir.file("notes.png"),
+                           LogLevel::Error));
 
     run.click("Canvas/Yui/Panel/Close");
     EXPECT_TRUE(run.object("Player/Eyes/Gun").activeSelf());
