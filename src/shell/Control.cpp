@@ -70,7 +70,8 @@ void control::describe(ClassBuilder<control>& c) {
         .op("DevamElmas", &control::DevamElmas)
         .op("zuvosayisi", &control::zuvosayisi)
         .op("StoreDell", &control::StoreDell)
-        .op("DilekSill", &control::DilekSill);
+        .op("DilekSill", &control::DilekSill)
+        .op("WishOk", &control::WishOk);
     // Each game's portal, by the operation its row names.
     for (const games::Game& game : games::kGames)
         c.op(game.portal, [&game](control& menu) { menu.launch(game); });
@@ -203,6 +204,11 @@ void control::StoreDell() {
 Routine control::eraseWhenTheFrameEnds() {
     co_await EndOfFrame{};
     prefs().eraseAll();
+}
+
+void control::WishOk() {
+    if (!tmmbtn->activeInHierarchy()) return;
+    if (auto* ok = tmmbtn->widgetAs<Button>(); ok && ok->interactable) runAll(ok->onClick);
 }
 
 void control::DilekSill() {

@@ -85,6 +85,8 @@ class control : public Component {
     void zuvosayisi();
     void StoreDell();
     void DilekSill();
+    // What the wish's OK does, and only while OK shows (a wish of two characters or more).
+    void WishOk();
     // Starts a game of the game list: its design event, then its screen.
     void launch(const games::Game& game);
 

@@ -143,6 +143,29 @@ TEST(RefillCountdown, AWindowThatIsNotATimeStopsBeforeTheFetch) {
     EXPECT_EQ(run.text(kRefillLabel), "...");
 }
 
+// The refill chip is a way to the wish's OK: with no wish of two characters it opens nothing,
+// with one it opens what OK opens (the way on to the games, not the game list itself).
+TEST(RefillCountdown, TheChipGoesWhereTheWishesOkGoesAndOnlyWhenItCould) {
+    FixedTime time("2026-12-24 12:00:00");
+    AppRun run(ZUVO_SOURCE_DIR, time.settings());
+    run.store().set(pref::devamsayi, 2);
+    run.openMenu();
+    run.frames(3);
+    for (const char* wish : {"", "a"}) {
+        SCOPED_TRACE(wish);
+        run.type("control.mainInputField", wish);
+        run.click(kRefillButton);
+        EXPECT_FALSE(run.shown("control.Scrool"));
+        EXPECT_FALSE(run.shown("control.girisobj"));
+        EXPECT_TRUE(run.shown("control.mainInputField"));
+    }
+    run.type("control.mainInputField", "peace");
+    run.click(kRefillButton);
+    EXPECT_TRUE(run.shown("control.girisobj"));
+    EXPECT_TRUE(run.shown("control.girispanel"));
+    EXPECT_FALSE(run.shown("control.Scrool"));
+}
+
 TEST(TimeService, OneLiveInstanceOutlivesTheMenuAndASecondCopyGoes) {
     FixedTime time("2026-12-24 10:00:00");
     AppRun run(ZUVO_SOURCE_DIR, time.settings());
