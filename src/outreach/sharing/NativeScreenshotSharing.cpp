@@ -7,12 +7,10 @@
 #include "platform/core/Settings.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
-#include "platform/services/Platform.h"
 #include "platform/services/ShareSheet.h"
 #include "readings/ReadingComponent.h"
 #include "outreach/sharing/ResultCardOf.h"
 #include "outreach/sharing/ScreenCapture.h"
-#include "outreach/sharing/ShareSheetManager.h"
 
 namespace zuvo {
 
@@ -43,8 +41,10 @@ void NativeScreenshotSharing::awake() {
 void NativeScreenshotSharing::OnShareButtonClick() {
     screenshotName = "zuvo_analiz.png";
     shareSubject = GameMultiLang::GetTraduction("share_card_subject");
-    shareMessage = GameMultiLang::GetTraduction("share_card_message") +
-                   engine().settings().text("pages.wizard");
+    const std::string message = GameMultiLang::GetTraduction("share_card_message");
+    shareMessage = message + engine().settings().text("pages.wizard");
+    // The sheet shows the link on its own, so its text stops where the message's link begins.
+    sheetText_ = message.substr(0, message.find_last_not_of(" \n") + 1);
     if (isProcessing) return;
     bool valid = true;
     // The card holds what shows at the click, whatever the screen does while it is drawn.
@@ -82,10 +82,19 @@ std::string NativeScreenshotSharing::savePicture(const std::optional<ResultCard>
     return path;
 }
 
+// The app's own sheet, not the system's opener: the opener takes a file and nothing else, so
+// the subject, the message and the link would go nowhere. The sheet carries the picture, the
+// message (which opens with the subject) and the link, and its "Save picture" hands the file
+// on to any other program.
 void NativeScreenshotSharing::openSheet(const std::string& picture) {
-    const ShareRequest request = ShareSheetManager::wizardShare(engine(), picture);
-    engine().shareSheet().open(request, [alive = lifetime()](const std::string& result) {
-        if (!alive.expired()) log().line("share: the sheet is closed: " + result);
+    ShareRequest request;
+    request.text = sheetText_;
+    request.link = engine().settings().text("pages.wizard");
+    request.picture = picture;
+    engine().shareSheet().open(request, [this, alive = lifetime()](const std::string& result) {
+        if (alive.expired()) return;
+        log().line("share: the sheet is closed: " + result);
+        isProcessing = false;
     });
 }
 
@@ -97,18 +106,7 @@ Routine NativeScreenshotSharing::share(std::optional<ResultCard> card) {
         isProcessing = false;
         co_return;
     }
-    co_await Seconds{kWaitSeconds};
-    if (std::string error = engine().urls().openFile(path); !error.empty()) {
-        // Nothing will bring the focus back from a chooser that never opened: the app's own
-        // sheet offers the picture instead, and the button is free again at once (a click
-        // while the sheet is open replaces it).
-        log().error("share: the chooser cannot be started: " + error);
-        isProcessing = false;
-        openSheet(path);
-        co_return;
-    }
-    co_await WaitUntil{[this] { return isFocus; }};
-    isProcessing = false;
+    openSheet(path);
 }
 
 }  // namespace zuvo

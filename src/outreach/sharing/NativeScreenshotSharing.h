@@ -1,9 +1,8 @@
 #pragma once
 // Shares a picture: the result card of the reading on the screen or of a wish slot, else the
-// screen itself, saved into the data folder and handed to the system's chooser of apps. One
-// share at a time: clicks are ignored from the click until the user is back in the app, or at
-// once when the picture could not be saved or the chooser could not be started (the app's own
-// share sheet then offers it).
+// screen itself, saved into the data folder and offered on the app's share sheet with the
+// wizard's message and page. One share at a time: clicks are ignored from the click until the
+// sheet closes, or at once when the picture could not be saved.
 #include <optional>
 #include <string>
 
@@ -15,7 +14,6 @@ namespace zuvo {
 
 class NativeScreenshotSharing : public Component {
   public:
-    static constexpr float kWaitSeconds = 0.5f;
 
     Button* shareButton = nullptr;
     bool isFocus = true;
@@ -40,9 +38,9 @@ class NativeScreenshotSharing : public Component {
     // shared) or for a slot that is not one (nothing is).
     [[nodiscard]] std::optional<ResultCard> card(bool& valid) const;
     [[nodiscard]] std::string savePicture(const std::optional<ResultCard>& card);
-    // Where the system has no chooser to start.
     void openSheet(const std::string& picture);
     Routine share(std::optional<ResultCard> card);
+    std::string sheetText_;  // the message the sheet carries (it opens with the subject)
 };
 
 }  // namespace zuvo

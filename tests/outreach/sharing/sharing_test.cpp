@@ -60,18 +60,21 @@ struct DetailShare : ::testing::Test {
     }
 };
 
-TEST_F(DetailShare, SharesTheSlotsCardWithTheChooserOnceUntilTheUserIsBack) {
-    run.click(kShare);
+// The share goes to the app's own sheet, which carries what the system's opener could not: the
+// message (the subject its first words) and the link, beside the card.
+TEST_F(DetailShare, SharesTheSlotsCardOnTheSheetWithItsMessageOnceUntilItCloses) {
     run.click(kShare);
     EXPECT_TRUE(sharing().isProcessing);
-    run.engine().setFocus(false);  // the chooser takes the focus
-    run.wait(1);
-    run.click(kShare);
-    run.wait(1);
-    ASSERT_EQ(chosen().size(), 1u);
+    run.frames(1);
+    const LocalShareSheet& sheet = run.services().shareSheet;
+    ASSERT_TRUE(sheet.isOpen());
     ASSERT_EQ(saved.cards.size(), 1u);
     EXPECT_EQ(saved.screens, 0);
-    EXPECT_EQ(chosen()[0], saved.folder.file("zuvo_analiz.png"));
+    EXPECT_TRUE(chosen().empty()) << "the system's opener takes no text";
+    EXPECT_EQ(sheet.request().picture, saved.folder.file("zuvo_analiz.png"));
+    EXPECT_EQ(sheet.request().text, "Meet my friend Zuvo. He is only an app away.\nCheers");
+    EXPECT_TRUE(sheet.request().text.starts_with(sharing().shareSubject));
+    EXPECT_EQ(sheet.request().link, "https://example.com/zuvo/wizard");
     EXPECT_TRUE(
         run.logged("share: card saved to " + saved.folder.file("zuvo_analiz.png"), LogLevel::Info));
     const ResultCard& card = saved.cards[0];
@@ -85,34 +88,14 @@ TEST_F(DetailShare, SharesTheSlotsCardWithTheChooserOnceUntilTheUserIsBack) {
     EXPECT_EQ(sharing().shareSubject, "Meet my friend Zuvo.");
     EXPECT_TRUE(sharing().shareMessage.ends_with("Cheers\n\nhttps://example.com/zuvo/wizard"));
 
-    run.engine().setFocus(true);
-    run.frames(1);
-    EXPECT_FALSE(sharing().isProcessing);
-    run.click(kShare);
-    run.wait(1);
-    EXPECT_EQ(chosen().size(), 2u) << "back in the app, the button shares again";
-}
-
-TEST_F(DetailShare, WithoutAChooserTheSheetOffersTheCardAndTheButtonIsFreeAtOnce) {
-    run.services().urls.fileOpenerError = "xdg-open: No such file or directory";
-    run.click(kShare);
-    run.wait(1);
-    EXPECT_FALSE(sharing().isProcessing);
-    EXPECT_TRUE(
-        run.logged("share: the chooser cannot be started: xdg-open: No such file or directory",
-                   LogLevel::Error));
-    const LocalShareSheet& sheet = run.services().shareSheet;
-    ASSERT_TRUE(sheet.isOpen());
-    EXPECT_EQ(sheet.request().picture, saved.folder.file("zuvo_analiz.png"));
-    EXPECT_EQ(sheet.request().text, "Meet my friend Zuvo...");
-    EXPECT_EQ(sheet.request().link, "https://example.com/zuvo/wizard");
-
     // The sheet covers the button: the user closes it, and the button shares again.
     EXPECT_NE(run.harness().click(kShare).find("the share sheet covers the screen"), std::string::npos);
+    EXPECT_TRUE(sharing().isProcessing);
     run.back();
     EXPECT_TRUE(run.logged("share: the sheet is closed: CLOSED", LogLevel::Info));
+    EXPECT_FALSE(sharing().isProcessing);
     run.click(kShare);
-    run.wait(1);
+    run.frames(1);
     EXPECT_EQ(saved.cards.size(), 2u);
     EXPECT_EQ(sheet.opened.size(), 2u);
 }
@@ -225,10 +208,11 @@ TEST_P(ReadingShare, SharesACardOfTheReadingAsItShows) {
     ASSERT_TRUE(run.shown(r.share));
 
     run.click(r.share);
-    run.click(r.share);
+    EXPECT_NE(run.harness().click(r.share).find("the share sheet covers the screen"),
+              std::string::npos);
     run.wait(1);
-    ASSERT_EQ(r.saved.cards.size(), 1u) << "two clicks before the user is back share once";
-    EXPECT_EQ(run.services().urls.openedFiles.size(), 1u);
+    ASSERT_EQ(r.saved.cards.size(), 1u) << "two clicks before the sheet closes share once";
+    EXPECT_EQ(run.services().shareSheet.opened.size(), 1u);
     const ResultCard& card = r.saved.cards[0];
     const auto& reading = run.component<ReadingComponent>();
     EXPECT_EQ(card.wish, "a new job");
@@ -249,7 +233,7 @@ TEST(ReadingShareHeadless, WithoutAWindowNoCardIsSharedAndTheButtonStaysLive) {
     r.run.click(r.share);
     r.run.frames(1);
     EXPECT_FALSE(r.run.object(r.share).getComponent<NativeScreenshotSharing>()->isProcessing);
-    EXPECT_TRUE(r.run.services().urls.openedFiles.empty());
+    EXPECT_FALSE(r.run.services().shareSheet.isOpen());
     EXPECT_TRUE(r.run.logged("share: the card cannot be saved: no window to draw the card",
                              LogLevel::Error));
 }
