@@ -46,6 +46,7 @@ struct CountdownCase {
     bool interactable;
     const char* label;      // after the first frames
     float secondsToRefill;  // 0: never on this visit
+    int language = 0;       // the label is in the user's language
 };
 
 TEST(RefillCountdown, CountsToTheNextEdgeOfTheWindowAndRefillsToThree) {
@@ -55,11 +56,15 @@ TEST(RefillCountdown, CountsToTheNextEdgeOfTheWindowAndRefillsToThree) {
         {"2026-12-24 09:00:00", true, "11:59:59", 12 * 3600},
         {"2026-12-24 21:00:00", true, "", 1},  // a countdown of nothing: the refill comes at once
         {"2026-12-24 21:30:00", false, "Your wishes are loading...", 0},
+        {"2026-12-24 08:30:00", false, "Yeni dileklere : 00:29:59", 1800, 1},
+        {"2026-12-24 21:30:00", false, "Dileklerin yükleniyor...", 0, 1},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.now);
+        SCOPED_TRACE(std::string(c.now) + ", language " + std::to_string(c.language));
         FixedTime time(c.now);
         AppRun run(ZUVO_SOURCE_DIR, time.settings());
+        run.store().set(pref::languageIndex, c.language);
+        run.store().set(pref::language, std::string(c.language == 1 ? "tr" : "en"));
         run.store().set(pref::PlayDateOld, "2026-12-24");  // today's check-in is done
         run.store().set(pref::devamsayi, 7);               // more than a refill gives
         run.openMenu();
@@ -79,7 +84,7 @@ TEST(RefillCountdown, CountsToTheNextEdgeOfTheWindowAndRefillsToThree) {
                 run.logged("==> Validating time to make sure no speed hack!", LogLevel::Info));
         } else {
             EXPECT_EQ(run.store().get(pref::devamsayi), 7);
-            EXPECT_EQ(run.text(kRefillLabel), "Your wishes are loading...");
+            EXPECT_EQ(run.text(kRefillLabel), c.label);
         }
     }
 }
