@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "WindowFixture.h"
+#include "platform/media/Picture.h"
 #include "script/ScriptRunner.h"
 #include "shell/Control.h"
 
@@ -394,6 +395,32 @@ TEST_F(WindowInput, TheWishAndTheObstacleNeverLieOnOneAnother) {
             << "wish " << wishTop << ".." << wishBottom << ", obstacle " << obstacleTop << ".."
             << obstacleBottom;
     }
+}
+
+// A picture picked for the wish's board shows in its own colours, lit like the rest of the
+// scene: the board's dark paint does not tint it.
+TEST_F(WindowInput, APictureOnTheWishBoardShowsAsPicked) {
+    ASSERT_TRUE(harness.load("savas"));
+    harness.frames(2);
+    std::string path =
+        ::testing::TempDir() + "zuvo-red-picture-" + std::to_string(::getpid()) + ".png";
+    Picture red{8, 8, {}};
+    for (int i = 0; i < 64; ++i) red.rgba.insert(red.rgba.end(), {220, 30, 30, 255});
+    ASSERT_TRUE(writePng(red, path));
+    object("WishBoard/Board")->mesh->texture = "file://" + path;
+    GameObject& player = *object("Player");
+    const Vec3 from = player.transform.position, board = object("WishBoard")->transform.position;
+    player.transform.rotation.y =
+        std::atan2(board.x - from.x, board.z - from.z) * 180 / std::numbers::pi_v<float>;
+    harness.frames(1);
+    testing::Png png = shot("red-board");
+    std::remove(path.c_str());
+    // The scene's light on the board's face and the haze of its distance take a fifth or so
+    // off the red of 220, 30, 30; the board's paint (42, 26, 99) under it took three quarters.
+    int shown = png.count({0, 0, 450, 800}, [](const testing::Rgb& c) {
+        return c.r > 150 && c.g < 70 && c.b < 70;
+    });
+    EXPECT_GT(shown, 3000) << "the picture's red hardly shows on the board";
 }
 
 // The gun's crystal shows in the corner above the fire button; no control covers it.

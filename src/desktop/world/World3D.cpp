@@ -89,9 +89,12 @@ uniform vec3 uEye;
 uniform float uHazeDistance;
 out vec4 fragColor;
 void main() {
-    vec4 base = uColor;
 #ifdef TEXTURED
-    base *= texture(uTexture, vUv);
+    // A picture is the surface's colour: shown as it is, not tinted by the paint under it.
+    vec4 picture = texture(uTexture, vUv);
+    vec4 base = vec4(picture.rgb, picture.a * uColor.a);
+#else
+    vec4 base = uColor;
 #endif
     vec3 c = base.rgb;
 #ifdef LIGHT_PER_VERTEX
