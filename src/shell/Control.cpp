@@ -95,10 +95,12 @@ void control::fillProfile() {
 // The card follows the profile section as the user edits it: the name and greeting as they are
 // typed, the sign as it is chosen.
 void control::showProfile() {
+    // Spaces typed at the ends of the name are not part of it on the card or in the greeting.
     if (const std::string& name = isimmanual->text(); shownName_ != name) {
         shownName_ = name;
-        profilisim->text = name;
-        dileginne->text = GameMultiLang::GetTraduction("dilekne") + name + "?";
+        const std::string shown{utf8::trimmed(name)};
+        profilisim->text = shown;
+        dileginne->text = GameMultiLang::GetTraduction("dilekne") + shown + "?";
     }
     burcsayi = prefs().get(pref::burcsayi);
     if (shownSign_ == burcsayi) return;
@@ -171,7 +173,7 @@ void control::backKey() {
 // the copy of the previous frame here.
 void control::buildInstructions() {
     const int language = prefs().get(pref::languageIndex);
-    const TemplateValues values{{"wish", globalHyl}, {"name", isimmanualtext}};
+    const TemplateValues values{{"wish", globalHyl}, {"name", utf8::trimmed(isimmanualtext)}};
     setByLanguage(hylblmtext->text, language,
                   fillTemplate("What is required for your wish, \u201C{wish}\u201D?", values),
                   fillTemplate("\u201C{wish}\u201D dileğin için ne gerekli?", values));

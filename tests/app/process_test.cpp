@@ -162,6 +162,18 @@ TEST_F(ProcessTest, AScriptFlushesWhileItRunsSoThatAKillLosesLittle) {
     EXPECT_EQ(storedInt("altinsayi"), 1234);
 }
 
+// The settings' Quit ends the run as closing the window does: the store written out, the
+// backup copy left, and the menu's leaving line in the log.
+TEST_F(ProcessTest, TheSettingsQuitButtonEndsTheRunCleanly) {
+    Child run = script(
+        "pref PlayDateOld text 2026-12-24\npref ilkk int 1\npref altinsayi int 1234\nstart\n"
+        "wait 2.1\nframes 2\nexpect-screen baslangıc\nclick Canvas/TopBar/Ayar\n"
+        "click Canvas/Blm/Settings/Quit\nexpect-quit\nexpect-log \"Oyundan Çıktın\"\n");
+    EXPECT_EQ(run.wait(), 0) << run.stderrText();
+    EXPECT_EQ(storedInt("altinsayi"), 1234);
+    EXPECT_TRUE(fs::exists(dir_.file("prefs.db.bak")));
+}
+
 TEST_F(ProcessTest, ASecondRunOnAFolderInUseSaysSoAndChangesNothing) {
     Child first = script(kLongRun);
     ASSERT_TRUE(first.printed("altinsayi")) << first.stderrText();

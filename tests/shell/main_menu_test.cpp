@@ -364,6 +364,20 @@ TEST_F(MainMenu, TheProfileCardFollowsAnEditAtOnce) {
         EXPECT_EQ(run.text(label), tableText("en", "oglak")) << label;
 }
 
+// Spaces at the ends of a name, typed or stored, are no part of it where the menu shows it;
+// the field keeps them, so that a name can still be typed word by word.
+TEST_F(MainMenu, TheNameShowsWithoutTheSpacesAtItsEnds) {
+    run.store().setText("name", "  Ayşe Nur ");
+    open();
+    run.type("control.mainInputField", "peace");
+    run.frames(2);
+    EXPECT_EQ(run.text("control.profilisim"), "Ayşe Nur");
+    EXPECT_EQ(run.text("control.dileginne"), tableText("en", "dilekne") + "Ayşe Nur?");
+    const std::string instruction = run.text("control.hylblmtextBilgi");
+    EXPECT_TRUE(instruction.ends_with(", Ayşe Nur.")) << instruction;
+    EXPECT_EQ(run.text("control.isimmanual"), "  Ayşe Nur ");
+}
+
 TEST_F(MainMenu, UnknownSignAndGenderLeaveTheCardAsLaidOut) {
     run.store().setInt("burcsayi", 12);
     run.store().setInt("cinssayi", 2);
