@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -430,30 +431,73 @@ TEST_F(WindowInput, TheBattleIsDrawnEveryFrameAndTheKeysAndMouseWorkItsKit) {
     harness.frames(40);
     EXPECT_EQ(shooter->armoCount, 30);
 
-    // A click on the pad captures the pointer: moving looks around, the left button fires.
-    tap(windowPoint("Canvas/Play/FreeLookTouchPad", 0.5f, 0.45f));
-    float yaw = player.transform.rotation.y;
-    SDL_Event move{};
-    move.type = SDL_MOUSEMOTION;
-    move.motion.xrel = 50;
-    push(move);
-    harness.frames(1);
-    EXPECT_GT(player.transform.rotation.y, yaw);
-    mouse(SDL_MOUSEBUTTONDOWN, fire);
-    harness.frames(2);
-    EXPECT_TRUE(shooter->inFire);
-    key(SDLK_ESCAPE);  // lets the pointer go, and the button with it; not the back key
-    harness.frames(2);
-    EXPECT_FALSE(shooter->inFire);
-    EXPECT_EQ(harness.engine().activeScreenName(), "savas");
 }
 
-// A panel that rises over the battle while mouse look holds the pointer (the connectivity
-// panel) lets the pointer go, so that its button can be clicked without Escape first.
-TEST_F(WindowInput, APanelOverTheCapturedPadLetsThePointerGo) {
+// The mouse on the battlefield: the left button held there fires and a drag aims, the right
+// button held there only looks around. Neither keeps the pointer once let go, so the next click
+// on a control (Turn, Reload) reaches that control and fires nothing.
+TEST_F(WindowInput, TheMouseLooksAndFiresOnlyWhileHeldOnTheFieldAndThenClicksReachTheControls) {
     ASSERT_TRUE(harness.load("savas"));
     harness.frames(2);
-    tap(windowPoint("Canvas/Play/FreeLookTouchPad", 0.5f, 0.45f));
+    auto* shooter = harness.engine().findComponent<FPSPlayerControl>();
+    ASSERT_NE(shooter, nullptr);
+    GameObject& player = *object("Player");
+    Vec2 field = windowPoint("Canvas/Play/FreeLookTouchPad", 0.5f, 0.45f);
+    auto drag = [&](int xrel) {
+        SDL_Event move{};
+        move.type = SDL_MOUSEMOTION;
+        move.motion.x = static_cast<int>(field.x), move.motion.y = static_cast<int>(field.y);
+        move.motion.xrel = xrel;
+        push(move);
+        harness.frames(1);
+    };
+    auto button = [&](Uint32 type, Uint8 which) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = which;
+        e.button.x = static_cast<int>(field.x), e.button.y = static_cast<int>(field.y);
+        push(e);
+        harness.frames(1);
+    };
+
+    float yaw = player.transform.rotation.y;
+    button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
+    EXPECT_TRUE(shooter->inFire) << "the left button on the field fires";
+    drag(50);
+    EXPECT_GT(player.transform.rotation.y, yaw + 1) << "and a drag aims";
+    button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
+    EXPECT_FALSE(shooter->inFire);
+    EXPECT_FALSE(desktop->pointerCaptured());
+    int bullets = shooter->armoCount;
+
+    yaw = player.transform.rotation.y;
+    button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT);
+    drag(50);
+    EXPECT_GT(player.transform.rotation.y, yaw + 1) << "the right button looks";
+    EXPECT_FALSE(shooter->inFire) << "without firing";
+    button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT);
+    EXPECT_FALSE(desktop->pointerCaptured());
+    float looked = player.transform.rotation.y;
+    drag(50);
+    EXPECT_FLOAT_EQ(player.transform.rotation.y, looked) << "a free mouse moves the pointer only";
+
+    tap(windowPoint("Canvas/Play/Back"));
+    harness.frames(1);
+    EXPECT_NEAR(std::fmod(player.transform.rotation.y - looked + 360.0f, 360.0f), 180.0f, 0.01f)
+        << "Turn turned the player";
+    tap(windowPoint("Canvas/Play/Reload"));
+    EXPECT_TRUE(shooter->inReload) << "Reload reloads";
+    EXPECT_EQ(shooter->armoCount, bullets) << "no click fired a shot";
+    EXPECT_FALSE(shooter->inFire);
+}
+
+// A panel that rises over the battle while the mouse is held on the field (the connectivity
+// panel) lets the pointer go, so that its button can be clicked at once.
+TEST_F(WindowInput, APanelOverTheHeldPadLetsThePointerGo) {
+    ASSERT_TRUE(harness.load("savas"));
+    harness.frames(2);
+    mouse(SDL_MOUSEBUTTONDOWN, windowPoint("Canvas/Play/FreeLookTouchPad", 0.5f, 0.45f));
+    harness.frames(1);
     ASSERT_TRUE(desktop->pointerCaptured());
     harness.frames(3);
     EXPECT_TRUE(desktop->pointerCaptured()) << "nothing covers the pad yet";

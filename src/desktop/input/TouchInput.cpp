@@ -94,10 +94,31 @@ bool TouchInput::press(Vec2 p, bool mouse) {
         case TouchKind::Pad:
             pad_ = t->name;
             capturedAt_ = p;
-            if (mouse) capture(true);
+            if (mouse) {
+                capture(true, SDL_BUTTON_LEFT);
+                holdMouseButton();
+            }
             break;
     }
     return true;
+}
+
+bool TouchInput::pressToLook(Vec2 p) {
+    if (captured_) return true;
+    const Placed* hit = layout_.hit(p);
+    auto* t = hit ? hit->object->widgetAs<TouchControl>() : nullptr;
+    if (!t || !t->enabled || t->control != TouchKind::Pad) return false;
+    pad_ = t->name;
+    capturedAt_ = p;
+    capture(true, SDL_BUTTON_RIGHT);
+    return true;
+}
+
+void TouchInput::holdMouseButton() {
+    const TouchControl* b = boundTo(TouchKind::Button, "mouse");
+    if (!b || !mouseHeld_.empty()) return;
+    mouseHeld_ = b->name;
+    engine_.controls().press(mouseHeld_);
 }
 
 bool TouchInput::move(Vec2 p, Vec2 moved) {
@@ -127,9 +148,10 @@ bool TouchInput::release(Vec2) {
     return mine;
 }
 
-void TouchInput::capture(bool on) {
+void TouchInput::capture(bool on, int button) {
     if (on == captured_) return;
     captured_ = on;
+    captureButton_ = on ? button : 0;
     SDL_SetRelativeMouseMode(on ? SDL_TRUE : SDL_FALSE);
     if (!on) {
         if (!mouseHeld_.empty()) engine_.controls().release(std::exchange(mouseHeld_, {}));
@@ -157,14 +179,14 @@ bool TouchInput::handle(const SDL_Event& e, float scale) {
         case SDL_MOUSEBUTTONUP: {
             bool down = e.type == SDL_MOUSEBUTTONDOWN;
             if (!captured_) return false;
-            if (e.button.button != SDL_BUTTON_LEFT) return true;
-            if (down) {
-                if (const TouchControl* b = boundTo(TouchKind::Button, "mouse"); b && mouseHeld_.empty()) {
-                    mouseHeld_ = b->name;
-                    engine_.controls().press(mouseHeld_);
-                }
-            } else if (!mouseHeld_.empty()) {
-                engine_.controls().release(std::exchange(mouseHeld_, {}));
+            if (!down && e.button.button == captureButton_) {
+                capture(false);
+            } else if (e.button.button == SDL_BUTTON_LEFT) {
+                // The left button while the right one looks: fire while looking.
+                if (down)
+                    holdMouseButton();
+                else if (!mouseHeld_.empty())
+                    engine_.controls().release(std::exchange(mouseHeld_, {}));
             }
             return true;
         }
@@ -172,10 +194,6 @@ bool TouchInput::handle(const SDL_Event& e, float scale) {
         case SDL_KEYUP: {
             bool down = e.type == SDL_KEYDOWN;
             SDL_Keycode key = e.key.keysym.sym;
-            if (key == SDLK_ESCAPE && captured_) {
-                if (down) capture(false);
-                return true;
-            }
             std::string name = keyName(key);
             std::size_t at = 0;
             if (const TouchControl* stick = boundTo(TouchKind::Joystick, name, &at)) {

@@ -2,8 +2,10 @@
 // The on-screen kit of a game driven from the window: a press on a kit button holds it, a drag
 // of a joystick tilts it, a drag on the touch pad looks around. On a desktop the keyboard and
 // mouse drive the same controls by the keys the screen file binds to them (`keys` of a `touch`
-// widget); a click on the touch pad captures the pointer, so that moving the mouse looks around
-// and the left button holds the button bound to "mouse", until Escape lets it go.
+// widget). A mouse button held on the touch pad holds the pointer while it is down: moving the
+// mouse looks around (with no window edge in the way), and the left button also holds the
+// button bound to "mouse" (fire while aiming), the right one only looks. Let go, the pointer
+// is free again, so the next click lands on whatever control it is over.
 // A pad in the kit's swipe-in mode is also moved by a drag that started on a button.
 // Only controls that the screen shows are driven.
 #include <string>
@@ -19,17 +21,20 @@ class TouchInput {
     explicit TouchInput(Engine& engine) : engine_(engine) {}
     ~TouchInput();
 
-    // The screen as it is now. A captured pointer is let go when its pad is gone or something
-    // that takes the pointer (a panel) now lies over the point where the pad was clicked.
+    // The screen as it is now. A held pointer is let go when its pad is gone or something
+    // that takes the pointer (a panel) now lies over the point where the pad was pressed.
     void sync(const SceneLayout& layout);
-    // Lets a captured pointer go, for what draws over the screens and wants the pointer.
+    // Lets a held pointer go, for what draws over the screens and wants the pointer.
     void letGo() { capture(false); }
-    // A pointer event at a canvas point; true when the kit took it. A mouse (not a finger)
-    // pressing the touch pad captures the pointer.
+    // A pointer event at a canvas point; true when the kit took it. A mouse's left button (not
+    // a finger) pressing the touch pad holds the pointer and the button bound to "mouse".
     bool press(Vec2 canvas, bool mouse);
     bool move(Vec2 canvas, Vec2 moved);
     bool release(Vec2 canvas);
-    // Keys and the captured mouse; true when taken. `scale`: window units per canvas unit.
+    // The mouse's right button pressed at a canvas point: on the touch pad it holds the pointer
+    // to look around, firing nothing. True when the kit took it.
+    bool pressToLook(Vec2 canvas);
+    // Keys and the held mouse; true when taken. `scale`: window units per canvas unit.
     bool handle(const SDL_Event& e, float scale);
     [[nodiscard]] bool captured() const { return captured_; }
 
@@ -39,17 +44,19 @@ class TouchInput {
     [[nodiscard]] const TouchControl* boundTo(TouchKind kind, const std::string& key,
                                               std::size_t* at = nullptr) const;
     void tilt(const Placed& stick, Vec2 canvas);
-    void capture(bool on);
+    void capture(bool on, int button = 0);
+    void holdMouseButton();
     void keyAxis(const std::string& stick);
 
     Engine& engine_;
     SceneLayout layout_;
     std::string holding_;  // the kit button under a pressed pointer
     std::string stick_;    // the joystick being dragged
-    std::string pad_;      // the touch pad being dragged, or captured
-    Vec2 capturedAt_{};    // where the captured pad was clicked (the pointer stays there)
+    std::string pad_;      // the touch pad being dragged, or held by the mouse
+    Vec2 capturedAt_{};    // where the held pad was pressed (the pointer stays there)
     bool captured_ = false;
-    std::string mouseHeld_;  // the button the captured mouse's left button holds
+    int captureButton_ = 0;  // the mouse button whose release lets the pointer go
+    std::string mouseHeld_;  // the kit button the mouse's left button holds
     bool keys_[4] = {};  // forward, back, left, right
 };
 

@@ -220,13 +220,16 @@ void Desktop::handle(const SDL_Event& e) {
             break;
         }
         case SDL_MOUSEBUTTONDOWN: {
-            if (e.button.button != SDL_BUTTON_LEFT) break;
             Vec2 p = toCanvas(e.button.x, e.button.y);
+            // The right button only looks around in a game's kit.
+            if (e.button.button == SDL_BUTTON_RIGHT && !overlays.covering()) touch_.pressToLook(p);
+            if (e.button.button != SDL_BUTTON_LEFT) break;
             if (overlays.press(p) || touch_.handle(e, canvasScale())) break;
             if (!touch_.press(p, e.button.which != SDL_TOUCH_MOUSEID)) pointer_.press(p);
             break;
         }
         case SDL_MOUSEBUTTONUP: {
+            if (e.button.button == SDL_BUTTON_RIGHT) touch_.handle(e, canvasScale());
             if (e.button.button != SDL_BUTTON_LEFT) break;
             Vec2 p = toCanvas(e.button.x, e.button.y);
             if (overlays.release(p) || touch_.handle(e, canvasScale())) break;

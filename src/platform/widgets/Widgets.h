@@ -239,8 +239,8 @@ class TouchControl : public WidgetOf<TouchControl, WidgetKind::Touch> {
     Color color = Color::rgb8(255, 255, 255, 70);
     HandlerList onMoveStart, onMoveStop;  // joysticks: a move starts, stops
     // The keys that work it on a keyboard (`isTouchKey`): a button is held while one is; a
-    // joystick's come in fours (forward, back, left, right). "mouse" is the left button while
-    // a pad holds the pointer.
+    // joystick's come in fours (forward, back, left, right). "mouse" is the left mouse button
+    // held on a pad.
     std::vector<std::string> keys;
     // The control's state as the frame sees it, for its look (the engine mirrors it).
     bool held = false;
