@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "games/battle/BattleControls.h"
+
 #include "script/ScriptCommands.h"
 #include "shell/Version.h"
 #include "timeserver/TimeServer.h"
@@ -18,7 +20,8 @@ CommandLine::CommandLine()
     cli.footer(
         "Exit status: 0 done; 1 a scenario's expectation failed, or no window, data folder or "
         "first screen could be opened; 2 a wrong command line or a scenario that cannot be "
-        "read; 3 another run uses the data folder.");
+        "read; 3 another run uses the data folder.\n\nIn the battle:\n" +
+        battle::controlHelpText("  "));
     script = cli.add_subcommand("script", "Run a scenario against the real screens");
     script->add_option("FILE", scriptFile, "The scenario")->required()->type_name("");
     script->add_flag("--window", window, "Run it in a real window (allows 'screenshot' and 'scroll')");

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "games/battle/BattleControls.h"
 #include "script/ScriptCommands.h"
 
 namespace zuvo {
@@ -145,6 +146,14 @@ std::string scenarioCommands() {
     return out;
 }
 
+// What the keys and the mouse do in the battle, a paragraph per control.
+std::string battleControls() {
+    std::string out;
+    for (const auto& row : battle::kControlHelp)
+        out += ".TP\n" + roff(row.keys) + "\n" + roff(row.does) + "\n";
+    return out;
+}
+
 void replaceAll(std::string& text, const std::string& from, const std::string& to) {
     for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
         text.replace(at, from.size(), to);
@@ -157,6 +166,7 @@ std::string fillManPage(std::string page, const CLI::App& cli, const std::string
     replaceAll(page, "@SYNOPSIS@\n", synopsis(cli));
     replaceAll(page, "@OPTIONS@\n", options(cli));
     replaceAll(page, "@SCENARIO_COMMANDS@\n", scenarioCommands());
+    replaceAll(page, "@BATTLE_CONTROLS@\n", battleControls());
     replaceAll(page, "@VERSION@", version);
     return page;
 }

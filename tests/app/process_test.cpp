@@ -296,6 +296,7 @@ TEST_F(ProcessTest, UsageErrorsExitTwoAndHelpListsTheExitStatus) {
     EXPECT_EQ(text.find("TEXT"), std::string::npos) << text;
     EXPECT_NE(text.find("Exit status: 0"), std::string::npos) << text;
     EXPECT_NE(text.find("2 a wrong command line"), std::string::npos) << text;
+    EXPECT_NE(text.find("In the battle:\n  W A S D"), std::string::npos) << text;
     Child scriptHelp({"script", "--help"}, dir_.file("script-help.err"));
     EXPECT_EQ(scriptHelp.wait(), 0);
     // The options name what they take; the scenario commands follow them.
