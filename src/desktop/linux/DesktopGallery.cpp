@@ -217,6 +217,7 @@ std::string DesktopGallery::look() const {
     if (!browsing_) return {};
     std::string all = request_.title;
     for (auto& f : files_) all += "|" + f;
+    all += "|" + request_.cancelText;
     if (!noneText_.empty()) all += "|" + noneText_;
     return all;
 }
@@ -256,7 +257,7 @@ void DesktopGallery::paint(const Canvas2D& c) const {
         Rect r{kPanel.x + 40, kPanel.y + 100 + kRowHeight * i, kPanel.w - 80, kRowHeight - 10};
         bool cancel = i == files_.size();
         c.fill(r, cancel ? Color::rgb8(90, 40, 80) : theme::kListFace, 14);
-        std::string name = cancel ? "Cancel" : std::filesystem::path(files_[i]).filename().string();
+        std::string name = cancel ? request_.cancelText : std::filesystem::path(files_[i]).filename().string();
         c.textBlock({{name, row}}, {r.x + 16, r.y, r.w - 32, r.h}, TextAlign::Left);
     }
 }

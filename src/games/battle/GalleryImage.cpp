@@ -20,7 +20,8 @@ void GalleryImage::describe(ClassBuilder<GalleryImage>& c) {
 }
 
 void GalleryImage::Pick() {
-    PictureRequest request{title, fileName, 0, GameMultiLang::GetTraduction("no_pictures")};
+    PictureRequest request{title, fileName, 0, GameMultiLang::GetTraduction("no_pictures"),
+                           GameMultiLang::GetTraduction("pictures_cancel")};
     if (!sizes.empty()) request.maxSize = *std::max_element(sizes.begin(), sizes.end());
     engine().gallery().pick(request, [this, alive = lifetime()](std::string path) {
         if (alive.expired() || path.empty()) return;  // the screen is gone, or no picture

@@ -15,6 +15,7 @@ struct PictureRequest {
     // What a picker that lists the pictures says when there are none: how to add one (the
     // folder it looked in follows).
     std::string noneText;
+    std::string cancelText = "Cancel";  // the row that closes a picker that lists the pictures
 };
 
 class Gallery {

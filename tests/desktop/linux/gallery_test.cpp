@@ -54,7 +54,8 @@ TEST_F(Browser, ListsThePicturesFolderAndCopiesTheOnePicked) {
     gallery.pick({"Select Image", "hayal.png", 16, ""}, [&](std::string path) { answer = path; });
     ASSERT_TRUE(gallery.covers());
     EXPECT_EQ(gallery.look(),
-              "Select Image|" + home.file("Pictures/a.png") + "|" + home.file("Pictures/b.png"));
+              "Select Image|" + home.file("Pictures/a.png") + "|" + home.file("Pictures/b.png") +
+                  "|Cancel");
     EXPECT_TRUE(gallery.press(row(1)));
     EXPECT_FALSE(gallery.covers());
     ASSERT_EQ(posted.size(), 1u);
@@ -69,14 +70,15 @@ TEST_F(Browser, ListsThePicturesFolderAndCopiesTheOnePicked) {
 TEST_F(Browser, AnEmptyFolderSaysHowToAddAPicture) {
     std::filesystem::remove(home.file("Pictures/a.png"));
     std::filesystem::remove(home.file("Pictures/b.png"));
-    gallery.pick({"Select Image", "x.png", 0, "Put one into:"}, [](std::string) {});
-    EXPECT_EQ(gallery.look(), "Select Image|Put one into:\n" + home.file("Pictures"));
+    gallery.pick({"Resim Seç", "x.png", 0, "Buraya koy:", "Vazgeç"}, [](std::string) {});
+    EXPECT_EQ(gallery.look(), "Resim Seç|Vazgeç|Buraya koy:\n" + home.file("Pictures"))
+        << "the cancel row in the request's language";
     gallery.press(row(0));  // Cancel, the only row
     EXPECT_FALSE(gallery.covers());
 
     writePng(Picture{4, 4, std::vector<unsigned char>(64, 90)}, home.file("Pictures/c.png"));
     gallery.pick({"Select Image", "x.png", 0, "Put one into:"}, [](std::string) {});
-    EXPECT_EQ(gallery.look(), "Select Image|" + home.file("Pictures/c.png"))
+    EXPECT_EQ(gallery.look(), "Select Image|" + home.file("Pictures/c.png") + "|Cancel")
         << "a folder with a picture needs no word";
 }
 
