@@ -158,7 +158,7 @@ class WindowRun {
 
 int runWindow(App& app) {
     const Resources& resources = *app.services().resources;
-    SdlUrlOpener urls;
+    XdgUrlOpener urls;
     app.services().urls = &urls;
     // A user's frames never wait for the network; a script's do.
     app.local().web.holdFrames(false);

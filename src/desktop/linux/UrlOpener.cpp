@@ -12,7 +12,7 @@ extern char** environ;
 
 namespace zuvo {
 
-bool SdlUrlOpener::open(const std::string& url) {
+bool XdgUrlOpener::open(const std::string& url) {
     if (!isWebAddress(url)) {
         log().error("refused to open address: " + url);
         return false;
@@ -25,14 +25,14 @@ bool SdlUrlOpener::open(const std::string& url) {
     return true;
 }
 
-std::string SdlUrlOpener::openFile(const std::string& path) {
+std::string XdgUrlOpener::openFile(const std::string& path) {
     std::error_code ec;
     if (!path.starts_with("/") || !std::filesystem::exists(path, ec))
         return "no such file: " + path;
     return spawn(path);
 }
 
-std::string SdlUrlOpener::spawn(const std::string& argument) {
+std::string XdgUrlOpener::spawn(const std::string& argument) {
     // No shell between the argument and the opener: it is one argument, whatever it holds.
     std::string program = opener;
     std::string arg = argument;
@@ -44,7 +44,7 @@ std::string SdlUrlOpener::spawn(const std::string& argument) {
     return {};
 }
 
-void SdlUrlOpener::poll() {
+void XdgUrlOpener::poll() {
     std::erase_if(running_, [this](const Running& r) {
         int status = 0;
         if (::waitpid(r.pid, &status, WNOHANG) != r.pid) return false;

@@ -9,7 +9,7 @@
 
 namespace zuvo {
 
-class SdlUrlOpener : public UrlOpener {
+class XdgUrlOpener : public UrlOpener {
   public:
     // Only http and https addresses; anything else is refused with an error line, and so is
     // every address on a machine without an opener.

@@ -18,7 +18,7 @@ bool loggedError(const std::string& text) {
 }
 
 // Polls as the window does once a frame, until the opener has ended.
-void pollUntilEnded(SdlUrlOpener& urls) {
+void pollUntilEnded(XdgUrlOpener& urls) {
     for (int i = 0; i < 1000 && urls.openersRunning(); ++i) {
         urls.poll();
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -27,7 +27,7 @@ void pollUntilEnded(SdlUrlOpener& urls) {
 
 TEST(UrlOpener, AMissingOrFailingOpenerIsLogged) {
     log().setEcho(false);
-    SdlUrlOpener urls;
+    XdgUrlOpener urls;
     urls.opener = "/nonexistent/zuvo-opener";
     EXPECT_FALSE(urls.open("https://example.org/a"));
     EXPECT_TRUE(
