@@ -26,7 +26,8 @@ export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-offscreen}"
 # shellcheck source=bench/common.sh
 . "$(dirname "$0")/common.sh"
 
-reach='start\nframes 1\nload baslangıc\nframes 10\nload savas\n'
+# The battle's intro closed before: the frames measured are the battle's own.
+reach='pref savasyardim int 1\nstart\nframes 1\nload baslangıc\nframes 10\nload savas\n'
 printf "%bframes 1\n" "$reach" >"$work/battle1.zuvo"
 printf "%bframes 600\n" "$reach" >"$work/battle600.zuvo"
 printf "%bframes 181\n" "$reach" >"$work/battle181.zuvo"

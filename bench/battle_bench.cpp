@@ -6,6 +6,7 @@
 #include "app/ProcessState.h"
 #include "games/battle/BattleState.h"
 #include "games/battle/FPSPlayerControl.h"
+#include "names/StoreKeys.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/physics/Physics.h"
 #include "platform/world/Space.h"
@@ -22,6 +23,7 @@ struct Battle {
         resetProcessState();
         control::globalHyl = "yeni bir iş";
         control::globalEng = "korku";
+        harness.store().set(pref::savasyardim, 1);  // its intro was closed before
         ok = harness.load("savas");
         harness.frames(600);
         harness.hold("Fire");

@@ -48,5 +48,6 @@ inline constexpr IntKey ilkk{"ilkk"};      // 1 once the intro is completed
 inline constexpr IntKey takipte{"takipte"};
 inline constexpr IntKey degerlendirdi{"degerlendirdi"};
 inline constexpr IntKey bonusint{"bonusint"};
+inline constexpr IntKey savasyardim{"savasyardim"};  // 1 once the battle's intro was closed
 
 }  // namespace zuvo::pref

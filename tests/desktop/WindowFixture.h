@@ -13,6 +13,7 @@
 #include "app/Components.h"
 #include "desktop/paint/CanvasView.h"
 #include "desktop/window/Desktop.h"
+#include "names/StoreKeys.h"
 #include "platform/layout/SceneLayout.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "script/Harness.h"
@@ -31,6 +32,8 @@ class WindowInput : public ::testing::Test {
         desktop = std::make_unique<Desktop>(*window, harness.engine(), services.resources);
         desktop->onFocusLost = [this] { ++focusLost; };
         harness.runFrame = [this](float dt) { desktop->frame(dt); };
+        // The battle's intro was closed before: the tests play the battle itself.
+        harness.store().set(pref::savasyardim, 1);
         wire();
         if (!screen_) return;
         ASSERT_TRUE(harness.load(screen_));

@@ -25,6 +25,7 @@ void EnemyAI::awake() {
 }
 
 void EnemyAI::update() {
+    if (battleStopped()) return;
     target = nullptr;
     engine().forEachRoot([&](GameObject& root) {
         forEachObject(root, [&](GameObject& o) {
@@ -66,6 +67,7 @@ float EnemyAttack::distanceToTarget() const {
 }
 
 void EnemyAttack::update() {
+    if (battleStopped()) return;
     if (attackTime > 0) attackTime -= deltaTime();
     if (attackTime <= 0) {
         attackTime = 0;

@@ -3,7 +3,7 @@
 // The enemy that stands for the obstacle: it turns to the player and walks at them
 // (EnemyAI), hits them when close and in front (EnemyAttack), and loses health to shots
 // (healthxx).
-#include "platform/engine/Component.h"
+#include "games/battle/BattleClock.h"
 #include "platform/widgets/Widgets.h"
 
 namespace zuvo {
@@ -11,7 +11,7 @@ namespace zuvo {
 template <class T>
 class ClassBuilder;
 
-class EnemyAI : public Component {
+class EnemyAI : public OnBattleClock {
   public:
     static constexpr int kStopDistance = 6;
 
@@ -26,7 +26,7 @@ class EnemyAI : public Component {
     static void describe(ClassBuilder<EnemyAI>& c);
 };
 
-class EnemyAttack : public Component {
+class EnemyAttack : public OnBattleClock {
   public:
     static constexpr float kReach = 6.5f;
     static constexpr float kEffectOff = 6.8f;

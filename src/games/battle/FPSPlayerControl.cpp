@@ -1,6 +1,7 @@
 #include "games/battle/FPSPlayerControl.h"
 
 #include <cmath>
+#include <memory>
 
 #include "games/battle/BattleTexts.h"
 #include "names/Screens.h"
@@ -62,7 +63,7 @@ void FPSPlayerControl::describe(ClassBuilder<FPSPlayerControl>& c) {
         .field("puanText", &FPSPlayerControl::puanText)
         .field("goPuanText", &FPSPlayerControl::goPuanText)
         .field("UICanvas", &FPSPlayerControl::UICanvas)
-        .optionalField("swipeChoice", &FPSPlayerControl::swipeChoice)
+        .field("swipeChoices", &FPSPlayerControl::swipeChoices)
         .op("MoveStart", &FPSPlayerControl::MoveStart)
         .op("MoveStop", &FPSPlayerControl::MoveStop)
         .op("TouchPadSwipe(true)", &FPSPlayerControl::swipeOn)
@@ -91,24 +92,25 @@ void FPSPlayerControl::start() {
     winhayal->text = battle::wonSentence(language_, wish, obstacle);
     glbtext->text = wish;
     glbtextEngel->text = obstacle;
-    // The mode is the kit's, kept for the run: the switch shows it as this battle starts.
-    if (swipeChoice) {
-        swipeChoice->setWithoutNotify(engine().controls().swipeIn(kLookPad));
-        swipeHeard_ = swipeChoice->listeners.connect([this](bool on) { TouchPadSwipe(on); });
+    // The mode is the kit's, kept for the run: the switches show it as this battle starts.
+    auto heard = std::make_shared<std::vector<Connection>>();
+    for (Toggle* choice : swipeChoices) {
+        choice->setWithoutNotify(engine().controls().swipeIn(kLookPad));
+        heard->push_back(choice->listeners.connect([this](bool on) { TouchPadSwipe(on); }));
     }
+    swipeHeard_ = Connection([heard] { heard->clear(); });
 }
 
 void FPSPlayerControl::update() {
-    const TouchControls& controls = engine().controls();
     // 1-2: the time played is the score.
-    if (UICanvas->activeInHierarchy()) saniye += deltaTime();
+    if (UICanvas->activeInHierarchy()) saniye += battleTime();
     std::string shown = wholeSeconds(saniye);
     saniyeText->text = saniyeTextGo->text = saniyeTextGo2->text = shown;
     puan = saniye;
     puanText->text = goPuanText->text = wholeSeconds(puan);
 
     // 3: the taunt cycle.
-    messagetime -= deltaTime();
+    messagetime -= battleTime();
     messageback->setActive(messagetime <= kBubbleFrom);
     if (messagetime <= 0) {
         messagerandom = random().rangeInclusive(1, 3);
@@ -119,6 +121,21 @@ void FPSPlayerControl::update() {
     // 4
     if (yui->activeInHierarchy()) gun->setActive(false);
 
+    // The kit rests while the battle stands still; a burst of fire ends.
+    if (!battleStopped()) {
+        useTheKit();
+    } else if (inFire) {
+        stopFiring();
+        ++fireGeneration_;
+    }
+
+    // 12-13
+    armoText->text = std::to_string(armoCount);
+    if (engine().backPressed()) engine().loadScreen(screens::kStartPosition);
+}
+
+void FPSPlayerControl::useTheKit() {
+    const TouchControls& controls = engine().controls();
     // 5-7: firing.
     if (controls.held("Fire") && !inFire && armoCount >= 1 && !inReload) {
         inFire = true;
@@ -155,10 +172,6 @@ void FPSPlayerControl::update() {
     } else {
         inJump = false;
     }
-
-    // 12-13
-    armoText->text = std::to_string(armoCount);
-    if (engine().backPressed()) engine().loadScreen(screens::kStartPosition);
 }
 
 void FPSPlayerControl::GunFire() {
@@ -200,6 +213,7 @@ void FPSPlayerControl::MoveStop() {
 
 void FPSPlayerControl::TouchPadSwipe(bool on) {
     engine().controls().setSwipeIn(kLookPad, on);
+    for (Toggle* choice : swipeChoices) choice->setWithoutNotify(on);
 }
 
 void FPSPlayerControl::stopFiring() {

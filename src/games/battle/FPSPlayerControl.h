@@ -4,8 +4,9 @@
 // as the score, and the sentences of the end panels that name the wish and the obstacle.
 #include <cstdint>
 #include <string>
+#include <vector>
 
-#include "platform/engine/Component.h"
+#include "games/battle/BattleClock.h"
 #include "platform/widgets/Widgets.h"
 
 namespace zuvo {
@@ -13,7 +14,7 @@ namespace zuvo {
 template <class T>
 class ClassBuilder;
 
-class FPSPlayerControl : public Component {
+class FPSPlayerControl : public OnBattleClock {
   public:
     static constexpr float kShotInterval = 0.12f;
     static constexpr float kReloadSeconds = 0.5f;
@@ -56,8 +57,9 @@ class FPSPlayerControl : public Component {
     Label* puanText = nullptr;
     Label* goPuanText = nullptr;
     GameObject* UICanvas = nullptr;
-    // The play screen's switch for the touch pad's swipe-in mode, if it has one.
-    Toggle* swipeChoice = nullptr;
+    // The switches for the touch pad's swipe-in mode (the play screen's, the intro's): each
+    // shows the mode, and any of them sets it.
+    std::vector<Toggle*> swipeChoices;
 
     void awake() override;
     void start() override;
@@ -72,6 +74,8 @@ class FPSPlayerControl : public Component {
     static void describe(ClassBuilder<FPSPlayerControl>& c);
 
   private:
+    // Steps 5 to 11 of a frame: the kit's buttons fire, reload, turn and jump.
+    void useTheKit();
     void swipeOn() { TouchPadSwipe(true); }
     void swipeOff() { TouchPadSwipe(false); }
     void play(const std::string& clip);
@@ -82,7 +86,7 @@ class FPSPlayerControl : public Component {
     Routine hideFlashAfter();
     std::uint64_t fireGeneration_ = 0;
     int language_ = 0;  // the language the battle's sentences are in, read at its start
-    Connection swipeHeard_;
+    Connection swipeHeard_;  // of every switch
 };
 
 }  // namespace zuvo

@@ -23,9 +23,11 @@ void GalleryImage::Pick() {
     PictureRequest request{title, fileName, 0, GameMultiLang::GetTraduction("no_pictures"),
                            GameMultiLang::GetTraduction("pictures_cancel")};
     if (!sizes.empty()) request.maxSize = *std::max_element(sizes.begin(), sizes.end());
+    picking_ = true;
     engine().gallery().pick(request, [this, alive = lifetime()](std::string path) {
-        if (alive.expired() || path.empty()) return;  // the screen is gone, or no picture
-        show(path);
+        if (alive.expired()) return;  // the screen is gone
+        picking_ = false;
+        if (!path.empty()) show(path);  // else no picture
     });
 }
 

@@ -20,9 +20,14 @@ class GalleryImage : public Component {
     std::vector<int> sizes{512};  // the copy fits the largest of these
 
     void Pick();
+    // Whether its chooser is open: asked and not yet answered.
+    [[nodiscard]] bool picking() const { return picking_; }
     // Puts the picture at `path` on the surface, or logs why it cannot.
     void show(const std::string& path);
     static void describe(ClassBuilder<GalleryImage>& c);
+
+  private:
+    bool picking_ = false;
 };
 
 }  // namespace zuvo

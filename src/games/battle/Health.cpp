@@ -30,7 +30,7 @@ void HealthBarScript::update() {
         enemy = nullptr;
         wincanvas->setActive(true);
     }
-    BattleState::health += deltaTime();
+    BattleState::health += battleTime();
     if (healthBar) healthBar->setFillAmount(BattleState::health / maxHealth);
     if (BattleState::health <= 0) {
         tx = static_cast<float>(random().rangeInclusive(0, kField - 1));

@@ -4,7 +4,7 @@
 // (HealthBarScript); the player's bar shows the game-over or the win state (PlayerUIHealth);
 // and the lives are re-armed after a win (PlayerHealth). Screen order matters: the win is seen
 // by the first two before PlayerHealth re-arms the lives, so PlayerHealth comes after them.
-#include "platform/engine/Component.h"
+#include "games/battle/BattleClock.h"
 #include "platform/widgets/Widgets.h"
 
 namespace zuvo {
@@ -12,7 +12,7 @@ namespace zuvo {
 template <class T>
 class ClassBuilder;
 
-class HealthBarScript : public Component {
+class HealthBarScript : public OnBattleClock {
   public:
     static constexpr int kField = 50;  // the enemy respawns within 50 x 50 units
 

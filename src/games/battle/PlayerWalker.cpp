@@ -21,6 +21,7 @@ void PlayerWalker::describe(ClassBuilder<PlayerWalker>& c) {
 }
 
 void PlayerWalker::update() {
+    if (battleStopped()) return;
     const TouchControls& controls = engine().controls();
     Transform& body = gameObject().transform;
     Vec2 look = controls.delta(touchPad);

@@ -3,7 +3,7 @@
 // the touch pad turns the body (left and right) and the eyes (up and down).
 #include <string>
 
-#include "platform/engine/Component.h"
+#include "games/battle/BattleClock.h"
 #include "platform/widgets/Widgets.h"
 
 namespace zuvo {
@@ -11,7 +11,7 @@ namespace zuvo {
 template <class T>
 class ClassBuilder;
 
-class PlayerWalker : public Component {
+class PlayerWalker : public OnBattleClock {
   public:
     std::string joystick = "MoveJoystick";
     std::string touchPad = "FreeLookTouchPad";

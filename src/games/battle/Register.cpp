@@ -1,5 +1,7 @@
 #include "games/battle/Register.h"
 
+#include "games/battle/BattleClock.h"
+#include "games/battle/BattleIntro.h"
 #include "games/battle/Enemy.h"
 #include "games/battle/FPSPlayerControl.h"
 #include "games/battle/GalleryImage.h"
@@ -20,7 +22,9 @@ void registerBattle(ComponentRegistry& registry) {
         .add<HealthBarScript>("HealthBarScript")
         .add<PlayerUIHealth>("PlayerUIHealth")
         .add<PlayerHealth>("PlayerHealth")
-        .add<GalleryImage>("GalleryImage");
+        .add<GalleryImage>("GalleryImage")
+        .add<BattleClock>("BattleClock")
+        .add<BattleIntro>("BattleIntro");
 }
 
 }  // namespace zuvo

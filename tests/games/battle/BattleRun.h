@@ -6,6 +6,7 @@
 #include "games/battle/BattleState.h"
 #include "games/battle/Enemy.h"
 #include "games/battle/FPSPlayerControl.h"
+#include "names/StoreKeys.h"
 #include "shell/Control.h"
 #include "support/AppRun.h"
 
@@ -20,8 +21,10 @@ class BattleRun : public AppRun {
     }
     ~BattleRun() { BattleState::reset(); }
 
-    // The battle before its first frame, with the player placed at `player` (x, z).
-    void enter(Vec2 player = {25, 8}) {
+    // The battle before its first frame, with the player placed at `player` (x, z). Its
+    // intro was closed in an earlier battle, unless `introSeen` is false.
+    void enter(Vec2 player = {25, 8}, bool introSeen = true) {
+        if (introSeen) store().set(pref::savasyardim, 1);
         load(screens::kBattle);
         object("Player").transform.position = {player.x, 0, player.y};
     }

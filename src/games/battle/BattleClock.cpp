@@ -1,0 +1,34 @@
+#include "games/battle/BattleClock.h"
+
+#include <algorithm>
+
+#include "games/battle/GalleryImage.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/input/Overlays.h"
+
+namespace zuvo {
+
+void BattleClock::describe(ClassBuilder<BattleClock>& c) {
+    c.field("covers", &BattleClock::covers).field("choosers", &BattleClock::choosers);
+}
+
+bool BattleClock::stopped() const {
+    if (engine().overlays().covering()) return true;
+    if (std::any_of(covers.begin(), covers.end(),
+                    [](const GameObject* o) { return o && o->activeInHierarchy(); }))
+        return true;
+    return std::any_of(choosers.begin(), choosers.end(),
+                       [](const GalleryImage* g) { return g && g->picking(); });
+}
+
+bool OnBattleClock::battleStopped() const {
+    if (!lookedUp_) {
+        clock_ = engine().findComponent<BattleClock>();
+        lookedUp_ = true;
+    }
+    return clock_ && clock_->stopped();
+}
+
+}  // namespace zuvo
