@@ -39,7 +39,8 @@ void face(Builder& b, const float n[3], const float u[3], const float v[3]) {
             b.vertex(p[0], p[1], p[2], n[0], n[1], n[2], (su[i] + 1) / 2, 1 - (sv[i] + 1) / 2);
         if (i == 0) first = id;
     }
-    b.quad(first, first + 1, first + 2, first + 3);
+    // Wound like the round shapes' faces, which the camera sees turning clockwise.
+    b.quad(first, first + 3, first + 2, first + 1);
 }
 
 void box(Builder& b) {

@@ -17,7 +17,9 @@ struct MeshVertex {
 
 struct MeshData {
     std::vector<MeshVertex> vertices;
-    std::vector<std::uint16_t> indices;  // triangles (drawn from both sides)
+    // Triangles, their corners clockwise as seen from outside the shape in the 3D view's
+    // camera (its back faces are not drawn); a plane's one face is drawn from both sides.
+    std::vector<std::uint16_t> indices;
 };
 
 MeshData makeShape(MeshShape shape);

@@ -4,6 +4,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <glm/geometric.hpp>
@@ -43,10 +44,24 @@ vec3 lightOn(vec3 n) {
 }
 )";
 
-// The solids, lit and then hazed towards the horizon colour with distance. Built three ways:
-// lit per pixel; lit per vertex (LIGHT_PER_VERTEX), for shapes whose faces are flat, where
-// every pixel of a face gets the light of its corners anyway; and with a picture (TEXTURED),
-// so that no other pixel pays for a texture lookup.
+// The haze with distance: a share of the horizon colour over a surface at `p`, growing with
+// the square of its distance up to the haze's own (the scale is one over that distance).
+const char* kHaze = R"(
+uniform vec3 uEye;
+uniform float uHazeScale;
+float hazeAt(vec3 p) {
+    vec3 d = (p - uEye) * uHazeScale;
+    return min(dot(d, d), 1.0) * 0.85;
+}
+)";
+
+// The solids, lit and then hazed towards the horizon colour with distance. Built six ways:
+// lit per pixel, or per vertex (LIGHT_PER_VERTEX) for shapes whose faces are flat, where every
+// pixel of a face gets the light of its corners anyway, or with a picture (TEXTURED), so that
+// no other pixel pays for a texture lookup; and each hazed per pixel, or per vertex
+// (HAZE_PER_VERTEX) for solids whose triangles are small: the haze grows with the square of
+// the distance, which a triangle's corners give to within a level of colour when its sides
+// are short.
 const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -59,17 +74,29 @@ out vec3 vLight;
 #else
 out vec3 vNormal;
 #endif
+#ifdef TEXTURED
 out vec2 vUv;
+#endif
+#ifdef HAZE_PER_VERTEX
+out float vHaze;
+#else
 out vec3 vWorld;
+#endif
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
+#ifdef HAZE_PER_VERTEX
+    vHaze = hazeAt(world.xyz);
+#else
     vWorld = world.xyz;
+#endif
 #ifdef LIGHT_PER_VERTEX
     vLight = lightOn(normalize(uNormalMatrix * aNormal));
 #else
     vNormal = uNormalMatrix * aNormal;
 #endif
+#ifdef TEXTURED
     vUv = aUv;
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
@@ -80,13 +107,17 @@ in vec3 vLight;
 #else
 in vec3 vNormal;
 #endif
+#ifdef TEXTURED
 in vec2 vUv;
-in vec3 vWorld;
-uniform vec4 uColor;
 uniform sampler2D uTexture;
+#endif
+#ifdef HAZE_PER_VERTEX
+in float vHaze;
+#else
+in vec3 vWorld;
+#endif
+uniform vec4 uColor;
 uniform vec3 uHaze;
-uniform vec3 uEye;
-uniform float uHazeDistance;
 out vec4 fragColor;
 void main() {
 #ifdef TEXTURED
@@ -102,8 +133,11 @@ void main() {
 #else
     c *= lightOn(normalize(vNormal));
 #endif
-    float f = clamp(length(vWorld - uEye) / uHazeDistance, 0.0, 1.0);
-    c = mix(c, uHaze, f * f * 0.85);
+#ifdef HAZE_PER_VERTEX
+    c = mix(c, uHaze, vHaze);
+#else
+    c = mix(c, uHaze, hazeAt(vWorld));
+#endif
     fragColor = vec4(c, base.a);
 }
 )";
@@ -112,6 +146,18 @@ void main() {
 bool flatFaced(MeshShape s) {
     return s == MeshShape::Box || s == MeshShape::Plane;
 }
+
+// The longest side of a triangle of the shape, a unit across: the round shapes are made of
+// rings of kAround segments.
+float longestSideOf(MeshShape s) {
+    return s == MeshShape::Sphere || s == MeshShape::Capsule ? 0.15f : 1.0f;
+}
+
+// Triangles whose sides are no longer than this (world units) take the haze from their
+// corners: the square of the distance, interpolated across a triangle, errs by at most the
+// square of its circumradius (side / sqrt 2 for half a square) over kHazeDistance^2, about
+// one level of colour here.
+constexpr float kShortSide = 10;
 
 const char* kSpriteVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
@@ -265,8 +311,8 @@ World3D::~World3D() {
     }
     if (spriteVao_) glDeleteVertexArrays(1, &spriteVao_);
     if (spriteVbo_) glDeleteBuffers(1, &spriteVbo_);
-    for (const MeshProgram* m : {&plain_, &flat_, &textured_})
-        if (m->id) glDeleteProgram(m->id);
+    for (const MeshProgram& m : meshes_)
+        if (m.id) glDeleteProgram(m.id);
     if (spriteProgram_) glDeleteProgram(spriteProgram_);
 }
 
@@ -281,27 +327,32 @@ bool World3D::hasWorld(const Engine& engine) {
 }
 
 void World3D::prepare() {
-    if (plain_.id) return;
+    if (meshes_[0].id) return;
     auto in = [](unsigned program, const char* name) {
         return glGetUniformLocation(program, name);
     };
-    for (MeshProgram* m : {&plain_, &flat_, &textured_}) {
-        // The light goes into the shader that uses it.
-        bool perVertex = m == &flat_;
-        std::string defines = perVertex         ? "#define LIGHT_PER_VERTEX\n"
-                              : m == &textured_ ? "#define TEXTURED\n"
-                                                : "";
-        std::string vertex =
-            "#version 300 es\n" + defines + (perVertex ? kLight : "") + kMeshVertex;
+    for (int i = 0; i < kMeshPrograms; ++i) {
+        auto light = static_cast<Light>(i / 2);
+        bool hazePerVertex = i % 2 == 1;
+        // The light and the haze go into the shader that works them out.
+        bool lightPerVertex = light == Light::PerVertex;
+        std::string defines = std::string(lightPerVertex             ? "#define LIGHT_PER_VERTEX\n"
+                                          : light == Light::Textured ? "#define TEXTURED\n"
+                                                                     : "") +
+                              (hazePerVertex ? "#define HAZE_PER_VERTEX\n" : "");
+        std::string vertex = "#version 300 es\n" + defines + (lightPerVertex ? kLight : "") +
+                             (hazePerVertex ? kHaze : "") + kMeshVertex;
         std::string fragment = "#version 300 es\n" + defines + "precision mediump float;\n" +
-                               (perVertex ? "" : kLight) + kMeshFragment;
-        unsigned p = m->id = link(vertex, fragment);
-        m->at = {in(p, "uModel"),        in(p, "uViewProjection"),
-                 in(p, "uNormalMatrix"), in(p, "uColor"),
-                 in(p, "uTexture"),      in(p, "uLit"),
-                 in(p, "uToLight"),      in(p, "uSky"),
-                 in(p, "uGround"),       in(p, "uHaze"),
-                 in(p, "uEye"),          in(p, "uHazeDistance")};
+                               (lightPerVertex ? "" : kLight) + (hazePerVertex ? "" : kHaze) +
+                               kMeshFragment;
+        MeshProgram& m = meshes_[i];
+        unsigned p = m.id = link(vertex, fragment);
+        m.at = {in(p, "uModel"),        in(p, "uViewProjection"),
+                in(p, "uNormalMatrix"), in(p, "uColor"),
+                in(p, "uTexture"),      in(p, "uLit"),
+                in(p, "uToLight"),      in(p, "uSky"),
+                in(p, "uGround"),       in(p, "uHaze"),
+                in(p, "uEye"),          in(p, "uHazeScale")};
     }
     spriteProgram_ = link(kSpriteVertex, kSpriteFragment);
     sprite_ = {in(spriteProgram_, "uViewProjection"), in(spriteProgram_, "uRound")};
@@ -367,6 +418,22 @@ void World3D::draw(const Engine& engine, const CanvasView& view, float pixels, i
     // What is drawn, in screen order; the opaque solids then nearest first, so that the depth
     // test spares the shading of what lies behind them (the ground and the hills, whose far
     // edges are farthest, come last).
+    // The sides of the view: a solid whose bounds lie wholly outside one is not drawn.
+    std::array<glm::vec4, 6> sides;
+    glm::vec4 clipW(viewProjection[0][3], viewProjection[1][3], viewProjection[2][3],
+                    viewProjection[3][3]);
+    for (int i = 0; i < 3; ++i) {
+        glm::vec4 row(viewProjection[0][i], viewProjection[1][i], viewProjection[2][i],
+                      viewProjection[3][i]);
+        sides[2 * i] = clipW + row;
+        sides[2 * i + 1] = clipW - row;
+    }
+    for (glm::vec4& side : sides) side /= glm::length(glm::vec3(side));
+    auto inView = [&](glm::vec3 centre, float radius) {
+        return std::all_of(sides.begin(), sides.end(), [&](const glm::vec4& side) {
+            return glm::dot(glm::vec3(side), centre) + side.w >= -radius;
+        });
+    };
     std::vector<Solid> solids, seeThrough;
     std::vector<const GameObject*> effects;
     glm::vec3 from = toGlm(camera.position);
@@ -384,6 +451,11 @@ void World3D::draw(const Engine& engine, const CanvasView& view, float pixels, i
             float reach = (glm::length(glm::vec3(s.model[0])) + glm::length(glm::vec3(s.model[1])) +
                            glm::length(glm::vec3(s.model[2]))) /
                           2;
+            // A capsule is two units tall.
+            float bound = reach + (m.shape == MeshShape::Capsule
+                                       ? glm::length(glm::vec3(s.model[1])) / 2
+                                       : 0);
+            if (!inView(glm::vec3(s.model[3]), bound)) return;
             s.farthest = glm::length(glm::vec3(s.model[3]) - from) + reach;
             (s.texture || m.color.a < 1 ? seeThrough : solids).push_back(s);
         });
@@ -395,7 +467,8 @@ void World3D::draw(const Engine& engine, const CanvasView& view, float pixels, i
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    for (const MeshProgram* m : {&plain_, &flat_, &textured_}) {
+    for (const MeshProgram& program : meshes_) {
+        const MeshProgram* m = &program;
         glUseProgram(m->id);
         glUniformMatrix4fv(m->at.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
         glUniform3fv(m->at.toLight, 1,
@@ -404,11 +477,12 @@ void World3D::draw(const Engine& engine, const CanvasView& view, float pixels, i
         glUniform3fv(m->at.ground, 1, glm::value_ptr(rgb(horizon) * 0.5f));
         glUniform3fv(m->at.haze, 1, glm::value_ptr(rgb(horizon)));
         glUniform3fv(m->at.eye, 1, glm::value_ptr(from));
-        glUniform1f(m->at.hazeDistance, kHazeDistance);
+        glUniform1f(m->at.hazeScale, 1 / kHazeDistance);
         glUniform1i(m->at.texture, 0);
     }
     glActiveTexture(GL_TEXTURE0);
     for (const Solid& s : solids) drawSolid(s);
+    glDisable(GL_CULL_FACE);
 
     // The sky at the far plane, where no solid is: the background at the top of the view, the
     // horizon colour from its middle down.
@@ -427,6 +501,7 @@ void World3D::draw(const Engine& engine, const CanvasView& view, float pixels, i
     // Textured and translucent solids over what they let through, in screen order.
     glEnable(GL_BLEND);
     for (const Solid& s : seeThrough) drawSolid(s);
+    glDisable(GL_CULL_FACE);
 
     // Particles face the camera and are seen through each other: drawn after the solids,
     // tested against them but not hiding one another.
@@ -455,9 +530,16 @@ void World3D::draw(const Engine& engine, const CanvasView& view, float pixels, i
     glDisable(GL_SCISSOR_TEST);
 }
 
+float World3D::longestSide(const Solid& s) {
+    float longest = std::max({glm::length(glm::vec3(s.model[0])), glm::length(glm::vec3(s.model[1])),
+                              glm::length(glm::vec3(s.model[2]))});
+    return longest * longestSideOf(s.object->mesh->shape);
+}
+
 void World3D::drawSolid(const Solid& s) {
     const MeshRenderer& m = *s.object->mesh;
-    const MeshProgram& p = s.texture ? textured_ : flatFaced(m.shape) ? flat_ : plain_;
+    Light light = s.texture ? Light::Textured : flatFaced(m.shape) ? Light::PerVertex : Light::PerPixel;
+    const MeshProgram& p = meshes_[static_cast<int>(light) * 2 + (longestSide(s) <= kShortSide ? 1 : 0)];
     glUseProgram(p.id);
     glUniformMatrix4fv(p.at.model, 1, GL_FALSE, glm::value_ptr(s.model));
     glUniformMatrix3fv(p.at.normalMatrix, 1, GL_FALSE,
@@ -467,6 +549,14 @@ void World3D::drawSolid(const Solid& s) {
     if (s.texture) glBindTexture(GL_TEXTURE_2D, s.texture->id);
     const Gpu& g = shape(m.shape);
     glBindVertexArray(g.vao);
+    // A closed shape's far side lies behind its near one: only its near side is drawn. A
+    // mirrored solid turns its corners the other way.
+    if (m.shape == MeshShape::Plane) {
+        glDisable(GL_CULL_FACE);
+    } else {
+        glEnable(GL_CULL_FACE);
+        glFrontFace(glm::determinant(glm::mat3(s.model)) < 0 ? GL_CCW : GL_CW);
+    }
     glDrawElements(GL_TRIANGLES, g.count, GL_UNSIGNED_SHORT, nullptr);
 }
 

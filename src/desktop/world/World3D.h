@@ -4,6 +4,7 @@
 // meshes made by code (flat bands of light and a haze with distance, to match the painted
 // art), textured surfaces, and particles as soft round sprites facing the camera.
 #include <glm/mat4x4.hpp>
+#include <array>
 #include <map>
 #include <vector>
 
@@ -46,8 +47,10 @@ class World3D {
     };
     struct MeshUniforms {
         int model, viewProjection, normalMatrix, color, texture, lit, toLight, sky, ground, haze,
-            eye, hazeDistance;
+            eye, hazeScale;
     };
+    // How a build of the solids' shader lights a surface.
+    enum class Light { PerPixel, PerVertex, Textured };
     // A build of the solids' shader.
     struct MeshProgram {
         unsigned id = 0;
@@ -63,9 +66,13 @@ class World3D {
     void prepare();
     const Gpu& shape(MeshShape s);
     void drawSolid(const Solid& s);
+    // The longest side of the solid's triangles in the world.
+    static float longestSide(const Solid& s);
 
     Sprites& sprites_;
-    MeshProgram plain_, flat_, textured_;
+    // By light, and each hazed per pixel, then per vertex.
+    static constexpr int kMeshPrograms = 6;
+    std::array<MeshProgram, kMeshPrograms> meshes_{};
     unsigned spriteProgram_ = 0;
     unsigned spriteVao_ = 0, spriteVbo_ = 0;
     SpriteUniforms sprite_{};
