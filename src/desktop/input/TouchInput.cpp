@@ -41,7 +41,7 @@ TouchInput::~TouchInput() {
 void TouchInput::sync(const SceneLayout& layout) {
     layout_ = layout;
     if (!captured_) return;
-    const Placed* pad = shown(TouchKind::Pad, pad_);
+    const Placed* pad = shown(TouchKind::Pad, grabs_[kMouse].pad);
     const Placed* top = layout_.hit(capturedAt_);
     if (!pad || !top || top->object != pad->object) capture(false);
 }
@@ -78,21 +78,23 @@ void TouchInput::tilt(const Placed& stick, Vec2 p) {
     engine_.controls().setAxis(stick.object->widgetAs<TouchControl>()->name, v);
 }
 
-bool TouchInput::press(Vec2 p, bool mouse) {
+bool TouchInput::press(Vec2 p, bool mouse, std::int64_t pointer) {
     const Placed* hit = layout_.hit(p);
     auto* t = hit ? hit->object->widgetAs<TouchControl>() : nullptr;
     if (!t || !t->enabled) return false;
+    Grab& grab = grabs_[pointer];
     switch (t->control) {
         case TouchKind::Button:
-            holding_ = t->name;
+            grab.holding = t->name;
             engine_.controls().press(t->name);
             break;
         case TouchKind::Joystick:
-            stick_ = t->name;
+            grab.stick = t->name;
             tilt(*hit, p);
             break;
         case TouchKind::Pad:
-            pad_ = t->name;
+            grab.pad = t->name;
+            if (pointer != kMouse) break;
             capturedAt_ = p;
             if (mouse) {
                 capture(true, SDL_BUTTON_LEFT);
@@ -108,7 +110,7 @@ bool TouchInput::pressToLook(Vec2 p) {
     const Placed* hit = layout_.hit(p);
     auto* t = hit ? hit->object->widgetAs<TouchControl>() : nullptr;
     if (!t || !t->enabled || t->control != TouchKind::Pad) return false;
-    pad_ = t->name;
+    grabs_[kMouse].pad = t->name;
     capturedAt_ = p;
     capture(true, SDL_BUTTON_RIGHT);
     return true;
@@ -121,31 +123,55 @@ void TouchInput::holdMouseButton() {
     engine_.controls().press(mouseHeld_);
 }
 
-bool TouchInput::move(Vec2 p, Vec2 moved) {
-    if (!stick_.empty()) {
-        if (const Placed* s = shown(TouchKind::Joystick, stick_)) tilt(*s, p);
+bool TouchInput::move(Vec2 p, Vec2 moved, std::int64_t pointer) {
+    auto it = grabs_.find(pointer);
+    if (it == grabs_.end()) return false;
+    Grab& grab = it->second;
+    const bool held = captured_ && pointer == kMouse;
+    if (!grab.stick.empty()) {
+        if (const Placed* s = shown(TouchKind::Joystick, grab.stick)) tilt(*s, p);
         return true;
     }
-    if (!pad_.empty() && !captured_) {
-        engine_.controls().addDelta(pad_, moved);
+    if (!grab.pad.empty() && !held) {
+        engine_.controls().addDelta(grab.pad, moved);
         return true;
     }
-    if (holding_.empty()) return false;
+    if (grab.holding.empty()) return false;
     // In swipe-in mode a thumb that slides from a button onto the pad looks around from there
     // on, the button still held (firing while aiming).
     const Placed* hit = layout_.hit(p);
     auto* t = hit ? hit->object->widgetAs<TouchControl>() : nullptr;
     if (t && t->enabled && t->control == TouchKind::Pad && engine_.controls().swipeIn(t->name))
-        pad_ = t->name;
+        grab.pad = t->name;
     return true;
 }
 
-bool TouchInput::release(Vec2) {
-    bool mine = !holding_.empty() || !stick_.empty() || (!pad_.empty() && !captured_);
-    if (!holding_.empty()) engine_.controls().release(std::exchange(holding_, {}));
-    if (!stick_.empty()) engine_.controls().setAxis(std::exchange(stick_, {}), {});
-    if (!captured_) pad_.clear();
+bool TouchInput::release(Vec2, std::int64_t pointer) {
+    auto it = grabs_.find(pointer);
+    if (it == grabs_.end()) return false;
+    Grab& grab = it->second;
+    const bool held = captured_ && pointer == kMouse;
+    bool mine = !grab.holding.empty() || !grab.stick.empty() || (!grab.pad.empty() && !held);
+    std::string holding = std::exchange(grab.holding, {});
+    std::string stick = std::exchange(grab.stick, {});
+    if (!held) grab.pad.clear();
+    // A control another pointer still holds stays held.
+    auto heldElsewhere = [this](std::string Grab::*part, const std::string& name) {
+        for (const auto& [id, g] : grabs_)
+            if (g.*part == name) return true;
+        return false;
+    };
+    if (!holding.empty() && !heldElsewhere(&Grab::holding, holding))
+        engine_.controls().release(holding);
+    if (!stick.empty() && !heldElsewhere(&Grab::stick, stick)) engine_.controls().setAxis(stick, {});
+    if (grab.pad.empty()) grabs_.erase(it);
     return mine;
+}
+
+bool TouchInput::dragged(const std::string& stick) const {
+    for (const auto& [id, grab] : grabs_)
+        if (grab.stick == stick) return true;
+    return false;
 }
 
 void TouchInput::capture(bool on, int button) {
@@ -155,13 +181,16 @@ void TouchInput::capture(bool on, int button) {
     SDL_SetRelativeMouseMode(on ? SDL_TRUE : SDL_FALSE);
     if (!on) {
         if (!mouseHeld_.empty()) engine_.controls().release(std::exchange(mouseHeld_, {}));
-        pad_.clear();
+        if (auto it = grabs_.find(kMouse); it != grabs_.end()) {
+            it->second.pad.clear();
+            if (it->second.holding.empty() && it->second.stick.empty()) grabs_.erase(it);
+        }
     }
 }
 
 void TouchInput::keyAxis(const std::string& name) {
     const Placed* stick = shown(TouchKind::Joystick, name);
-    if (!stick || !stick_.empty()) return;
+    if (!stick || dragged(name)) return;
     Vec2 v{static_cast<float>(keys_[3]) - static_cast<float>(keys_[2]),
            static_cast<float>(keys_[0]) - static_cast<float>(keys_[1])};
     float len = std::hypot(v.x, v.y);
@@ -173,7 +202,8 @@ bool TouchInput::handle(const SDL_Event& e, float scale) {
     switch (e.type) {
         case SDL_MOUSEMOTION:
             if (!captured_) return false;
-            engine_.controls().addDelta(pad_, {e.motion.xrel / scale, e.motion.yrel / scale});
+            engine_.controls().addDelta(grabs_[kMouse].pad,
+                                        {e.motion.xrel / scale, e.motion.yrel / scale});
             return true;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {

@@ -7,7 +7,10 @@
 // button bound to "mouse" (fire while aiming), the right one only looks. Let go, the pointer
 // is free again, so the next click lands on whatever control it is over.
 // A pad in the kit's swipe-in mode is also moved by a drag that started on a button.
-// Only controls that the screen shows are driven.
+// Each finger works a control of its own, so a thumb on the stick, one on the pad and one on
+// Fire play together. Only controls that the screen shows are driven.
+#include <cstdint>
+#include <map>
 #include <string>
 
 #include "platform/layout/SceneLayout.h"
@@ -28,9 +31,11 @@ class TouchInput {
     void letGo() { capture(false); }
     // A pointer event at a canvas point; true when the kit took it. A mouse's left button (not
     // a finger) pressing the touch pad holds the pointer and the button bound to "mouse".
-    bool press(Vec2 canvas, bool mouse);
-    bool move(Vec2 canvas, Vec2 moved);
-    bool release(Vec2 canvas);
+    // `pointer`: the mouse's (kMouse), or a finger's id.
+    static constexpr std::int64_t kMouse = -1;
+    bool press(Vec2 canvas, bool mouse, std::int64_t pointer = kMouse);
+    bool move(Vec2 canvas, Vec2 moved, std::int64_t pointer = kMouse);
+    bool release(Vec2 canvas, std::int64_t pointer = kMouse);
     // The mouse's right button pressed at a canvas point: on the touch pad it holds the pointer
     // to look around, firing nothing. True when the kit took it.
     bool pressToLook(Vec2 canvas);
@@ -48,11 +53,17 @@ class TouchInput {
     void holdMouseButton();
     void keyAxis(const std::string& stick);
 
+    // What one pointer holds of the kit.
+    struct Grab {
+        std::string holding;  // the kit button under the pressed pointer
+        std::string stick;    // the joystick being dragged
+        std::string pad;      // the touch pad being dragged, or held by the mouse
+    };
+    [[nodiscard]] bool dragged(const std::string& stick) const;
+
     Engine& engine_;
     SceneLayout layout_;
-    std::string holding_;  // the kit button under a pressed pointer
-    std::string stick_;    // the joystick being dragged
-    std::string pad_;      // the touch pad being dragged, or held by the mouse
+    std::map<std::int64_t, Grab> grabs_;
     Vec2 capturedAt_{};    // where the held pad was pressed (the pointer stays there)
     bool captured_ = false;
     int captureButton_ = 0;  // the mouse button whose release lets the pointer go

@@ -178,6 +178,22 @@ void Desktop::pumpEvents() {
     while (SDL_PollEvent(&e)) handle(e);
 }
 
+std::optional<Rect> Desktop::shownAt(const GameObject& object) const {
+    const SceneLayout layout = SceneLayout::build(engine_);
+    const Placed* placed = layout.find(&object);
+    if (!placed) return std::nullopt;
+    Vec2 size = window_.size();
+    return CanvasView::fit(size.x, size.y).toWindow(placed->rect);
+}
+
+std::optional<Desktop::TypingField> Desktop::typingField() const {
+    const TextField* field = pointer_.focusedField();
+    if (!field || !field->owner) return std::nullopt;
+    auto at = shownAt(*field->owner);
+    if (!at) return std::nullopt;
+    return TypingField{*at, field->text()};
+}
+
 void Desktop::followFocus() {
     // The platform's text input (and an on-screen keyboard) is on while a field has the keyboard.
     bool wantTyping = pointer_.focusedField() != nullptr;
@@ -207,8 +223,15 @@ void Desktop::handle(const SDL_Event& e) {
         case SDL_APP_DIDENTERFOREGROUND:
             engine_.setPaused(false);
             break;
-        // Touches arrive as mouse events as well (SDL's default), so one path serves both.
+        // Fingers are followed one by one (handleFinger); the mouse events SDL makes of the
+        // first finger are left out.
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            handleFinger(e);
+            break;
         case SDL_MOUSEMOTION: {
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
             if (overlays.covering()) {
                 pointer_.leave();
                 break;
@@ -220,15 +243,17 @@ void Desktop::handle(const SDL_Event& e) {
             break;
         }
         case SDL_MOUSEBUTTONDOWN: {
+            if (e.button.which == SDL_TOUCH_MOUSEID) break;
             Vec2 p = toCanvas(e.button.x, e.button.y);
             // The right button only looks around in a game's kit.
             if (e.button.button == SDL_BUTTON_RIGHT && !overlays.covering()) touch_.pressToLook(p);
             if (e.button.button != SDL_BUTTON_LEFT) break;
             if (overlays.press(p) || touch_.handle(e, canvasScale())) break;
-            if (!touch_.press(p, e.button.which != SDL_TOUCH_MOUSEID)) pointer_.press(p);
+            if (!touch_.press(p, true)) pointer_.press(p);
             break;
         }
         case SDL_MOUSEBUTTONUP: {
+            if (e.button.which == SDL_TOUCH_MOUSEID) break;
             if (e.button.button == SDL_BUTTON_RIGHT) touch_.handle(e, canvasScale());
             if (e.button.button != SDL_BUTTON_LEFT) break;
             Vec2 p = toCanvas(e.button.x, e.button.y);
@@ -252,6 +277,61 @@ void Desktop::handle(const SDL_Event& e) {
             handleKey(e);
             break;
         default:
+            break;
+    }
+}
+
+// Each finger works what it first pressed: an overlay, a control of the on-screen kit (several
+// at once), or else the screen as the pointer does, one finger at a time.
+void Desktop::handleFinger(const SDL_Event& e) {
+    if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return;  // the mouse, already followed
+    Overlays& overlays = engine_.overlays();
+    const Vec2 size = window_.size();
+    const Vec2 p = toCanvas(static_cast<int>(e.tfinger.x * size.x),
+                            static_cast<int>(e.tfinger.y * size.y));
+    const std::int64_t id = e.tfinger.fingerId;
+    if (e.type == SDL_FINGERDOWN) {
+        Finger role = Finger::None;
+        if (overlays.press(p)) {
+            role = Finger::Overlay;
+        } else if (touch_.press(p, false, id)) {
+            role = Finger::Kit;
+        } else if (!pointerFinger_) {
+            role = Finger::Pointer;
+            pointerFinger_ = id;
+            pointer_.move(p);
+            pointer_.press(p);
+        }
+        fingers_[id] = role;
+        return;
+    }
+    auto it = fingers_.find(id);
+    if (it == fingers_.end()) return;
+    const Finger role = it->second;
+    if (e.type == SDL_FINGERMOTION) {
+        const float k = canvasScale();
+        if (role == Finger::Kit) touch_.move(p, {e.tfinger.dx * size.x / k, e.tfinger.dy * size.y / k}, id);
+        if (role == Finger::Pointer) {
+            if (overlays.covering())
+                pointer_.leave();
+            else
+                pointer_.move(p);
+        }
+        return;
+    }
+    fingers_.erase(it);
+    switch (role) {
+        case Finger::Overlay:
+            overlays.release(p);
+            break;
+        case Finger::Kit:
+            touch_.release(p, id);
+            break;
+        case Finger::Pointer:
+            pointerFinger_.reset();
+            if (!overlays.release(p)) pointer_.release(p);
+            break;
+        case Finger::None:
             break;
     }
 }

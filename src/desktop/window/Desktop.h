@@ -4,6 +4,7 @@
 // is shown. The same frame serves the app and scripted runs in the window.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -69,6 +70,16 @@ class Desktop {
     // Shows a notice over the screen for a few seconds.
     void showNotice(const std::string& text) { notice_.show(text, engine_.time()); }
     [[nodiscard]] bool noticeShown() const { return notice_.visible(engine_.time()); }
+    // The text field that has the keyboard: where the window shows it, and its text, for a
+    // keyboard of the platform's own (a phone's, in a browser) that must know what the field
+    // holds and keep it in sight.
+    struct TypingField {
+        Rect at;
+        std::string text;
+    };
+    [[nodiscard]] std::optional<TypingField> typingField() const;
+    // Where the window shows an object of the screen; nothing when it is not drawn.
+    [[nodiscard]] std::optional<Rect> shownAt(const GameObject& object) const;
     // Losing the focus or being minimised: the store is written then.
     std::function<void()> onFocusLost;
 
@@ -77,6 +88,7 @@ class Desktop {
     void followFocus();
     void handle(const SDL_Event& e);
     void handleWindowEvent(const SDL_Event& e);
+    void handleFinger(const SDL_Event& e);
     void handleKey(const SDL_Event& e);
     void draw();
     // Saves the next frame that `drawing` draws to `path`; the error text, or empty.
@@ -96,6 +108,10 @@ class Desktop {
     Notice notice_;
     DrawnOverlay* gallery_ = nullptr;
     TouchInput touch_;
+    // What each finger on the screen works, and the one that works the screen as the pointer.
+    enum class Finger { None, Overlay, Kit, Pointer };
+    std::map<std::int64_t, Finger> fingers_;
+    std::optional<std::int64_t> pointerFinger_;
     Overlays overlaysBefore_;  // the engine's, given back when the window goes
     std::string capturePath_, captureError_;
     DrawnState shownState_;          // of the frame on screen
