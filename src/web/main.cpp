@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -21,6 +22,14 @@
 #include "platform/scene/ScreenList.h"
 #include "script/Harness.h"
 #include "script/ScriptRunner.h"
+#include "web/WebClipboard.h"
+#include "web/WebGallery.h"
+#include "web/WebKeyboard.h"
+#include "web/WebNotifier.h"
+#include "web/PageProbe.h"
+#include "web/WebReachability.h"
+#include "web/WebShareSheet.h"
+#include "web/WebUrlOpener.h"
 
 using namespace zuvo;
 
@@ -61,7 +70,19 @@ std::string tableText(const std::string& key) {
 
 struct WebRun {
     explicit WebRun(const AppOptions& options) : app(options) {}
+    // Hands a function to the frame loop, once there is one.
+    void post(std::function<void()> f) {
+        if (engine) engine->post(std::move(f));
+    }
     App app;
+    // What the browser does for the app (the window's run only).
+    WebUrlOpener urls;
+    WebClipboard clipboard;
+    WebNotifier notifier;
+    WebKeyboard keyboard;
+    std::unique_ptr<WebReachability> reachability;
+    std::unique_ptr<WebGallery> gallery;
+    std::unique_ptr<WebShareSheet> shareSheet;
     std::unique_ptr<Window> window;
     std::unique_ptr<SdlAudio> audio;
     std::unique_ptr<ScreenFiles> screens;
@@ -92,6 +113,7 @@ void frame() {
     const float dt = static_cast<float>(std::clamp(now - r.lastFrame, 0.0, most));
     r.lastFrame = now;
     r.desktop->frame(dt);
+    r.keyboard.follow(r.desktop->typingField());
     if (r.first) {
         r.first = false;
         log().line("first frame shown " + std::to_string(static_cast<int>(now * 1000)) +
@@ -102,6 +124,44 @@ void frame() {
     if (r.app.tickStore(now)) persist();
     r.app.tickAnalytics(now);
     tellSaveProblem(r);
+}
+
+// The browser's integrations in the app's services, before the engine is made from them.
+void useTheBrowser(WebRun& r) {
+    Services& services = r.app.services();
+    auto post = [&r](std::function<void()> f) { r.post(std::move(f)); };
+    r.reachability = std::make_unique<WebReachability>();
+    r.gallery = std::make_unique<WebGallery>(r.app.paths().data + "/pictures", post);
+    LocalShareSheet& sheet = r.app.local().shareSheet;
+    r.shareSheet = std::make_unique<WebShareSheet>(sheet, post);
+    services.urls = &r.urls;
+    services.reachability = r.reachability.get();
+    services.gallery = r.gallery.get();
+    services.shareSheet = r.shareSheet.get();
+    // The app's own sheet copies to the browser's clipboard, opens links in a new tab and hands
+    // a saved picture to the user as a download.
+    sheet.useClipboard(r.clipboard);
+    sheet.useUrls(r.urls);
+    sheet.picturesFolder = "/tmp/pictures";
+    sheet.onPictureSaved = [&r](const std::string& saved) {
+        if (std::string why = r.urls.openFile(saved); !why.empty())
+            log().error("share sheet: the picture cannot be downloaded: " + why);
+    };
+    r.app.local().push.setNotifier(&r.notifier);
+}
+
+// Sharing saves the screen, or a result card, into the data folder, drawn by the window.
+void letSaveScreen(WebRun& r) {
+    const std::string folder = r.app.paths().data + "/";
+    r.engine->saveScreen = [&r, folder](const std::string& name, std::string& why) {
+        why = r.desktop->saveDrawnFrame(folder + name);
+        return why.empty() ? folder + name : std::string{};
+    };
+    r.engine->saveCard = [&r, folder](const ResultCard& card, const std::string& name,
+                                      std::string& why) {
+        why = r.desktop->saveCard(card, folder + name);
+        return why.empty() ? folder + name : std::string{};
+    };
 }
 
 int startWindow(WebRun& r) {
@@ -115,12 +175,15 @@ int startWindow(WebRun& r) {
     const Resources& resources = *r.app.services().resources;
     r.audio = std::make_unique<SdlAudio>(resources);
     r.app.services().audio = r.audio.get();
+    useTheBrowser(r);
     r.screens = std::make_unique<ScreenFiles>(resources, r.app.registry());
     r.engine = std::make_unique<Engine>(r.app.registry(), r.app.services(), *r.screens);
     r.engine->setScreenList(readScreenList(resources));
     r.desktop = std::make_unique<Desktop>(*r.window, *r.engine, resources);
     r.desktop->showAdverts(r.app.local().adverts, tableText);
     r.desktop->showShareSheet(r.app.local().shareSheet, tableText);
+    letSaveScreen(r);
+    letThePageLook(*r.engine, *r.desktop);
     r.desktop->onFocusLost = [&r] {
         r.app.flushStore();
         persist();
@@ -162,6 +225,14 @@ EMSCRIPTEN_KEEPALIVE void zuvo_back() {
     SDL_PushEvent(&e);
     e.type = SDL_KEYUP;
     SDL_PushEvent(&e);
+}
+
+// A push message for a page that is open (page.js, from the service worker): shown as a
+// notification and handed to the app on the frame loop.
+EMSCRIPTEN_KEEPALIVE void zuvo_push(const char* sender, const char* text) {
+    if (!run || !run->engine) return;
+    PushMessage message{sender ? sender : "", text ? text : ""};
+    run->post([message] { run->app.local().push.deliver(message); });
 }
 
 // The page is hidden or left (page.js): what changed is written and synced now.

@@ -185,6 +185,7 @@ void LocalShareSheet::savePicture() {
         return;
     }
     log().line("share sheet: picture saved to " + saved);
+    if (onPictureSaved) onPictureSaved(saved);
     done("share_saved", saved);
 }
 

@@ -97,6 +97,8 @@ class LocalShareSheet : public ShareSheet {
     // Where saved pictures go: the window sets the user's pictures folder; headless runs save
     // into the temporary folder unless told otherwise.
     std::string picturesFolder;
+    // Runs with each picture saved there (a browser hands it to the user as a download).
+    std::function<void(const std::string& saved)> onPictureSaved;
 
     // Every request opened, for tests and scripts.
     std::vector<ShareRequest> opened;

@@ -101,6 +101,46 @@
   if (!scenario && 'serviceWorker' in navigator && window.isSecureContext)
     navigator.serviceWorker.register('sw.js').catch(e => console.error('zuvo: no offline copy: ' + e.message));
 
+  // A push message the service worker received while the page is open: a JSON object with
+  // "text" (and "sender"), or a plain text.
+  if (!scenario && 'serviceWorker' in navigator) {
+    navigator.serviceWorker.addEventListener('message', e => {
+      if (!e.data || e.data.zuvoPush === undefined || !Module._zuvo_push) return;
+      let message = { sender: 'zuvo', text: String(e.data.zuvoPush) };
+      try {
+        const parsed = JSON.parse(e.data.zuvoPush);
+        if (parsed && typeof parsed.text === 'string') message = { sender: String(parsed.sender || 'zuvo'), text: parsed.text };
+      } catch (err) {}
+      Module.ccall('zuvo_push', null, ['string', 'string'], [message.sender, message.text]);
+    });
+  }
+
+  // For whoever drives the page: where an object of the screen (by its path, as a script
+  // names it) is shown on the page, in CSS pixels ({ x, y, w, h }, or null when it is not
+  // drawn), and what a control holds (PageProbe.h).
+  const ask = (what, name) => {
+    if (!Module['_' + what]) return '';
+    const at = Module.ccall(what, 'number', ['string'], [name]);
+    const text = UTF8ToString(at);
+    Module._free(at);
+    return text;
+  };
+  window.zuvoLocate = path => {
+    const text = ask('zuvo_locate', path);
+    if (!text) return null;
+    const [x, y, w, h] = text.split(' ').map(Number);
+    const box = canvas.getBoundingClientRect();
+    return { x: box.left + x, y: box.top + y, w, h };
+  };
+  // A control of the on-screen kit in the frame just run, by its name: { held, axis: [x, y],
+  // delta: [x, y] } (a button held, a joystick's direction, a pad's movement in that frame).
+  window.zuvoControl = name => {
+    const text = ask('zuvo_control', name);
+    if (!text) return null;
+    const [held, ax, ay, dx, dy] = text.split(' ').map(Number);
+    return { held: held === 1, axis: [ax, ay], delta: [dx, dy] };
+  };
+
   canvas.addEventListener('contextmenu', e => e.preventDefault());
   window.addEventListener('error', e => say('Zuvo stopped: ' + e.message));
 })();

@@ -31,3 +31,15 @@ self.addEventListener('fetch', event => {
     return fresh;
   }));
 });
+
+// A push message: handed to the open pages, or shown as a notification when none is open.
+self.addEventListener('push', event => {
+  const data = event.data ? event.data.text() : '';
+  event.waitUntil(self.clients.matchAll({ type: 'window' }).then(pages => {
+    for (const page of pages) page.postMessage({ zuvoPush: data });
+    if (pages.length) return undefined;
+    let text = data;
+    try { text = JSON.parse(data).text || data; } catch (e) {}
+    return self.registration.showNotification('Zuvo', { body: text, icon: 'icon-192.png' });
+  }));
+});

@@ -1,0 +1,60 @@
+#include "web/PageProbe.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+#include <string>
+
+#include "desktop/window/Desktop.h"
+#include "platform/engine/Engine.h"
+#include "platform/input/TouchControls.h"
+
+namespace zuvo {
+
+namespace {
+
+Engine* engine = nullptr;
+Desktop* desktop = nullptr;
+
+// A text for the page, which frees it.
+char* forThePage(const std::string& text) {
+    char* copy = static_cast<char*>(std::malloc(text.size() + 1));
+    std::memcpy(copy, text.c_str(), text.size() + 1);
+    return copy;
+}
+
+}  // namespace
+
+void letThePageLook(Engine& e, Desktop& d) {
+    engine = &e;
+    desktop = &d;
+}
+
+}  // namespace zuvo
+
+extern "C" {
+// Where an object of the screen is shown, by its path from the screen's root (as a script
+// names it), in the canvas's CSS pixels: "x y width height"; empty when it is not drawn.
+EMSCRIPTEN_KEEPALIVE char* zuvo_locate(const char* path) {
+    std::ostringstream where;
+    const zuvo::GameObject* object = zuvo::engine ? zuvo::engine->findObject(path) : nullptr;
+    if (auto at = object ? zuvo::desktop->shownAt(*object) : std::nullopt)
+        where << at->x << ' ' << at->y << ' ' << at->w << ' ' << at->h;
+    return zuvo::forThePage(where.str());
+}
+
+// A control of the on-screen kit in the frame just run, by its name: "held axisX axisY
+// deltaX deltaY" (a button held, a joystick's direction, a pad's movement in that frame).
+EMSCRIPTEN_KEEPALIVE char* zuvo_control(const char* name) {
+    std::ostringstream state;
+    if (zuvo::engine) {
+        const zuvo::TouchControls& controls = zuvo::engine->controls();
+        const zuvo::Vec2 axis = controls.axis(name), delta = controls.delta(name);
+        state << (controls.held(name) ? 1 : 0) << ' ' << axis.x << ' ' << axis.y << ' '
+              << delta.x << ' ' << delta.y;
+    }
+    return zuvo::forThePage(state.str());
+}
+}

@@ -1,0 +1,13 @@
+#pragma once
+// What the page tells whoever drives it (its tests, a tool that taps through the app): where an
+// object of the screen is shown, and what a control of the on-screen kit holds. page.js offers
+// them as window.zuvoLocate and window.zuvoControl.
+namespace zuvo {
+
+class Desktop;
+class Engine;
+
+// The window's run whose screen the page describes from now on.
+void letThePageLook(Engine& engine, Desktop& desktop);
+
+}  // namespace zuvo
