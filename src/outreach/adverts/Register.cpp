@@ -5,6 +5,7 @@
 #include "outreach/adverts/Reklaminter.h"
 #include "outreach/adverts/RewardedAds.h"
 #include "outreach/adverts/RewardedAdsBurc.h"
+#include "outreach/adverts/VideoNotice.h"
 
 namespace zuvo {
 
@@ -12,7 +13,8 @@ void registerAdverts(ComponentRegistry& registry) {
     registry.add<Reklam>("Reklam")
         .add<Reklaminter>("Reklaminter")
         .add<RewardedAds>("RewardedAds")
-        .add<RewardedAdsBurc>("RewardedAdsBurc");
+        .add<RewardedAdsBurc>("RewardedAdsBurc")
+        .add<VideoNotice>("VideoNotice");
 }
 
 }  // namespace zuvo

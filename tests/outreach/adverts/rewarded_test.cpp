@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "outreach/adverts/AdvertScreens.h"
+#include "support/TableText.h"
 
 namespace zuvo::testing {
 namespace {
@@ -74,6 +75,67 @@ TEST(RewardedVideo, WithNoVideoLoadedAShowOnlySaysSo) {
     run.wait(8);
     EXPECT_EQ(run.store().get(pref::altinsayi), 30);
     EXPECT_FALSE(run.logged(kRewarded, LogLevel::Info));
+}
+
+// Each video button of the menu and its panels, and the line under it that answers a press
+// which finds no video.
+struct VideoButton {
+    const char* open;
+    const char* button;
+    const char* notice;
+};
+constexpr VideoButton kVideoButtons[] = {
+    {"Canvas/TopBar/WalletChip", "Canvas/Blm/Wallet/Watch", "Canvas/Blm/Wallet/VideoNotice"},
+    {"Canvas/Giris/DailyRow/Horoscope", "Canvas/Blm/Horoscope/Cover/Unlock/Video",
+     "Canvas/Blm/Horoscope/Cover/VideoNotice"},
+    {"Canvas/Giris/DailyRow/Wheel", "Canvas/Blm/Wheel/Entry/Video",
+     "Canvas/Blm/Wheel/Entry/VideoNotice"},
+    {"Canvas/Giris/DailyRow/Angels", "Canvas/Blm/Angels/Unlock/Video",
+     "Canvas/Blm/Angels/Unlock/VideoNotice"},
+};
+
+// A press while the video loads says so, and the line turns to "ready" once it has loaded; a
+// press on a ready video plays it and takes the line away.
+TEST(VideoNotice, APressWhileTheVideoLoadsSaysSoUntilItIsReady) {
+    for (const char* language : {"en", "tr"}) {
+        for (const VideoButton& b : kVideoButtons) {
+            SCOPED_TRACE(std::string(language) + " " + b.button);
+            AdvertRun run;
+            run.store().set(pref::languageIndex, std::string(language) == "tr" ? 1 : 0);
+            run.store().setText("_language", language);
+            run.openMenu();
+            run.click(b.open);
+            EXPECT_FALSE(run.shown(b.notice)) << "nothing to say before a press";
+            run.click(b.button);
+            ASSERT_TRUE(run.shown(b.notice));
+            EXPECT_EQ(run.text(b.notice), tableText(language, "video_loading"));
+            run.wait(1.1f);
+            EXPECT_EQ(run.text(b.notice), tableText(language, "video_ready"));
+            run.click(b.button);
+            EXPECT_EQ(run.cover(), AdvertCover::Kind::Video);
+            EXPECT_FALSE(run.shown(b.notice));
+        }
+    }
+}
+
+// With no fill, the press says that no video could be found, and a press after that, which
+// asks again, keeps saying so while none comes.
+TEST(VideoNotice, WhenNoVideoCanBeFoundThePressSaysSo) {
+    for (const VideoButton& b : kVideoButtons) {
+        SCOPED_TRACE(b.button);
+        AdvertRun run(R"({"adverts.fillRate": 0})");
+        run.openMenu();
+        run.click(b.open);
+        run.click(b.button);
+        EXPECT_EQ(run.text(b.notice), tableText("en", "video_loading"));
+        run.wait(1.1f);
+        EXPECT_EQ(run.text(b.notice), tableText("en", "video_none"));
+        run.click(b.button);
+        EXPECT_EQ(run.text(b.notice), tableText("en", "video_none"));
+        run.wait(1.1f);
+        EXPECT_EQ(run.text(b.notice), tableText("en", "video_none"));
+        EXPECT_EQ(run.cover(), AdvertCover::Kind::None);
+    }
 }
 
 TEST(RewardedVideo, AVideoShowsOnceAndItsEventsArriveInOrder) {
