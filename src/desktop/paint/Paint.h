@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/layout/Affine2.h"
@@ -65,6 +66,10 @@ class Canvas2D {
     float textLine(std::string_view text, const RunStyle& style, float left, float middleY) const;
     [[nodiscard]] float textWidth(std::string_view text, const RunStyle& style) const;
 
+    // The size of the smallest letters drawn since the last call (window units; 0 for none),
+    // and a fresh start.
+    float takeSmallestText() const { return std::exchange(smallestText_, 0.0f); }
+
     // Applies a rotation (canvas units) to everything drawn since `firstVertex`.
     void turnSince(int firstVertex, const Affine2& turn) const;
     [[nodiscard]] int vertexCount() const { return list_->VtxBuffer.Size; }
@@ -78,6 +83,7 @@ class Canvas2D {
     float pixelsPerUnit_;  // pixels of the drawing surface per canvas unit
     Fonts& fonts_;
     Sprites& sprites_;
+    mutable float smallestText_ = 0;
 };
 
 // Widgets on the canvas, with the looks of pointer states.

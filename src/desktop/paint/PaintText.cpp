@@ -94,6 +94,7 @@ void Canvas2D::piece(const TextPiece& p, float x, float top, float scale) const 
     int first = vertexCount();
     ImVec2 pos = at({x, top});
     float sizeInWindow = size * view_.scale;
+    if (smallestText_ == 0 || sizeInWindow < smallestText_) smallestText_ = sizeInWindow;
     list_->AddText(font, sizeInWindow, pos, toImColor(p.style.color), p.text.data(),
                    p.text.data() + p.text.size());
     if (p.style.italic) {

@@ -37,9 +37,11 @@ std::vector<Rect> Painter::paint(const SceneLayout& layout, const CanvasView& vi
     if (!overWorld) c.fill({0, 0, kCanvasWidth, kCanvasHeight}, layout.background());
     const auto& items = layout.items();
     std::vector<Rect> bounds(items.size());
+    textSizes_.assign(items.size(), 0);
     for (std::size_t i = 0; i < items.size(); ++i) {
         const Placed& item = items[i];
         int first = c.vertexCount();
+        c.takeSmallestText();
         if (item.world && overWorld && item.perspective) {
             // In the 3D view a label or a sprite hides behind the solids in front of it.
             World3D::standAt(*list, item.depth);
@@ -53,6 +55,7 @@ std::vector<Rect> Painter::paint(const SceneLayout& layout, const CanvasView& vi
             paintCanvasWidget(c, item, look);
         }
         cover(bounds[i], *list, first);
+        textSizes_[i] = c.takeSmallestText();
     }
     for (std::size_t i = 0; i < items.size(); ++i) {
         const Placed& item = items[i];
@@ -60,8 +63,11 @@ std::vector<Rect> Painter::paint(const SceneLayout& layout, const CanvasView& vi
         if (!d || !d->open || !d->enabled) continue;
         int first = c.vertexCount();
         WidgetLook look{false, false, pointer.hoveredRow(item), time};
+        c.takeSmallestText();
         paintDropdownList(c, item, look);
         cover(bounds[i], *list, first);
+        if (float rows = c.takeSmallestText(); rows > 0)
+            textSizes_[i] = textSizes_[i] > 0 ? std::min(textSizes_[i], rows) : rows;
     }
     if (over) over(c);
     list->PopClipRect();

@@ -28,10 +28,14 @@ class Painter {
                             const PointerRouter& pointer, double time,
                             const std::function<void(const Canvas2D&)>& over = {},
                             bool overWorld = false);
+    // The smallest letters each item of the last painted layout drew (window units; 0 for an
+    // item without text), in the layout's order.
+    [[nodiscard]] const std::vector<float>& textSizes() const { return textSizes_; }
 
   private:
     Fonts& fonts_;
     Sprites& sprites_;
+    std::vector<float> textSizes_;
 };
 
 }  // namespace zuvo

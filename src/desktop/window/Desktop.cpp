@@ -464,6 +464,10 @@ void Desktop::draw() {
     if (world) under = [&] { world3d_.draw(engine_, view, size.x > 0 ? fw / size.x : 1, fh); };
     drewInPart_ = window_.endFrame(theme::kLetterbox, region, under);
     shownBounds_ = std::move(bounds);
+    shownTexts_.clear();
+    const std::vector<float>& sizes = painter_.textSizes();
+    for (std::size_t i = 0; i < layout.items().size() && i < sizes.size(); ++i)
+        if (sizes[i] > 0) shownTexts_.push_back({layout.items()[i].object, sizes[i]});
     if (capture_) {
         capture_ = false;
         captureError_ = saveBackBuffer(fw, fh, capturePath_);

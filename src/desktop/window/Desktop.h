@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "desktop/overlays/AdvertOverlay.h"
@@ -54,6 +55,11 @@ class Desktop {
     [[nodiscard]] std::uint64_t framesDrawn() const { return framesDrawn_; }
     // Whether only the part of the last frame that changed was drawn again.
     [[nodiscard]] bool drewInPart() const { return drewInPart_; }
+    // The objects of the frame on screen that drew text, each with the size of its smallest
+    // letters in window pixels (after any shrinking to fit): what a user has to read.
+    [[nodiscard]] const std::vector<std::pair<const GameObject*, float>>& drawnTextSizes() const {
+        return shownTexts_;
+    }
     [[nodiscard]] bool closeRequested() const { return close_; }
     [[nodiscard]] bool minimised() const { return minimised_; }
     // Draws the gallery's picture browser over the screens while it is open.
@@ -116,6 +122,7 @@ class Desktop {
     std::string capturePath_, captureError_;
     DrawnState shownState_;          // of the frame on screen
     std::vector<Rect> shownBounds_;  // where each of its items drew
+    std::vector<std::pair<const GameObject*, float>> shownTexts_;
     std::uint64_t framesDrawn_ = 0;
     bool drew_ = false;
     bool drewInPart_ = false;
