@@ -462,7 +462,7 @@ TEST_F(WindowInput, TheGunTipsDownWhileItReloads) {
     // The first row the gun's crystal shows in, in the corner the gun is held in (a crystal of
     // the scenery stands farther off).
     auto crystalTop = [&](const testing::Png& png) {
-        for (int y = 450; y < png.height(); ++y)
+        for (int y = 380; y < png.height(); ++y)
             if (png.count({300, static_cast<float>(y), 150, 1}, crystal) > 0) return y;
         return png.height();
     };
