@@ -45,6 +45,7 @@ std::string AdvertOverlay::look(double time) const {
         case AdvertCover::Kind::Video:
             // The countdown's number, its bar and the wizard's float change every frame.
             out += " video " + std::to_string(cover.secondsLeft) + " " + std::to_string(time);
+            for (const std::string& gift : cover.offer) out += " " + gift;
             break;
     }
     return out;
@@ -95,6 +96,7 @@ void AdvertOverlay::paintVideo(const Canvas2D& c, const AdvertCover& cover, doub
     c.circle({kCanvasWidth / 2, 520 + bob}, 230, Color::rgb8(40, 26, 96));
     c.image("zuvo", {kCanvasWidth / 2 - 200, 320 + bob, 400, 400}, kWhite, kCanvas);
     text(c, "advert_video", {60, 800, kCanvasWidth - 120, 80}, 36, true, theme::kPaleGold);
+    paintOffer(c, cover.offer);
     int seconds = static_cast<int>(std::ceil(cover.secondsLeft));
     RunStyle big{kWhite, 120, true};
     std::string number = std::to_string(seconds);
@@ -108,8 +110,23 @@ void AdvertOverlay::paintVideo(const Canvas2D& c, const AdvertCover& cover, doub
     paintClose(c);
 }
 
+// Above the wizard, what the video gives once watched to the end.
+void AdvertOverlay::paintOffer(const Canvas2D& c, const std::vector<std::string>& gifts) const {
+    std::string given;
+    for (const std::string& key : gifts) {
+        std::string gift = texts_ ? texts_(key) : std::string{};
+        if (!gift.empty()) given += (given.empty() ? "" : ", ") + gift;
+    }
+    if (given.empty()) return;
+    text(c, "video_offer", {60, 130, kCanvasWidth - 120, 56}, 34, false, kSoftText);
+    c.textBlock({TextRun{given, RunStyle{theme::kPaleGold, 50, true}}},
+                {60, 190, kCanvasWidth - 120, 90}, TextAlign::Center);
+}
+
+// Round, in the top right corner, ringed in gold so that it shows on the darkest video.
 void AdvertOverlay::paintClose(const Canvas2D& c) const {
     c.circle(kCloseCentre, kCloseRadius, Color::rgb8(0, 0, 0, 170));
+    c.ring(kCloseCentre, kCloseRadius, theme::kGold, 3);
     float arm = kCloseRadius * 0.45f, thick = 5 * c.view().scale;
     ImU32 col = toImColor(kWhite);
     c.list()->AddLine(c.at({kCloseCentre.x - arm, kCloseCentre.y - arm}),

@@ -6,6 +6,7 @@
 // anywhere else on a video follows the advert out of the app.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/input/Overlays.h"
@@ -45,6 +46,7 @@ class AdvertOverlay : public Overlay {
     void paintBanner(const Canvas2D& c) const;
     void paintInterstitial(const Canvas2D& c, const AdvertCover& cover) const;
     void paintVideo(const Canvas2D& c, const AdvertCover& cover, double time) const;
+    void paintOffer(const Canvas2D& c, const std::vector<std::string>& gifts) const;
     void paintClose(const Canvas2D& c) const;
     void text(const Canvas2D& c, const std::string& key, const Rect& box, float size, bool bold,
               Color color) const;

@@ -48,4 +48,13 @@ void RewardedAds::grantReward() {
     if (melektesin == 1) prefs().set(pref::melekekran, 1);
 }
 
+std::vector<std::string> RewardedAds::videoGives() const {
+    std::vector<std::string> gifts;
+    if (gunlukte == 0) gifts.emplace_back("video_gives_gold");
+    if (gunlukte == 1) gifts.emplace_back("video_gives_horoscope");
+    if (kaderdesin == 1) gifts.emplace_back("video_gives_wheel");
+    if (melektesin == 1) gifts.emplace_back("video_gives_angels");
+    return gifts;
+}
+
 }  // namespace zuvo

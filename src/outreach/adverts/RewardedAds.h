@@ -26,6 +26,7 @@ class RewardedAds : public RewardedVideoBase {
 
   protected:
     void grantReward() override;
+    [[nodiscard]] std::vector<std::string> videoGives() const override;
 
   private:
     void refreshMirrors();

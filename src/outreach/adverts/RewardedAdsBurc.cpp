@@ -17,4 +17,9 @@ void RewardedAdsBurc::grantReward() {
     RequestRewardBasedVideo();
 }
 
+std::vector<std::string> RewardedAdsBurc::videoGives() const {
+    if (!gunluk->activeInHierarchy()) return {};
+    return {"video_gives_horoscope"};
+}
+
 }  // namespace zuvo

@@ -13,6 +13,7 @@ class RewardedAdsBurc : public RewardedVideoBase {
 
   protected:
     void grantReward() override;
+    [[nodiscard]] std::vector<std::string> videoGives() const override;
 };
 
 }  // namespace zuvo

@@ -53,6 +53,7 @@ void RewardedVideoBase::RequestRewardBasedVideo() {
 
 void RewardedVideoBase::ShowRewardBasedVideo() {
     if (rewardBasedVideo->isLoaded()) {
+        rewardBasedVideo->offer = videoGives();
         rewardBasedVideo->show();
         return;
     }

@@ -2,6 +2,9 @@
 // What both rewarded-video components share: the process's one rewarded-video object, its
 // seven handlers (registered at creation, dropped when the screen closes), the requests and
 // the shows. What a finished video grants is each component's own.
+#include <string>
+#include <vector>
+
 #include "platform/engine/Component.h"
 #include "platform/services/Adverts.h"
 
@@ -33,6 +36,9 @@ class RewardedVideoBase : public Component {
   protected:
     // What a finished video grants, before the reward's log line.
     virtual void grantReward() = 0;
+    // What it would grant if it finished now, as keys of the language tables: the video says
+    // so from its first frame.
+    [[nodiscard]] virtual std::vector<std::string> videoGives() const = 0;
 
   private:
     bool lastLoadFailed_ = false;

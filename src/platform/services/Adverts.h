@@ -96,6 +96,10 @@ class RewardedVideo {
     // alone when the user ends it early). Does nothing while no video is loaded.
     virtual void show() = 0;
 
+    // What a video watched to the end gives the user, as keys of the app's language tables:
+    // set by the app before each show, and said with the video from its first frame.
+    std::vector<std::string> offer;
+
     AdvertEvent<> loaded;
     AdvertEvent<const std::string&> failedToLoad;  // the service's message
     AdvertEvent<> opened;

@@ -124,6 +124,7 @@ void LocalAdverts::Video::load(const std::string& unit) {
 void LocalAdverts::Video::show() {
     if (!loaded_ || service_.covering_ != AdvertCover::Kind::None) return;
     loaded_ = false;  // a video shows once
+    shownOffer_ = offer;
     LocalAdverts& s = service_;
     std::uint64_t group;
     {
@@ -307,6 +308,7 @@ AdvertCover LocalAdverts::cover() const {
     if (covering_ == AdvertCover::Kind::Video) {
         c.closeShown = true;
         c.secondsLeft = std::max(0.0, videoEndsAt_ - now);
+        c.offer = video_.shownOffer_;
     }
     return c;
 }

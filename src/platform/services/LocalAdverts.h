@@ -34,6 +34,7 @@ struct AdvertCover {
     Kind kind = Kind::None;
     bool closeShown = false;  // the interstitial's close button appears after a delay
     double secondsLeft = 0;   // the video's countdown
+    std::vector<std::string> offer;  // what the video gives, as its show was asked for
     bool operator==(const AdvertCover&) const = default;
 };
 
@@ -84,6 +85,7 @@ class LocalAdverts : public Adverts {
         LocalAdverts& service_;
         bool loading_ = false;
         bool loaded_ = false;
+        std::vector<std::string> shownOffer_;
     };
 
     // Something the service thread does when the clock reaches `due`; it runs there, with

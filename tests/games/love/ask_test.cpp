@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "games/love/BurcDropAsk.h"
 #include "games/love/LoveSteps.h"
@@ -84,6 +86,11 @@ TEST(Ask, EndClosesTheBannerAndOffersTheVideoOnce) {
         EXPECT_FALSE(s.services().adverts.bannerShown());
         EXPECT_EQ(s.services().adverts.cover().kind,
                   videoLoaded ? AdvertCover::Kind::Video : AdvertCover::Kind::None);
+        if (videoLoaded) {
+            EXPECT_EQ(s.services().adverts.cover().offer,
+                      std::vector<std::string>{"video_gives_gold"})
+                << "the video says what it gives as it starts";
+        }
         s.wait(AnalysedGame::kLoadingSeconds + 20);
         EXPECT_TRUE(s.shown("Ask.tamambuton"));
         EXPECT_EQ(s.timesLogged("Banner Kapatıldı"), 1);

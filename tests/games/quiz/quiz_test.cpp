@@ -307,6 +307,7 @@ TEST(QuizAdverts, TheFifthAnswerPlaysTheVideoAndClosesTheBannerOnce) {
     const std::size_t first = log().dropped() + log().lines().size();
     answer(s, true);
     EXPECT_EQ(s.services().adverts.cover().kind, AdvertCover::Kind::Video);
+    EXPECT_EQ(s.services().adverts.cover().offer, std::vector<std::string>{"video_gives_gold"});
     EXPECT_FALSE(s.services().adverts.bannerShown());
     EXPECT_EQ(quizGame(s).dogruint, 5) << "judged after the adverts";
     std::vector<std::string> said;

@@ -2,6 +2,9 @@
 // is missing, closed early or not filled grants (nothing).
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "outreach/adverts/AdvertScreens.h"
 #include "support/TableText.h"
 
@@ -17,6 +20,7 @@ struct Place {
     const char* name;
     int gunlukte, kaderdesin, melektesin;
     int gold, gunlukekran, kaderekran, melekekran;
+    std::vector<std::string> offer;  // what the video says it gives, as it starts
 };
 
 class WhereTheVideoWasWatched : public ::testing::TestWithParam<Place> {};
@@ -29,7 +33,9 @@ TEST_P(WhereTheVideoWasWatched, DecidesWhatItGrants) {
     run.store().set(pref::kaderdesin, p.kaderdesin);
     run.store().set(pref::melektesin, p.melektesin);
     run.openLoaded("video");
-    run.watchToTheEnd();
+    run.call("RewardedAds.Clickonrewardshow");
+    EXPECT_EQ(run.adverts().cover().offer, p.offer);
+    run.wait(static_cast<float>(run.adverts().times().videoSeconds) + 0.05f);
     EXPECT_EQ(run.store().get(pref::altinsayi), p.gold);
     EXPECT_EQ(run.store().get(pref::gunlukekran), p.gunlukekran);
     EXPECT_EQ(run.store().get(pref::kaderekran), p.kaderekran);
@@ -45,10 +51,13 @@ TEST_P(WhereTheVideoWasWatched, DecidesWhatItGrants) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rewards, WhereTheVideoWasWatched,
-    ::testing::Values(Place{"OutsideTheDailyPages", 0, 0, 0, 50, 0, 0, 0},
-                      Place{"InTheHoroscope", 1, 0, 0, 30, 1, 0, 0},
-                      Place{"InTheWheelAndTheCardsAtOnce", 0, 1, 1, 50, 0, 1, 1},
-                      Place{"InTheWheelWithTheHoroscopeFlag", 1, 1, 0, 30, 1, 1, 0}),
+    ::testing::Values(
+        Place{"OutsideTheDailyPages", 0, 0, 0, 50, 0, 0, 0, {"video_gives_gold"}},
+        Place{"InTheHoroscope", 1, 0, 0, 30, 1, 0, 0, {"video_gives_horoscope"}},
+        Place{"InTheWheelAndTheCardsAtOnce", 0, 1, 1, 50, 0, 1, 1,
+              {"video_gives_gold", "video_gives_wheel", "video_gives_angels"}},
+        Place{"InTheWheelWithTheHoroscopeFlag", 1, 1, 0, 30, 1, 1, 0,
+              {"video_gives_horoscope", "video_gives_wheel"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RewardedVideo, TheMainMenusWatchButtonPlaysAVideoThatPays20Gold) {
@@ -233,7 +242,11 @@ TEST(RewardedVideo, TheHoroscopeVariantUnlocksOnlyWhileItsPanelShows) {
         run.store().set(pref::altinsayi, 30);
         run.openLoaded("horoscope");
         run.object("Canvas/Horoscope").setActive(shown);
-        run.watchToTheEnd("RewardedAdsBurc");
+        run.call("RewardedAdsBurc.Clickonrewardshow");
+        EXPECT_EQ(run.adverts().cover().offer,
+                  shown ? std::vector<std::string>{"video_gives_horoscope"}
+                        : std::vector<std::string>{});
+        run.wait(static_cast<float>(run.adverts().times().videoSeconds) + 0.05f);
         EXPECT_EQ(run.store().get(pref::gunlukekran), shown ? 1 : 0);
         EXPECT_EQ(run.store().get(pref::altinsayi), 30);
         EXPECT_EQ(run.timesLogged(kRewarded), 1);
