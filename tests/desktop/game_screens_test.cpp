@@ -49,5 +49,35 @@ TEST_F(WindowInput, AGamesTitleLeavesTheMoonClear) {
     }
 }
 
+bool knobRed(const testing::Rgb& c) {
+    return c.r > 180 && c.g < 110 && c.b < 150;
+}
+
+// The machine's lever is pulled where a user takes it, by its knob (its far edge too, which
+// once lay outside the machine's pull area), and visibly swings down and back.
+TEST_F(WindowInput, TheLeverSwingsWhenItsKnobIsPulled) {
+    harness.store().setInt("devamsayi", 3);
+    ASSERT_TRUE(harness.load("sans"));
+    harness.frames(2);
+    ASSERT_EQ(harness.click("Canvas/Intro/Start"), "");
+    const Placed* art = SceneLayout::build(harness.engine()).find(object("Machine/Lever/Art"));
+    ASSERT_TRUE(art);
+    // A point of the upright lever's picture (128 x 512 px: the knob's middle at 64, 58).
+    auto at = [&](float x, float y) {
+        Vec2 a = art->corners[0], c = art->corners[2];
+        return toWindow(Vec2{a.x + (c.x - a.x) * x / 128, a.y + (c.y - a.y) * y / 512});
+    };
+    const Vec2 knob = at(64, 58);
+    const Rect knobBox{knob.x - 12, knob.y - 12, 24, 24};
+    EXPECT_GT(shot("upright").count(knobBox, knobRed), 300) << "the knob is where it stands";
+
+    tap(at(110, 58));
+    EXPECT_EQ(object("Canvas/Pulls")->widgetAs<Label>()->text, "x2") << "the tap pulled";
+    harness.wait(0.2f);
+    EXPECT_LT(shot("swung").count(knobBox, knobRed), 100) << "the knob has swung away";
+    harness.wait(0.5f);
+    EXPECT_GT(shot("back").count(knobBox, knobRed), 300) << "and is back";
+}
+
 }  // namespace
 }  // namespace zuvo
