@@ -110,6 +110,11 @@ ImFont* Fonts::measuring(bool bold) const {
     return e ? e->font : ImGui::GetFont();
 }
 
+void Fonts::begin(std::uint64_t frame) {
+    frame_ = frame;
+    if (entries_.empty()) prepare(frame);
+}
+
 void Fonts::prepare(std::uint64_t frame) {
     frame_ = frame;
     if (!incomplete()) return;

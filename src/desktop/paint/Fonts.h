@@ -31,6 +31,10 @@ class Fonts {
     // Builds the sizes asked for, and lets go of sizes not used for a while. Outside an ImGui
     // frame only; `frame` counts the frames drawn.
     void prepare(std::uint64_t frame);
+    // Before a frame that is painted, then prepared and painted again if incomplete: builds
+    // only when there is no font yet (ImGui starts no frame without one), so that a new
+    // screen's letters and sizes come in one build.
+    void begin(std::uint64_t frame);
     // Counts the builds: text measured before a build may measure differently after it (a
     // bold face measured with the regular one until its first size is built).
     [[nodiscard]] std::uint64_t builds() const { return builds_; }

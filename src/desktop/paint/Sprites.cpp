@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "desktop/paint/TextureFile.h"
 #include "platform/core/Log.h"
@@ -16,16 +17,22 @@ namespace {
 // The levels come made (a software GL such as llvmpipe answers glGenerateMipmap with a shader
 // compile of a tenth of a second per picture), and pictures are drawn far smaller than they
 // were drawn (a 512 px wizard in a 150 px slot).
-Texture upload(const TextureFile& file) {
+// `uploaded` is told each level once the GL holds its copy.
+Texture upload(const TextureFile& file,
+               const std::function<void(const TextureLevel&)>& uploaded = {}) {
     const TextureLevel& top = file.levels.front();
     Texture t{0, top.width, top.height};
     glGenTextures(1, &t.id);
     glBindTexture(GL_TEXTURE_2D, t.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // Room for every level at once, rather than a level at a time.
+    glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(file.levels.size()), GL_RGBA8, top.width,
+                   top.height);
     for (std::size_t i = 0; i < file.levels.size(); ++i) {
         const TextureLevel& l = file.levels[i];
-        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i), GL_RGBA, l.width, l.height, 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, l.pixels);
+        glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(i), 0, 0, l.width, l.height, GL_RGBA,
+                        GL_UNSIGNED_BYTE, l.pixels);
+        if (uploaded) uploaded(l);
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL,
                     static_cast<GLint>(file.levels.size() - 1));
@@ -82,9 +89,29 @@ const Texture* Sprites::get(const std::string& name) {
         log().error("sprite cannot be decoded: " + path + " (" + error + ")");
         return nullptr;
     }
-    t = upload(*file);
-    if (bytes->data() != storage.data()) Resources::letGo(*bytes);
+    // A picture built into the program is let go of level by level as the GL takes its copy,
+    // so that the two are not held whole side by side.
+    bool builtIn = bytes->data() != storage.data();
+    t = upload(*file, [&](const TextureLevel& l) {
+        if (builtIn)
+            Resources::letGo({reinterpret_cast<const char*>(l.pixels),
+                              static_cast<std::size_t>(l.width) * l.height * 4});
+    });
+    if (builtIn) Resources::letGo(*bytes);
     return &t;
+}
+
+void Sprites::letGo() {
+    for (auto* map : {&textures_, &files_}) {
+        for (auto it = map->begin(); it != map->end();) {
+            if (it->second.id) {
+                glDeleteTextures(1, &it->second.id);
+                it = map->erase(it);
+            } else {
+                ++it;  // known to be missing: said once
+            }
+        }
+    }
 }
 
 }  // namespace zuvo

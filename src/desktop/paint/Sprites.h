@@ -1,6 +1,6 @@
 #pragma once
 // Pictures by name: "zuvo" is assets/textures/zuvo.tex (baked at build time from the SVG), uploaded
-// on first use and kept as a GL texture.
+// on first use and kept as a GL texture while its screen shows.
 // A name with no picture logs one error line and draws as a plain tinted rectangle.
 #include <map>
 #include <string>
@@ -26,6 +26,9 @@ class Sprites {
     [[nodiscard]] const Texture* get(const std::string& name);
     // A picture file outside the resources (one the user picked); null when it cannot be read.
     [[nodiscard]] const Texture* file(const std::string& path);
+    // Lets go of every picture uploaded (between frames, when a new screen comes): the next
+    // frames upload again what they draw.
+    void letGo();
 
   private:
     const Resources& resources_;

@@ -445,14 +445,19 @@ void Desktop::draw() {
             world);
     };
 
+    // A new screen keeps only the pictures it draws: the last one's are let go of first.
+    if (engine_.scene() != drawnScene_) {
+        sprites_.letGo();
+        drawnScene_ = engine_.scene();
+    }
     for (const auto& item : layout.items()) coverTexts(fonts_, *item.object);
     fonts_.cover(notice_.look(engine_.time()));
     if (shareSheet_) fonts_.cover(shareSheet_->texts());
-    fonts_.prepare(framesDrawn_);
+    fonts_.begin(framesDrawn_);
     window_.beginFrame(engine_.deltaTime());
     paint();
-    // Text at a size not built yet: build it and draw the frame again, so that every frame
-    // shown (and every screenshot) has sharp text.
+    // Text with letters or at a size not built yet: build them all at once and draw the frame
+    // again, so that every frame shown (and every screenshot) has sharp text.
     if (fonts_.incomplete()) {
         window_.restartFrame([&] { fonts_.prepare(framesDrawn_); });
         paint();

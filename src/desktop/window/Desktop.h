@@ -124,6 +124,7 @@ class Desktop {
     std::vector<Rect> shownBounds_;  // where each of its items drew
     std::vector<std::pair<const GameObject*, float>> shownTexts_;
     std::uint64_t framesDrawn_ = 0;
+    const Scene* drawnScene_ = nullptr;  // the screen of the frame on screen
     bool drew_ = false;
     bool drewInPart_ = false;
     bool exposed_ = true;  // the window needs drawing whatever the state
