@@ -12,6 +12,14 @@ inline constexpr int kSlotCount = 6;
     return slot >= 1 && slot <= kSlotCount;
 }
 
+// The ring: results fill the six slots in turn, the oldest one first once all six are in use.
+// The slot the next result goes to, after the counter: 1 after 6, and after the fresh-install
+// 0. A counter that no finish could have written (a damaged store) starts the ring again
+// rather than naming a slot that does not exist.
+[[nodiscard]] constexpr int next(int counter) {
+    return counter >= 1 && counter < kSlotCount ? counter + 1 : 1;
+}
+
 // A family of keys, one per slot.
 struct SlotKeyFamily {
     std::string_view prefix;

@@ -7,7 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/services/Analytics.h"
 #include "platform/store/PreferenceStore.h"
-#include "readings/WishSlots.h"
+#include "names/SlotKeys.h"
 
 namespace zuvo {
 

@@ -9,7 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/store/PreferenceStore.h"
 #include "readings/AnalysedGame.h"
-#include "readings/WishSlots.h"
+#include "names/SlotKeys.h"
 
 namespace zuvo {
 

@@ -63,6 +63,7 @@ void control::describe(ClassBuilder<control>& c) {
         .field("noGold", &control::noGold)
         .field("noDiamonds", &control::noDiamonds)
         .field("toWallet", &control::toWallet)
+        .field("oldestNote", &control::oldestNote)
         .op("ImageColor", &control::ImageColor)
         .op("PrDilekler", &control::PrDilekler)
         .op("ScroolView", &control::ScroolView)
@@ -83,6 +84,7 @@ void control::awake() {
     mainInputField->setCharacterLimit(limit);
     mainInputField2->setCharacterLimit(limit);
     tamamint = prefs().get(pref::tmm);
+    markNewest();
     fillProfile();
     analytics().designEvent("BURCLAR", static_cast<float>(burcsayi));
 }

@@ -73,6 +73,9 @@ class control : public Component {
     GameObject* noGold = nullptr;
     GameObject* noDiamonds = nullptr;
     GameObject* toWallet = nullptr;
+    // The game list's word that, with all six slots in use, the next reading takes the place
+    // of the oldest.
+    Label* oldestNote = nullptr;
 
     void awake() override;
     void update() override;
@@ -94,6 +97,7 @@ class control : public Component {
 
   private:
     void fillSlots();
+    void markNewest();
     void fillProfile();
     void showProfile();
     void buildInstructions();

@@ -1,6 +1,9 @@
 // The wish-slot half of the main menu: the slots' texts and bars at creation, the bar colours
 // and which rows show on every frame.
+#include "localization/ByLanguage.h"
 #include "names/SlotKeys.h"
+#include "names/StoreKeys.h"
+#include "platform/content/Template.h"
 #include "platform/core/Format.h"
 #include "platform/engine/GameObject.h"
 #include "platform/store/PreferenceStore.h"
@@ -23,6 +26,27 @@ void control::fillSlots() {
         dilsos[n - 1]->text = prefs().getText(wishslots::kTitle.key(n));
         sos[n - 1]->text = prefs().getText(wishslots::kReading.key(n));
     }
+}
+
+// The row of the slot last written is marked; with all six in use, the game list names the
+// wish whose reading the next one replaces.
+void control::markNewest() {
+    bool full = true;
+    for (int n = 1; n <= kSlots; ++n) {
+        if (GameObject* badge = prdilek[n - 1]->child("Newest")) badge->setActive(n == tamamint);
+        full = full && !prefs().getText(wishslots::kWish.key(n)).empty();
+    }
+    oldestNote->owner->setActive(full);
+    if (!full) return;
+    const std::string oldest = prefs().getText(wishslots::kWish.key(wishslots::next(tamamint)));
+    const TemplateValues values{{"wish", oldest}};
+    setByLanguage(oldestNote->text, prefs().get(pref::languageIndex),
+                  fillTemplate("All six places are full: this reading will take the place of the "
+                               "oldest one, \u201C{wish}\u201D.",
+                               values),
+                  fillTemplate("Altı yerin hepsi dolu: bu okuma en eskisinin, \u201C{wish}\u201D "
+                               "dileğinin yerini alacak.",
+                               values));
 }
 
 void control::ImageColor() {

@@ -7,7 +7,7 @@
 
 #include "games/slots/SlotSteps.h"
 #include "names/Games.h"
-#include "readings/WishSlots.h"
+#include "names/SlotKeys.h"
 
 namespace zuvo::testing {
 namespace {

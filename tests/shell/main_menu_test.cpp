@@ -259,6 +259,47 @@ TEST_F(MainMenu, ThePlaceholderShowsUntilAWishIsStored) {
     EXPECT_EQ(run.text("control.yuzdetext1"), "%64");
 }
 
+// The newest reading's row is marked; the game list says, once every slot is in use, whose
+// reading the next one replaces (the ring's next slot).
+TEST(WishRing, TheNewestRowIsMarkedAndAFullRingNamesTheOldest) {
+    const struct {
+        int filled, counter;
+        int newest;          // 0: no row marked
+        const char* oldest;  // null: the game list says nothing
+    } cases[] = {
+        {0, 0, 0, nullptr},  {3, 3, 3, nullptr},  {5, 5, 5, nullptr}, {6, 6, 6, "wish 1"},
+        {6, 2, 2, "wish 3"}, {6, 0, 0, "wish 1"},  // a counter that no finish wrote: the ring
+                                                   // starts again
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.filled) + " filled, counter " + std::to_string(c.counter));
+        AppRun run;
+        for (int n = 1; n <= c.filled; ++n)
+            run.store().setText("di" + std::to_string(n), "wish " + std::to_string(n));
+        run.store().setInt("tmm", c.counter);
+        run.store().setInt("devamsayi", 1);
+        run.openMenu();
+        run.frames(1);
+        for (int n = 1; n <= 6; ++n)
+            EXPECT_EQ(
+                run.object("Canvas/Giris/Saved/Row" + std::to_string(n) + "/Newest").activeSelf(),
+                n == c.newest)
+                << n;
+        run.type("control.mainInputField", "new job");
+        run.frames(1);
+        run.click("control.tmmbtn");
+        run.click("Canvas/Blm/Flow/Girisobj/Girispanel/Continue");
+        ASSERT_TRUE(run.shown("control.Scrool"));
+        EXPECT_EQ(run.shown("control.oldestNote"), c.oldest != nullptr);
+        if (c.oldest) {
+            EXPECT_EQ(run.text("control.oldestNote"),
+                      std::string("All six places are full: this reading will take the place of "
+                                  "the oldest one, \u201C") +
+                          c.oldest + "\u201D.");
+        }
+    }
+}
+
 TEST_F(MainMenu, ARowOpensTheDetailViewOfItsSlot) {
     run.store().setText("di2", "a new home");
     run.store().setText("di1", "peace");

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "readings/ReadingTable.h"
-#include "readings/WishSlots.h"
+#include "names/SlotKeys.h"
 
 namespace zuvo::testing {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "games/slots/SlotSteps.h"
 #include "games/slots/LuckBands.h"
-#include "readings/WishSlots.h"
+#include "names/SlotKeys.h"
 
 namespace zuvo::testing {
 namespace {
