@@ -114,7 +114,9 @@ inline float seeThroughShare(Engine& engine, const CanvasView& view,
     SceneLayout layout = SceneLayout::build(engine);
     const Placed* backdrop = topBackdrop(layout);
     if (!backdrop) return -1;
-    const GameObject* dialog = backdrop->object->parent();
+    // The backdrop is the dialog's first object, or the dialog itself when its panel lies in it.
+    const GameObject* dialog =
+        backdrop->object->children().empty() ? backdrop->object->parent() : backdrop->object;
     if (!dialog) return -1;
     // The panel: what the dialog's own objects draw, over its backdrop.
     bool any = false;

@@ -1,7 +1,11 @@
 // The four analysed games' screens as a user sees them in the window.
 #include <string>
+#include <vector>
 
+#include "ScreenChecks.h"
 #include "WindowFixture.h"
+#include "games/puzzle/MainCard.h"
+#include "games/puzzle/SceneController.h"
 
 namespace zuvo {
 namespace {
@@ -78,6 +82,158 @@ TEST_F(WindowInput, TheLeverSwingsWhenItsKnobIsPulled) {
     harness.wait(0.5f);
     EXPECT_GT(shot("back").count(knobBox, knobRed), 300) << "and is back";
 }
+
+// The four games in the smallest window a phone gives (360 x 640), in both languages, from
+// their first panel to their reading, as a user reads them: every text at a size that reads, no
+// control under something else, and panels over the game that hide what lies under them.
+using testing::coveredControls;
+using testing::kSmallestReadableText;
+using testing::seeThroughShare;
+using testing::textsSmallerThan;
+
+struct Language {
+    const char* table;
+    int index;
+    const char* wish;
+    friend void PrintTo(const Language& l, std::ostream* out) { *out << l.table; }
+};
+
+class GamesAtTheSmallestPhone : public WindowInput, public ::testing::WithParamInterface<Language> {
+  protected:
+    GamesAtTheSmallestPhone() : WindowInput(360, 640, nullptr) {}
+
+    void open(const char* screen) {
+        PreferenceStore& store = harness.store();
+        store.setText("_language", GetParam().table);
+        store.setInt("_language_index", GetParam().index);
+        store.setInt("ilkk", 1);
+        store.setText("name", "Selin");
+        store.setText("globalHyl", GetParam().wish);
+        store.setInt("devamsayi", 3);
+        ASSERT_TRUE(harness.load(screen));
+        harness.wait(1.1f);  // the banner and the video load as the user looks at the screen
+    }
+    void step(const std::string& click) { ASSERT_EQ(harness.click(click), "") << click; }
+    // Lets a full-screen advert that the game brought up play out or be closed.
+    void closeAdvert() {
+        if (services.adverts.cover().kind == AdvertCover::Kind::None) return;
+        harness.wait(static_cast<float>(services.adverts.times().videoSeconds) + 0.1f);
+        if (services.adverts.cover().kind != AdvertCover::Kind::None) {
+            ASSERT_EQ(harness.closeAdvert(), "");
+        }
+    }
+
+    // What the frame on screen shows, checked; `where` names the state in a failure.
+    void expectReadable(const std::string& where) {
+        harness.frames(2);
+        shot(where);  // a whole frame, so that every text on screen reports its size
+        EXPECT_EQ(textsSmallerThan(*desktop, kSmallestReadableText), std::vector<std::string>{})
+            << where;
+        EXPECT_EQ(coveredControls(harness.engine()), std::vector<std::string>{}) << where;
+        // Held still, so that two frames differ only by what lies under the panel.
+        const SceneLayout layout = SceneLayout::build(harness.engine());
+        for (const Placed& p : layout.items())
+            if (p.object->animator) p.object->animator->stop();
+        const float share = seeThroughShare(harness.engine(), CanvasView::fit(360, 640),
+                                            [&] { return shot(where); });
+        // A loading bar grows by a pixel or two between the two frames.
+        EXPECT_LE(share, 0.001f) << where << ": the game shows through its panel";
+    }
+};
+
+TEST_P(GamesAtTheSmallestPhone, TheLoveTestReadsToItsReading) {
+    open("ask");
+    expectReadable("the partner's name");
+    ASSERT_EQ(harness.type("Canvas/NamePanel/Name", "Deniz"), "");
+    step("Ask.DevamBtn");
+    expectReadable("a question");
+    for (int n = 0; n < 10; ++n) step("Canvas/Questions/Answers/Yes");
+    closeAdvert();
+    expectReadable("the loading pause");
+    harness.wait(10.2f);
+    expectReadable("the reading");
+}
+
+TEST_P(GamesAtTheSmallestPhone, TheQuizReadsToItsReadingAndItsLostPanel) {
+    open("bilgi");
+    expectReadable("the intro");
+    step("Canvas/Intro/Start");
+    expectReadable("a question");
+    step("Canvas/Game/OptionA");
+    expectReadable("an answer's feedback");
+    for (const char* option : {"OptionB", "OptionC", "OptionD", "OptionA"}) {
+        harness.wait(2.1f);
+        step(std::string("Canvas/Game/") + option);
+    }
+    closeAdvert();
+    harness.wait(2.1f);
+    expectReadable("the loading pause");
+    harness.wait(10.2f);
+    expectReadable("the reading");
+
+    open("bilgi");
+    step("Canvas/Intro/Start");
+    harness.wait(29);
+    expectReadable("the lost panel");
+}
+
+TEST_P(GamesAtTheSmallestPhone, ThePuzzleReadsToItsReadingAndItsLostPanel) {
+    open("bulmaca");
+    expectReadable("the intro");
+    step("Canvas/Intro/Start");
+    harness.wait(1.2f);
+    expectReadable("the board");
+    // Every pair, one after another.
+    std::vector<std::vector<std::string>> pairs(SceneController::kPairs);
+    for (int c = 0; c < SceneController::gridCols; ++c)
+        for (int r = 0; r < SceneController::gridRows; ++r) {
+            std::string path = "Game/Card" + std::to_string(c) + std::to_string(r);
+            auto* card = object(path.c_str())->getComponent<MainCard>();
+            ASSERT_TRUE(card) << path;
+            pairs[static_cast<std::size_t>(card->id())].push_back(path);
+        }
+    for (const auto& pair : pairs)
+        for (const std::string& path : pair) step(path);
+    harness.frames(2);
+    expectReadable("the solved board");
+    step("Canvas/Solved/Continue");
+    expectReadable("the analyse button");
+    step("BulmacaController.AnalizBtn");
+    expectReadable("the loading pause");
+    harness.wait(10.2f);
+    expectReadable("the reading");
+
+    open("bulmaca");
+    step("Canvas/Intro/Start");
+    harness.wait(61);
+    expectReadable("the lost panel");
+}
+
+TEST_P(GamesAtTheSmallestPhone, TheSlotMachineReadsToItsReading) {
+    open("sans");
+    expectReadable("the intro");
+    step("Canvas/Intro/Start");
+    expectReadable("the machine");
+    for (int pull = 0; pull < 3; ++pull) {
+        step("GameControl");
+        harness.wait(9.5f);
+    }
+    expectReadable("after the third pull");
+    harness.wait(2);
+    step("GameControl.Devam");
+    expectReadable("the analyse button");
+    step("GameControl.AnalizBtn");
+    harness.wait(2.1f);
+    closeAdvert();
+    expectReadable("the loading pause");
+    harness.wait(8.2f);
+    expectReadable("the reading");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, GamesAtTheSmallestPhone,
+                         ::testing::Values(Language{"en", 0, "a house by the sea"},
+                                           Language{"tr", 1, "deniz kenarında bir ev"}),
+                         [](const auto& info) { return std::string(info.param.table); });
 
 }  // namespace
 }  // namespace zuvo
