@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "app/Serve.h"
 #include "games/battle/BattleControls.h"
 
 #include "script/ScriptCommands.h"
@@ -47,6 +48,23 @@ CommandLine::CommandLine()
         ->check(CLI::Range(-TimeServerOptions::kMostOffsetSeconds,
                            TimeServerOptions::kMostOffsetSeconds));
     timeserver->footer("Paths: /time (date/time), /datetime (JSON), /probe");
+    serve = cli.add_subcommand(
+        "serve", "Serve the browser build and the time service's paths (until stopped)");
+    site.folder = kDefaultSiteFolder;
+    serve->add_option("--folder", site.folder, "Serve DIR (default: build-web/web)")
+        ->type_name("DIR");
+    serve
+        ->add_option("--address", site.address,
+                     "Listen on ADDRESS (default: 127.0.0.1; 0.0.0.0 for every network)")
+        ->type_name("ADDRESS");
+    serve->add_option("--port", site.port, "Listen on port P (default: 8080; 0: a free one)")
+        ->type_name("P")
+        ->check(CLI::Range(0, 65535));
+    serve->add_option("--cert", site.certificateFile, "Serve HTTPS with this certificate (PEM)")
+        ->type_name("FILE");
+    serve->add_option("--key", site.keyFile, "The certificate's private key (PEM)")
+        ->type_name("FILE");
+    serve->footer("Paths: the folder's files, and /time, /datetime and /probe as zuvo timeserver");
 }
 
 }  // namespace zuvo

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/App.h"
+#include "timeserver/SiteHttp.h"
 
 namespace zuvo {
 
@@ -28,6 +29,9 @@ struct CommandLine {
     int timePort = 0;
     std::string timeFixed;
     long long timeOffset = 0;
+    // zuvo serve
+    CLI::App* serve = nullptr;
+    SiteOptions site;
 
     CommandLine();
     CommandLine(const CommandLine&) = delete;

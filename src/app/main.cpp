@@ -10,6 +10,7 @@
 #include "app/FolderLock.h"
 #include "app/PushSocket.h"
 #include "app/ScratchFolder.h"
+#include "app/Serve.h"
 #include "localization/GameMultiLang.h"
 #include "platform/core/Log.h"
 #include "platform/scene/ScreenFiles.h"
@@ -317,6 +318,7 @@ int run(CommandLine& line) {
     if (*line.push) return sendPushMessage(line);
     // The time service touches no data folder, so it runs beside a running app.
     if (*line.timeserver) return runTimeServer(line);
+    if (*line.serve) return runServe(line.site);
     // Before anything touches the folder: a second run must leave the first one's store, log
     // and analytics exactly as they are.
     Paths paths = Paths::resolve(line.options.dataDir);

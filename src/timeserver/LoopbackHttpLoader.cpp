@@ -5,12 +5,14 @@
 #include <string>
 
 #include "timeserver/LoopbackHttp.h"
+#include "timeserver/SiteHttp.h"
 
 namespace zuvo {
 
 namespace {
 
 using StartFunction = LoopbackHttp* (*)(int, LoopbackRoutes*, std::string*);
+using SiteStartFunction = LoopbackHttp* (*)(const SiteOptions*, LoopbackRoutes*, std::string*);
 
 std::string executableFolder() {
     std::string path(4096, '\0');
@@ -22,7 +24,7 @@ std::string executableFolder() {
 }
 
 struct Opened {
-    StartFunction start = nullptr;
+    void* handle = nullptr;
     std::string error;
 };
 
@@ -40,31 +42,50 @@ Opened open() {
             tried += (tried.empty() ? "" : "; ") + std::string(why ? why : candidate);
             continue;
         }
-        if (auto* start =
-                reinterpret_cast<StartFunction>(dlsym(handle, "zuvo_start_loopback_http")))
-            return {start, {}};
+        if (dlsym(handle, "zuvo_start_loopback_http")) return {handle, {}};
         tried += (tried.empty() ? "" : "; ") + candidate + " has no server";
     }
     return {nullptr, "the server library cannot be opened (" + tried + ")"};
+}
+
+// The library, opened at the first call.
+const Opened& library() {
+    static std::mutex mutex;
+    static Opened opened;
+    static bool tried = false;
+    std::lock_guard lock(mutex);
+    if (!tried) opened = open();
+    tried = true;
+    return opened;
+}
+
+// The library's entry point `name`; null and why when it cannot be had.
+template <class Function>
+Function entryPoint(const char* name, std::string& error) {
+    const Opened& opened = library();
+    if (!opened.handle) {
+        error = opened.error;
+        return nullptr;
+    }
+    auto* function = reinterpret_cast<Function>(dlsym(opened.handle, name));
+    if (!function) error = std::string("the server library has no ") + name;
+    return function;
 }
 
 }  // namespace
 
 std::unique_ptr<LoopbackHttp> startLoopbackHttp(int port, LoopbackRoutes routes,
                                                 std::string& error) {
-    static std::mutex mutex;
-    static Opened opened;
-    static bool tried = false;
-    {
-        std::lock_guard lock(mutex);
-        if (!tried) opened = open();
-        tried = true;
-    }
-    if (!opened.start) {
-        error = opened.error;
-        return nullptr;
-    }
-    return std::unique_ptr<LoopbackHttp>(opened.start(port, &routes, &error));
+    auto start = entryPoint<StartFunction>("zuvo_start_loopback_http", error);
+    if (!start) return nullptr;
+    return std::unique_ptr<LoopbackHttp>(start(port, &routes, &error));
+}
+
+std::unique_ptr<LoopbackHttp> startSiteHttp(const SiteOptions& options, LoopbackRoutes routes,
+                                            std::string& error) {
+    auto start = entryPoint<SiteStartFunction>("zuvo_start_site_http", error);
+    if (!start) return nullptr;
+    return std::unique_ptr<LoopbackHttp>(start(&options, &routes, &error));
 }
 
 }  // namespace zuvo

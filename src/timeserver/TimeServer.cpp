@@ -7,7 +7,6 @@
 #include "names/SettingNames.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
-#include "timeserver/LoopbackHttp.h"
 
 namespace zuvo {
 
@@ -106,6 +105,27 @@ std::string dateJson(const LocalMoment& m) {
            offsetText(m.utcOffsetSeconds) + "\",\"unixtime\":" + std::to_string(epochSeconds) + "}";
 }
 
+LocalMoment reportedNow(const TimeServerOptions& options) {
+    return shifted(options.fixed ? *options.fixed : machineNow(), options.offsetSeconds);
+}
+
+LoopbackRoutes timeRoutes(const TimeServerOptions& options) {
+    return {
+        {TimeServer::kTimePath,
+         [options] {
+             return LoopbackAnswer{timeText(reportedNow(options)), "text/plain"};
+         }},
+        {TimeServer::kDatePath,
+         [options] {
+             return LoopbackAnswer{dateJson(reportedNow(options)), "application/json"};
+         }},
+        {TimeServer::kProbePath,
+         [] {
+             return LoopbackAnswer{"ok", "text/plain"};
+         }},
+    };
+}
+
 struct TimeServer::Impl {
     TimeServerOptions options;
     std::unique_ptr<LoopbackHttp> http;
@@ -124,8 +144,7 @@ std::string TimeServer::hostAndPort() const {
 }
 
 LocalMoment TimeServer::now() const {
-    const auto& o = impl_->options;
-    return shifted(o.fixed ? *o.fixed : machineNow(), o.offsetSeconds);
+    return reportedNow(impl_->options);
 }
 
 std::unique_ptr<TimeServer> TimeServer::start(const TimeServerOptions& options,
@@ -133,22 +152,7 @@ std::unique_ptr<TimeServer> TimeServer::start(const TimeServerOptions& options,
     auto impl = std::make_unique<Impl>();
     impl->options = options;
     std::unique_ptr<TimeServer> server(new TimeServer(std::move(impl)));
-    const TimeServer* self = server.get();
-    LoopbackRoutes routes = {
-        {kTimePath,
-         [self] {
-             return LoopbackAnswer{timeText(self->now()), "text/plain"};
-         }},
-        {kDatePath,
-         [self] {
-             return LoopbackAnswer{dateJson(self->now()), "application/json"};
-         }},
-        {kProbePath,
-         [] {
-             return LoopbackAnswer{"ok", "text/plain"};
-         }},
-    };
-    server->impl_->http = startLoopbackHttp(options.port, std::move(routes), error);
+    server->impl_->http = startLoopbackHttp(options.port, timeRoutes(options), error);
     if (!server->impl_->http) return nullptr;
     return server;
 }

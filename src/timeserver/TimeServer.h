@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/services/Web.h"
+#include "timeserver/LoopbackHttp.h"
 
 namespace zuvo {
 
@@ -39,6 +40,13 @@ struct TimeServerOptions {
     std::optional<LocalMoment> fixed;
     long long offsetSeconds = 0;  // added to what is reported, within kMostOffsetSeconds
 };
+
+// What the service reports now: the fixed moment or the machine's clock, with the offset.
+[[nodiscard]] LocalMoment reportedNow(const TimeServerOptions& options);
+
+// The service's paths (TimeServer::kTimePath ...) and their answers; a server of the folder's
+// (LoopbackHttp.h, SiteHttp.h) serves them.
+[[nodiscard]] LoopbackRoutes timeRoutes(const TimeServerOptions& options);
 
 class TimeServer {
   public:

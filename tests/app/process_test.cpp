@@ -19,6 +19,7 @@
 #include "platform/core/Log.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/store/StoreFile.h"
+#include "support/RawHttp.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -273,6 +274,35 @@ TEST_F(ProcessTest, TheWindowWithoutADisplayExplainsAndFails) {
         << window.stderrText();
 }
 
+// The status line of a GET to the served port, and the body.
+std::string get(int port, const std::string& path) {
+    const std::string answer = zuvo::testing::rawGet(port, path);
+    return zuvo::testing::statusLine(answer) + "|" + zuvo::testing::body(answer);
+}
+
+TEST_F(ProcessTest, ServeAnswersThePageAndTheTimeUntilASignal) {
+    dir_.write("site/index.html", "<p>zuvo</p>");
+    Child serve({"serve", "--folder", dir_.file("site"), "--port", "0"}, dir_.file("serve.err"));
+    ASSERT_TRUE(serve.printed("/\n")) << serve.stderrText();
+    const std::string line = readAll(dir_.file("serve.err.out"));
+    const std::string prefix = "serving " + dir_.file("site") + " on http://127.0.0.1:";
+    ASSERT_EQ(line.rfind(prefix, 0), 0u) << line;
+    const int port = std::stoi(line.substr(prefix.size()));
+    EXPECT_EQ(get(port, "/"), "HTTP/1.1 200 OK|<p>zuvo</p>");
+    EXPECT_EQ(get(port, "/probe"), "HTTP/1.1 200 OK|ok");
+    EXPECT_EQ(get(port, "/time").size(), std::string("HTTP/1.1 200 OK|2026-12-24/08:30:00").size());
+    // On the loopback, plain HTTP is said to be enough.
+    EXPECT_EQ(serve.stderrText(), "");
+    serve.signal(SIGTERM);
+    EXPECT_EQ(serve.wait(20s), 0) << serve.stderrText();
+
+    Child nothing({"serve", "--folder", dir_.file("none"), "--port", "0"}, dir_.file("none.err"));
+    EXPECT_EQ(nothing.wait(), 1);
+    EXPECT_NE(nothing.stderrText().find("no browser build in " + dir_.file("none")),
+              std::string::npos)
+        << nothing.stderrText();
+}
+
 TEST_F(ProcessTest, UsageErrorsExitTwoAndHelpListsTheExitStatus) {
     struct Case {
         std::vector<std::string> args;
@@ -285,7 +315,9 @@ TEST_F(ProcessTest, UsageErrorsExitTwoAndHelpListsTheExitStatus) {
                  {{"--version"}, 0},
                  // Beyond a hundred years either way the served date would be impossible.
                  {{"timeserver", "--offset", "9223372036854775807"}, 2},
-                 {{"timeserver", "--offset", "-3155760001"}, 2}};
+                 {{"timeserver", "--offset", "-3155760001"}, 2},
+                 {{"serve", "--port", "65536"}, 2},
+                 {{"serve", "--cert", dir_.file("cert.pem")}, 2}};
     for (const auto& c : cases) {
         Child run(c.args, dir_.file("usage.err"));
         EXPECT_EQ(run.wait(), c.code) << c.args[0] << "\n" << run.stderrText();
