@@ -147,6 +147,15 @@ extern "C" zuvo::LoopbackHttp* zuvo_start_site_http(const zuvo::SiteOptions* opt
                        res.set_header("Cache-Control", "no-store");
                        res.set_content(a.body, a.contentType);
                    });
+    // The library compresses text itself, with brotli when the browser takes it, at a level
+    // that spends half a second on the program's script: it is offered gzip only.
+    server.set_pre_routing_handler([](const httplib::Request& req, httplib::Response&) {
+        auto& headers = const_cast<httplib::Request&>(req).headers;
+        const bool gzip = zuvo::acceptsGzip(req);
+        headers.erase("Accept-Encoding");
+        if (gzip) headers.emplace("Accept-Encoding", "gzip");
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
     auto compressed = std::make_shared<zuvo::Compressed>();
     server.Get(
         ".*", [folder = o.folder, compressed](const httplib::Request& req, httplib::Response& res) {
