@@ -243,18 +243,23 @@ EMSCRIPTEN_KEEPALIVE void zuvo_page_hidden() {
 }
 }
 
-// The page's arguments (page.js): [--settings FILE] [script FILE].
+// The page's arguments (page.js): [--settings FILE] [--data-dir DIR] [script FILE].
 int start(int argc, char** argv) {
     AppOptions options;
     std::string scenario;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
         if (option == "--settings") options.settingsFile = argv[i + 1];
+        if (option == "--data-dir") options.dataDir = argv[i + 1];
         if (option == "script") scenario = argv[i + 1];
     }
     const bool script = !scenario.empty();
-    // A scenario plays in a folder of its own, in memory, never in the page's save.
-    options.dataDir = script ? "/tmp/zuvo-script" : kDataFolder;
+    // A scenario plays in a folder of its own in memory (one its driver fills and keeps, or a
+    // new one), never in the page's save.
+    if (!script)
+        options.dataDir = kDataFolder;
+    else if (options.dataDir.empty())
+        options.dataDir = "/tmp/zuvo-script";
     run = new WebRun(options);
     run->storageProblem = script ? "" : storageProblem();
     if (script) {

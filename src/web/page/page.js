@@ -24,6 +24,11 @@
 
   const scenario = params.get('script');
   const settings = params.get('settings');
+  // A scenario's data folder kept by whoever drives the page (scripts/web-script --data-dir):
+  // a JSON list of { path, base64 } written into it before the app starts; zuvoDataFiles()
+  // reads it back in the same form.
+  const data = scenario && params.get('data');
+  const dataFolder = '/script-data';
   // A file the page fetches into its file system before the app starts; an empty one (and a
   // line on the console) when it cannot be had.
   const fetchInto = (url, path, what) => {
@@ -34,9 +39,40 @@
                      FS.writeFile(path, ''); })
       .finally(() => Module.removeRunDependency(path));
   };
+  const fetchFolder = (url, folder) => {
+    Module.addRunDependency(folder);
+    FS.mkdirTree(folder);
+    fetch(url).then(r => r.ok ? r.json() : Promise.reject(new Error(r.status + ' ' + url)))
+      .then(files => {
+        for (const { path, base64 } of files) {
+          const to = folder + '/' + path;
+          FS.mkdirTree(to.slice(0, to.lastIndexOf('/')));
+          FS.writeFile(to, Uint8Array.from(atob(base64), c => c.charCodeAt(0)));
+        }
+      }, err => console.error(`zuvo: the data folder cannot be read: ${err.message}`))
+      .finally(() => Module.removeRunDependency(folder));
+  };
+  window.zuvoDataFiles = () => {
+    const files = [];
+    const walk = dir => {
+      for (const name of FS.readdir(dir)) {
+        if (name === '.' || name === '..') continue;
+        const path = dir + '/' + name;
+        if (FS.isDir(FS.stat(path).mode)) { walk(path); continue; }
+        const bytes = FS.readFile(path);
+        let text = '';
+        for (let i = 0; i < bytes.length; i += 0x8000)
+          text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+        files.push({ path: path.slice(dataFolder.length + 1), base64: btoa(text) });
+      }
+    };
+    walk(dataFolder);
+    return files;
+  };
   window.Module = {
     canvas,
     arguments: [...(settings ? ['--settings', '/settings.json'] : []),
+                ...(data ? ['--data-dir', dataFolder] : []),
                 ...(scenario ? ['script', '/scenario.txt'] : [])],
     print: text => console.log(text),
     printErr: text => console.error(text),
@@ -64,6 +100,7 @@
       if (opened) opened.onsuccess = () => opened.result.close();
       if (scenario) fetchInto(scenario, '/scenario.txt', 'the scenario');
       if (settings) fetchInto(settings, '/settings.json', 'the settings');
+      if (data) fetchFolder(data, dataFolder);
     }],
     onRuntimeInitialized: () => say(''),
     onAbort: what => say('Zuvo stopped: ' + what),
