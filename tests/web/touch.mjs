@@ -18,6 +18,8 @@ try {
     .then(() => true, e => e.message), 'the audio context runs after the first touch');
   await app.tap('Canvas/Blm/Flow/Girisobj/Girispanel/Continue');
   await app.tap('Canvas/Blm/Flow/Scrool/Battle');
+  // The first battle opens on its intro, which holds the play until it is closed.
+  await app.tap('Canvas/Intro/Start');
   const stick = App.middle(await app.find('Canvas/Play/MoveJoystick'));
   const fire = App.middle(await app.find('Canvas/Play/Fire'));
   const pad = App.middle(await app.find('Canvas/Play/FreeLookTouchPad'));
