@@ -1,5 +1,6 @@
 #include "desktop/world/MeshShapes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -28,22 +29,30 @@ struct Builder {
 };
 
 // A face of the box: its normal n and two in-plane axes u (right) and v (up) as seen from
-// outside, so that pictures are upright and not mirrored.
-void face(Builder& b, const float n[3], const float u[3], const float v[3]) {
-    std::uint16_t first = 0;
-    const float su[4] = {-1, 1, 1, -1}, sv[4] = {-1, -1, 1, 1};
-    for (int i = 0; i < 4; ++i) {
-        float p[3];
-        for (int k = 0; k < 3; ++k) p[k] = 0.5f * (n[k] + su[i] * u[k] + sv[i] * v[k]);
-        std::uint16_t id =
-            b.vertex(p[0], p[1], p[2], n[0], n[1], n[2], (su[i] + 1) / 2, 1 - (sv[i] + 1) / 2);
-        if (i == 0) first = id;
+// outside, so that pictures are upright and not mirrored; split into `divisions` x
+// `divisions` squares.
+void face(Builder& b, const float n[3], const float u[3], const float v[3], int divisions) {
+    const auto first = static_cast<std::uint16_t>(b.mesh.vertices.size());
+    const int row = divisions + 1;
+    for (int j = 0; j <= divisions; ++j) {
+        for (int i = 0; i <= divisions; ++i) {
+            float su = -1 + 2.0f * static_cast<float>(i) / static_cast<float>(divisions);
+            float sv = -1 + 2.0f * static_cast<float>(j) / static_cast<float>(divisions);
+            float p[3];
+            for (int k = 0; k < 3; ++k) p[k] = 0.5f * (n[k] + su * u[k] + sv * v[k]);
+            b.vertex(p[0], p[1], p[2], n[0], n[1], n[2], (su + 1) / 2, 1 - (sv + 1) / 2);
+        }
     }
-    // Wound like the round shapes' faces, which the camera sees turning clockwise.
-    b.quad(first, first + 3, first + 2, first + 1);
+    for (int j = 0; j < divisions; ++j) {
+        for (int i = 0; i < divisions; ++i) {
+            auto at = [&](int ii, int jj) { return static_cast<std::uint16_t>(first + jj * row + ii); };
+            // Wound like the round shapes' faces, which the camera sees turning clockwise.
+            b.quad(at(i, j), at(i, j + 1), at(i + 1, j + 1), at(i + 1, j));
+        }
+    }
 }
 
-void box(Builder& b) {
+void box(Builder& b, int divisions) {
     const float faces[6][3][3] = {
         {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}},   // front, facing the camera at -z
         {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}},   // back
@@ -52,13 +61,13 @@ void box(Builder& b) {
         {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},    // top
         {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}},  // bottom
     };
-    for (auto& f : faces) face(b, f[0], f[1], f[2]);
+    for (auto& f : faces) face(b, f[0], f[1], f[2], divisions);
 }
 
-void plane(Builder& b) {
+void plane(Builder& b, int divisions) {
     const float n[3] = {0, 1, 0}, u[3] = {1, 0, 0}, v[3] = {0, 0, 1};
     std::uint16_t first = static_cast<std::uint16_t>(b.mesh.vertices.size());
-    face(b, n, u, v);
+    face(b, n, u, v, divisions);
     for (auto i = first; i < b.mesh.vertices.size(); ++i) b.mesh.vertices[i].position[1] = 0;
 }
 
@@ -107,14 +116,15 @@ struct RingAt {
 
 }  // namespace
 
-MeshData makeShape(MeshShape shape) {
+MeshData makeShape(MeshShape shape, int divisions) {
     Builder b;
+    divisions = std::clamp(divisions, 1, kMostDivisions);
     switch (shape) {
         case MeshShape::Box:
-            box(b);
+            box(b, divisions);
             break;
         case MeshShape::Plane:
-            plane(b);
+            plane(b, divisions);
             break;
         case MeshShape::Sphere:
             lathe(b, kRings, [](float t) {

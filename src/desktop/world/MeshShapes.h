@@ -22,6 +22,10 @@ struct MeshData {
     std::vector<std::uint16_t> indices;
 };
 
-MeshData makeShape(MeshShape shape);
+// `divisions`: a box's or a plane's faces are split into that many squares along each side
+// (1 to kMostDivisions), for big ones whose corners' values should not be spread far; round
+// shapes are made one way.
+constexpr int kMostDivisions = 16;
+MeshData makeShape(MeshShape shape, int divisions = 1);
 
 }  // namespace zuvo

@@ -364,9 +364,9 @@ void World3D::prepare() {
     glBindVertexArray(0);
 }
 
-const World3D::Gpu& World3D::shape(MeshShape s) {
-    if (auto it = shapes_.find(s); it != shapes_.end()) return it->second;
-    MeshData mesh = makeShape(s);
+const World3D::Gpu& World3D::shape(MeshShape s, int divisions) {
+    if (auto it = shapes_.find({s, divisions}); it != shapes_.end()) return it->second;
+    MeshData mesh = makeShape(s, divisions);
     Gpu g;
     g.count = static_cast<int>(mesh.indices.size());
     glGenVertexArrays(1, &g.vao);
@@ -391,7 +391,7 @@ const World3D::Gpu& World3D::shape(MeshShape s) {
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
                           reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
     glBindVertexArray(0);
-    return shapes_[s] = g;
+    return shapes_[{s, divisions}] = g;
 }
 
 void World3D::draw(const Engine& engine, const CanvasView& view, float pixels, int surfaceHeight) {
@@ -539,7 +539,14 @@ float World3D::longestSide(const Solid& s) {
 void World3D::drawSolid(const Solid& s) {
     const MeshRenderer& m = *s.object->mesh;
     Light light = s.texture ? Light::Textured : flatFaced(m.shape) ? Light::PerVertex : Light::PerPixel;
-    const MeshProgram& p = meshes_[static_cast<int>(light) * 2 + (longestSide(s) <= kShortSide ? 1 : 0)];
+    // A big flat solid (the ground) is made of smaller squares, so that it too takes the haze
+    // from their corners.
+    float longest = longestSide(s);
+    int divisions = 1;
+    if (flatFaced(m.shape) && longest > kShortSide)
+        divisions = std::min(kMostDivisions, static_cast<int>(std::ceil(longest / kShortSide)));
+    bool hazePerVertex = longest / static_cast<float>(divisions) <= kShortSide;
+    const MeshProgram& p = meshes_[static_cast<int>(light) * 2 + (hazePerVertex ? 1 : 0)];
     glUseProgram(p.id);
     glUniformMatrix4fv(p.at.model, 1, GL_FALSE, glm::value_ptr(s.model));
     glUniformMatrix3fv(p.at.normalMatrix, 1, GL_FALSE,
@@ -547,7 +554,7 @@ void World3D::drawSolid(const Solid& s) {
     glUniform4f(p.at.color, m.color.r, m.color.g, m.color.b, m.color.a);
     glUniform1i(p.at.lit, m.lit ? 1 : 0);
     if (s.texture) glBindTexture(GL_TEXTURE_2D, s.texture->id);
-    const Gpu& g = shape(m.shape);
+    const Gpu& g = shape(m.shape, divisions);
     glBindVertexArray(g.vao);
     // A closed shape's far side lies behind its near one: only its near side is drawn. A
     // mirrored solid turns its corners the other way.

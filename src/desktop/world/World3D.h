@@ -6,6 +6,7 @@
 #include <glm/mat4x4.hpp>
 #include <array>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "desktop/paint/CanvasView.h"
@@ -64,7 +65,8 @@ class World3D {
         int count = 0;
     };
     void prepare();
-    const Gpu& shape(MeshShape s);
+    // The shape's buffers, its flat faces split into `divisions` squares a side.
+    const Gpu& shape(MeshShape s, int divisions);
     void drawSolid(const Solid& s);
     // The longest side of the solid's triangles in the world.
     static float longestSide(const Solid& s);
@@ -76,7 +78,7 @@ class World3D {
     unsigned spriteProgram_ = 0;
     unsigned spriteVao_ = 0, spriteVbo_ = 0;
     SpriteUniforms sprite_{};
-    std::map<MeshShape, Gpu> shapes_;
+    std::map<std::pair<MeshShape, int>, Gpu> shapes_;
 };
 
 }  // namespace zuvo
