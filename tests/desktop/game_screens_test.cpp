@@ -6,6 +6,7 @@
 #include "WindowFixture.h"
 #include "games/puzzle/MainCard.h"
 #include "games/puzzle/SceneController.h"
+#include "localization/GameMultiLang.h"
 
 namespace zuvo {
 namespace {
@@ -53,6 +54,10 @@ TEST_F(WindowInput, AGamesTitleLeavesTheMoonClear) {
     }
 }
 
+bool goldText(const testing::Rgb& c) {
+    return c.r > 190 && c.g > 150 && c.b < 150;
+}
+
 bool knobRed(const testing::Rgb& c) {
     return c.r > 180 && c.g < 110 && c.b < 150;
 }
@@ -81,6 +86,30 @@ TEST_F(WindowInput, TheLeverSwingsWhenItsKnobIsPulled) {
     EXPECT_LT(shot("swung").count(knobBox, knobRed), 100) << "the knob has swung away";
     harness.wait(0.5f);
     EXPECT_GT(shot("back").count(knobBox, knobRed), 300) << "and is back";
+}
+
+// The video that starts by itself at the end of the love test says what it gives above the
+// wizard, and its close button stands out, ringed in gold, in the corner.
+class AdvertsDrawn : public WindowInput {
+  protected:
+    void wire() override {
+        desktop->showAdverts(services.adverts,
+                             [](const std::string& key) { return GameMultiLang::GetTraduction(key); });
+    }
+};
+
+TEST_F(AdvertsDrawn, TheVideoAtTheEndOfTheLoveTestSaysWhatItGives) {
+    ASSERT_TRUE(harness.load("ask"));
+    harness.wait(1.1f);  // the video has loaded
+    ASSERT_EQ(harness.type("Canvas/NamePanel/Name", "Deniz"), "");
+    ASSERT_EQ(harness.click("Ask.DevamBtn"), "");
+    for (int n = 0; n < 10; ++n) ASSERT_EQ(harness.click("Canvas/Questions/Answers/Yes"), "");
+    ASSERT_EQ(services.adverts.cover().kind, AdvertCover::Kind::Video);
+    testing::Png png = shot("video");
+    const CanvasView view = CanvasView::fit(450, 800);
+    EXPECT_GT(png.count(view.toWindow(Rect{60, 190, 600, 90}), goldText), 200) << "+20 gold";
+    auto ring = [](const testing::Rgb& c) { return c.r > 120 && c.g > 80 && c.b < 90; };
+    EXPECT_GT(png.count(view.toWindow(Rect{610, 10, 120, 120}), ring), 40) << "the ring";
 }
 
 // The four games in the smallest window a phone gives (360 x 640), in both languages, from
