@@ -9,7 +9,9 @@
 
 #include "desktop/window/Desktop.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/input/TouchControls.h"
+#include "platform/widgets/Widgets.h"
 
 namespace zuvo {
 
@@ -43,6 +45,14 @@ EMSCRIPTEN_KEEPALIVE char* zuvo_locate(const char* path) {
     if (auto at = object ? zuvo::desktop->shownAt(*object) : std::nullopt)
         where << at->x << ' ' << at->y << ' ' << at->w << ' ' << at->h;
     return zuvo::forThePage(where.str());
+}
+
+// The text an object's widget shows (a label's, a field's), by its path; empty when it has none.
+EMSCRIPTEN_KEEPALIVE char* zuvo_text(const char* path) {
+    const zuvo::GameObject* object = zuvo::engine ? zuvo::engine->findObject(path) : nullptr;
+    const zuvo::Widget* widget = object ? object->widget() : nullptr;
+    const std::string* text = widget ? widget->shownText() : nullptr;
+    return zuvo::forThePage(text ? *text : std::string{});
 }
 
 // A control of the on-screen kit in the frame just run, by its name: "held axisX axisY

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -72,7 +73,7 @@ struct WebRun {
     explicit WebRun(const AppOptions& options) : app(options) {}
     // Hands a function to the frame loop, once there is one.
     void post(std::function<void()> f) {
-        if (engine) engine->post(std::move(f));
+        if (loop) loop->post(std::move(f));
     }
     App app;
     // What the browser does for the app (the window's run only).
@@ -87,6 +88,7 @@ struct WebRun {
     std::unique_ptr<SdlAudio> audio;
     std::unique_ptr<ScreenFiles> screens;
     std::unique_ptr<Engine> engine;
+    Engine* loop = nullptr;  // the engine of the run: the window's, or a scenario's
     std::unique_ptr<Desktop> desktop;
     std::string storageProblem;
     double lastFrame = 0;
@@ -127,7 +129,7 @@ void frame() {
 }
 
 // The browser's integrations in the app's services, before the engine is made from them.
-void useTheBrowser(WebRun& r) {
+void useTheBrowser(WebRun& r, bool scripted) {
     Services& services = r.app.services();
     auto post = [&r](std::function<void()> f) { r.post(std::move(f)); };
     r.reachability = std::make_unique<WebReachability>();
@@ -135,8 +137,11 @@ void useTheBrowser(WebRun& r) {
     LocalShareSheet& sheet = r.app.local().shareSheet;
     r.shareSheet = std::make_unique<WebShareSheet>(sheet, post);
     services.urls = &r.urls;
-    services.reachability = r.reachability.get();
-    services.gallery = r.gallery.get();
+    // A scenario keeps what its `network` and `pick-image` set.
+    if (!scripted) {
+        services.reachability = r.reachability.get();
+        services.gallery = r.gallery.get();
+    }
     services.shareSheet = r.shareSheet.get();
     // The app's own sheet copies to the browser's clipboard, opens links in a new tab and hands
     // a saved picture to the user as a download.
@@ -150,40 +155,48 @@ void useTheBrowser(WebRun& r) {
     r.app.local().push.setNotifier(&r.notifier);
 }
 
-// Sharing saves the screen, or a result card, into the data folder, drawn by the window.
-void letSaveScreen(WebRun& r) {
+// The window on the page's canvas, its sound in the app's services. False when it cannot open
+// (said on stderr).
+bool openWindow(WebRun& r, bool scripted) {
+    std::string error;
+    r.window = Window::open(WindowOptions{}, error);
+    if (!r.window) {
+        std::cerr << "zuvo: " << error << "\n";
+        return false;
+    }
+    r.audio = std::make_unique<SdlAudio>(*r.app.services().resources);
+    r.app.services().audio = r.audio.get();
+    useTheBrowser(r, scripted);
+    return true;
+}
+
+// The window drawing `engine`: its overlays, and sharing saves the screen or a result card
+// into the data folder, drawn by the window.
+void drawInWindow(WebRun& r, Engine& engine) {
+    r.loop = &engine;
+    r.desktop = std::make_unique<Desktop>(*r.window, engine, *r.app.services().resources);
+    r.desktop->showAdverts(r.app.local().adverts, tableText);
+    r.desktop->showShareSheet(r.app.local().shareSheet, tableText);
     const std::string folder = r.app.paths().data + "/";
-    r.engine->saveScreen = [&r, folder](const std::string& name, std::string& why) {
+    engine.saveScreen = [&r, folder](const std::string& name, std::string& why) {
         why = r.desktop->saveDrawnFrame(folder + name);
         return why.empty() ? folder + name : std::string{};
     };
-    r.engine->saveCard = [&r, folder](const ResultCard& card, const std::string& name,
-                                      std::string& why) {
+    engine.saveCard = [&r, folder](const ResultCard& card, const std::string& name,
+                                   std::string& why) {
         why = r.desktop->saveCard(card, folder + name);
         return why.empty() ? folder + name : std::string{};
     };
+    letThePageLook(engine, *r.desktop);
 }
 
 int startWindow(WebRun& r) {
-    WindowOptions o;
-    std::string error;
-    r.window = Window::open(o, error);
-    if (!r.window) {
-        std::cerr << "zuvo: " << error << "\n";
-        return 1;
-    }
+    if (!openWindow(r, false)) return 1;
     const Resources& resources = *r.app.services().resources;
-    r.audio = std::make_unique<SdlAudio>(resources);
-    r.app.services().audio = r.audio.get();
-    useTheBrowser(r);
     r.screens = std::make_unique<ScreenFiles>(resources, r.app.registry());
     r.engine = std::make_unique<Engine>(r.app.registry(), r.app.services(), *r.screens);
     r.engine->setScreenList(readScreenList(resources));
-    r.desktop = std::make_unique<Desktop>(*r.window, *r.engine, resources);
-    r.desktop->showAdverts(r.app.local().adverts, tableText);
-    r.desktop->showShareSheet(r.app.local().shareSheet, tableText);
-    letSaveScreen(r);
-    letThePageLook(*r.engine, *r.desktop);
+    drawInWindow(r, *r.engine);
     r.desktop->onFocusLost = [&r] {
         r.app.flushStore();
         persist();
@@ -197,13 +210,33 @@ int startWindow(WebRun& r) {
     return 0;
 }
 
-int runScenario(WebRun& r, const std::string& file) {
+// A scenario, headless or (`window`) drawn on the page's canvas with the browser's services,
+// where `screenshot` saves what the canvas shows into the page's file system.
+int runScenario(WebRun& r, const std::string& file, bool window) {
+    if (window && !openWindow(r, true)) return 1;
+    // Its saved pictures stay with its data (the browser's sheet downloads them besides).
     r.app.local().shareSheet.picturesFolder = r.app.paths().data + "/Pictures";
     Harness harness(r.app.registry(), r.app.local(), r.app.services());
     ScriptHooks hooks;
     hooks.onQuit = [&] { r.app.closeStore(); };
+    if (window) {
+        drawInWindow(r, harness.engine());
+        hooks.screenshot = [&](const std::string& path) {
+            std::error_code error;
+            std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
+            return r.desktop->screenshot(path, harness.dt);
+        };
+        hooks.scrollList = [&](GameObject& dropdown, int rows) {
+            return r.desktop->scrollList(dropdown, rows);
+        };
+    }
     harness.runFrame = [&r, frame = harness.runFrame](float dt) {
-        frame(dt);
+        if (r.desktop) {
+            r.desktop->frame(dt);
+            r.audio->start();
+        } else {
+            frame(dt);
+        }
         r.app.tickStore(wallSeconds());
         r.app.tickAnalytics(wallSeconds());
     };
@@ -230,7 +263,7 @@ EMSCRIPTEN_KEEPALIVE void zuvo_back() {
 // A push message for a page that is open (page.js, from the service worker): shown as a
 // notification and handed to the app on the frame loop.
 EMSCRIPTEN_KEEPALIVE void zuvo_push(const char* sender, const char* text) {
-    if (!run || !run->engine) return;
+    if (!run || !run->loop) return;
     PushMessage message{sender ? sender : "", text ? text : ""};
     run->post([message] { run->app.local().push.deliver(message); });
 }
@@ -243,15 +276,17 @@ EMSCRIPTEN_KEEPALIVE void zuvo_page_hidden() {
 }
 }
 
-// The page's arguments (page.js): [--settings FILE] [--data-dir DIR] [script FILE].
+// The page's arguments (page.js): [--settings FILE] [--data-dir DIR] [--window] [script FILE].
 int start(int argc, char** argv) {
     AppOptions options;
     std::string scenario;
-    for (int i = 1; i + 1 < argc; i += 2) {
+    bool window = false;
+    for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
-        if (option == "--settings") options.settingsFile = argv[i + 1];
-        if (option == "--data-dir") options.dataDir = argv[i + 1];
-        if (option == "script") scenario = argv[i + 1];
+        if (option == "--window") window = true;
+        if (option == "--settings" && i + 1 < argc) options.settingsFile = argv[++i];
+        if (option == "--data-dir" && i + 1 < argc) options.dataDir = argv[++i];
+        if (option == "script" && i + 1 < argc) scenario = argv[++i];
     }
     const bool script = !scenario.empty();
     // A scenario plays in a folder of its own in memory (one its driver fills and keeps, or a
@@ -263,7 +298,7 @@ int start(int argc, char** argv) {
     run = new WebRun(options);
     run->storageProblem = script ? "" : storageProblem();
     if (script) {
-        const int code = runScenario(*run, scenario);
+        const int code = runScenario(*run, scenario, window);
         std::cout.flush();
         EM_ASM({ Module.zuvoFinished($0); }, code);
         return code;

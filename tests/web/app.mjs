@@ -81,16 +81,21 @@ export class App {
     await sleep(200);
   }
 
-  // Whether the phone's keyboard is up: the page's hidden input has the focus for a field.
-  async keyboardUp() {
-    return this.tab.evaluate(`!!(Module.zuvoKeyboard && Module.zuvoKeyboard.field &&
-      document.activeElement === Module.zuvoKeyboard.input)`);
+  // Whether the phone's keyboard is up for the field at `path`: the page's hidden input has
+  // the focus, over that field.
+  async keyboardUp(path) {
+    return this.tab.evaluate(`(() => {
+      const k = Module.zuvoKeyboard, at = window.zuvoLocate(${JSON.stringify(path)});
+      if (!k || !k.field || !at || document.activeElement !== k.input) return false;
+      const box = k.input.getBoundingClientRect();
+      return Math.abs(box.left - at.x) < 1 && Math.abs(box.top - at.y) < 1 && Math.abs(box.width - at.w) < 1;
+    })()`);
   }
 
   // A tap on a text field (again, while something before it, like a story being told, takes
-  // the taps) until the keyboard is up, and the text typed into it.
+  // the taps) until the keyboard is up for it, and the text typed into it.
   async fill(path, text) {
-    for (let i = 0; !(await this.keyboardUp()); i++) {
+    for (let i = 0; !(await this.keyboardUp(path)); i++) {
       if (i === 10) throw new Error(`no keyboard for ${path} after ${i} taps`);
       await this.tap(path);
       await sleep(700);
@@ -115,5 +120,12 @@ export class App {
     await this.fill('Canvas/Giris/WishPanel/Wish', 'yeni bir iş');
     await this.fill('Canvas/Giris/WishPanel/Obstacle', 'korku');
     await this.tap('Canvas/Giris/OK');
+  }
+
+  // From the main menu into the battle, past its intro (shown before the first battle).
+  async toBattle() {
+    await this.tap('Canvas/Blm/Flow/Girisobj/Girispanel/Continue');
+    await this.tap('Canvas/Blm/Flow/Scrool/Battle');
+    if (await this.find('Canvas/Intro/Start', 5).catch(() => null)) await this.tap('Canvas/Intro/Start');
   }
 }

@@ -1,5 +1,5 @@
-// The app played with touches (and the phone's keyboard) only: sound plays after the first
-// tap (the audio context runs), and in the battle three fingers work the stick, the look pad and Fire at
+// The app played with touches (and the phone's keyboard) only, inside a phone's safe areas:
+// sound plays after the first tap (the audio context runs), and in the battle three fingers work the stick, the look pad and Fire at
 // once, each its own control, until each is lifted.
 import { App, checks, sleep } from './app.mjs';
 import { webBuildOrSkip } from './skip.mjs';
@@ -10,16 +10,22 @@ const audioState = `(Module.SDL2 && Module.SDL2.audioContext) ? Module.SDL2.audi
 const app = await App.open(page);
 try {
   const { tab } = app;
+  // A phone's notch and home bar: the canvas lies between them, drawn at the pixel ratio, and
+  // every tap below lands through them.
+  await tab.send('Emulation.setSafeAreaInsetsOverride', { insets: { top: 47, topMax: 47,
+    bottom: 34, bottomMax: 34, left: 0, leftMax: 0, right: 0, rightMax: 0 } });
+  await sleep(500);
+  const box = await tab.evaluate(`(() => { const b = Module.canvas.getBoundingClientRect();
+    return [b.top, b.height, Module.canvas.width, Module.canvas.height]; })()`);
+  check(box.join() === [47, 844 - 47 - 34, 390 * 3, (844 - 47 - 34) * 3].join() || box.join(),
+    'the canvas fills the screen inside the safe areas, at the pixel ratio');
   check(await tab.evaluate(audioState) !== 'running', 'no sound before the first touch');
   // The menu's music is the first sound: it plays, since a touch came before it.
   await tab.tap(195, 300);
   await app.toMenu();
   check(await tab.waitFor(`${audioState} === 'running'`, 10, 'the audio context to run')
     .then(() => true, e => e.message), 'the audio context runs after the first touch');
-  await app.tap('Canvas/Blm/Flow/Girisobj/Girispanel/Continue');
-  await app.tap('Canvas/Blm/Flow/Scrool/Battle');
-  // The first battle opens on its intro, which holds the play until it is closed.
-  await app.tap('Canvas/Intro/Start');
+  await app.toBattle();
   const stick = App.middle(await app.find('Canvas/Play/MoveJoystick'));
   const fire = App.middle(await app.find('Canvas/Play/Fire'));
   const pad = App.middle(await app.find('Canvas/Play/FreeLookTouchPad'));

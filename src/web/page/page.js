@@ -73,6 +73,7 @@
     canvas,
     arguments: [...(settings ? ['--settings', '/settings.json'] : []),
                 ...(data ? ['--data-dir', dataFolder] : []),
+                ...(scenario && params.has('window') ? ['--window'] : []),
                 ...(scenario ? ['script', '/scenario.txt'] : [])],
     print: text => console.log(text),
     printErr: text => console.error(text),
@@ -99,6 +100,12 @@
       });
       if (opened) opened.onsuccess = () => opened.result.close();
       if (scenario) fetchInto(scenario, '/scenario.txt', 'the scenario');
+      // Files a scenario reads (a picture it picks), given by whoever drives the page: path to
+      // base64 content.
+      for (const [path, content] of Object.entries(window.zuvoScenarioFiles || {})) {
+        FS.mkdirTree(path.slice(0, path.lastIndexOf('/')) || '/');
+        FS.writeFile(path, Uint8Array.from(atob(content), c => c.charCodeAt(0)));
+      }
       if (settings) fetchInto(settings, '/settings.json', 'the settings');
       if (data) fetchFolder(data, dataFolder);
     }],
@@ -169,6 +176,7 @@
     const box = canvas.getBoundingClientRect();
     return { x: box.left + x, y: box.top + y, w, h };
   };
+  window.zuvoText = path => ask('zuvo_text', path);
   // A control of the on-screen kit in the frame just run, by its name: { held, axis: [x, y],
   // delta: [x, y] } (a button held, a joystick's direction, a pad's movement in that frame).
   window.zuvoControl = name => {
@@ -177,6 +185,12 @@
     const [held, ax, ay, dx, dy] = text.split(' ').map(Number);
     return { held: held === 1, axis: [ax, ay], delta: [dx, dy] };
   };
+
+  // The canvas's box changes without a resize of the window when the safe areas do (a notch,
+  // a bar that comes and goes): the window's drawing follows the window's resize, so one is
+  // sent then.
+  if (window.ResizeObserver)
+    new ResizeObserver(() => window.dispatchEvent(new Event('resize'))).observe(canvas);
 
   canvas.addEventListener('contextmenu', e => e.preventDefault());
   window.addEventListener('error', e => say('Zuvo stopped: ' + e.message));

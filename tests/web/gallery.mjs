@@ -1,0 +1,56 @@
+// The battle's pictures from the phone's gallery: a tap on the wish's picture opens the
+// browser's file chooser for pictures; a picked picture is copied for the app, and a picked
+// file that is not a picture fails to load with its log line, as on the desktop.
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { App, checks, sleep } from './app.mjs';
+import { webBuildOrSkip } from './skip.mjs';
+
+const page = webBuildOrSkip('web.gallery', process.argv[2]);
+const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+const { check, done } = checks();
+const folder = mkdtempSync(join(tmpdir(), 'zuvo-gallery-'));
+const notPicture = join(folder, 'notes.png');
+writeFileSync(notPicture, 'not a picture');
+const app = await App.open(page);
+try {
+  const { tab } = app;
+  const choosers = [];
+  app.browser.on(m => {
+    if (m.method === 'Page.fileChooserOpened' && m.sessionId === tab.sessionId) choosers.push(m.params);
+  });
+  await tab.send('Page.setInterceptFileChooserDialog', { enabled: true });
+  await app.toMenu();
+  await app.toBattle();
+  await app.tap('Canvas/Play/Top/PicturesButton');
+  const pictures = () => tab.evaluate(`(() => {
+    try { return FS.readdir('/data/pictures').filter(f => !f.startsWith('.')); } catch (e) { return []; }
+  })()`);
+  const cases = [
+    ['a picture', join(root, 'docs/screens/menu_en.png'),
+      async () => ((await pictures()).length === 1 || JSON.stringify(await pictures()))],
+    ['a file that is not a picture', notPicture,
+      () => app.logged('Failed to load texture url:', 10)],
+  ];
+  for (const [what, file, outcome] of cases) {
+    const before = choosers.length;
+    await app.tap('Canvas/Yui/Panel/WishPicture');
+    const until = Date.now() + 10000;
+    while (choosers.length === before && Date.now() < until) await sleep(100);
+    const chooser = choosers[before];
+    check(chooser && chooser.mode === 'selectSingle' || 'no chooser', `${what}: a tap opens the file chooser`);
+    if (!chooser) continue;
+    await tab.send('DOM.setFileInputFiles', { files: [file], backendNodeId: chooser.backendNodeId });
+    await sleep(1500);
+    check(await outcome(), `${what}: picked, the app gets it (its copy, or the failed load's line)`);
+  }
+  check(app.errors.length === 0 || app.errors.join('\n'), 'no uncaught error on the page');
+} catch (e) {
+  check(e.message, 'the pictures could be picked');
+} finally {
+  await app.close();
+  rmSync(folder, { recursive: true, force: true });
+}
+process.exit(done());
