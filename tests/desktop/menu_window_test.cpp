@@ -118,6 +118,31 @@ TEST_P(MenuAtTheSmallestPhone, EverySectionReads) {
         for (const char* c : s.clicks) click(c);
         expectReadableAndUncovered(s.name);
     }
+    // The daily extras once paid for: the horoscope's reading, the wheel before and after its
+    // spin (unlocked for the day by the step before), the angels' deck and a drawn card.
+    const struct {
+        const char* name;
+        std::vector<const char*> clicks;
+        float wait = 0;
+    } paid[] = {
+        {"the horoscope's reading",
+         {"Canvas/Giris/DailyRow/Horoscope", "Canvas/Blm/Horoscope/Cover/Unlock/Diamonds"}},
+        {"the wheel to spin", {"Canvas/Giris/DailyRow/Wheel", "Canvas/Blm/Wheel/Entry/Diamonds"}},
+        {"the wheel's score", {"Canvas/Giris/DailyRow/Wheel", "Canvas/Blm/Wheel/Play/Spin"}, 20},
+        {"the angels' deck", {"Canvas/Giris/DailyRow/Angels", "Canvas/Blm/Angels/Unlock/Diamonds"}},
+        {"an angel card",
+         {"Canvas/Giris/DailyRow/Angels", "Canvas/Blm/Angels/Unlock/Diamonds",
+          "Canvas/Blm/Angels/Deck/Draw"}},
+    };
+    for (const auto& s : paid) {
+        SCOPED_TRACE(s.name);
+        openMenu();
+        harness.store().setInt("elmassayi", 30);
+        harness.frames(1);
+        for (const char* c : s.clicks) click(c);
+        if (s.wait > 0) harness.wait(s.wait);
+        expectReadableAndUncovered(s.name);
+    }
     // The suggestions' second page.
     openMenu();
     click("Canvas/Giris/Ideas");
