@@ -18,6 +18,22 @@ const storeHoldsName = `(() => {
     return new TextDecoder().decode(FS.readFile('/data/prefs.db')).includes(${JSON.stringify(name)});
   } catch (e) { return 'no store: ' + e; }
 })()`;
+// The same file as the page's storage (IndexedDB, as emscripten's IDBFS keeps the folder
+// /data) holds it, once the page has synced.
+const storageHoldsName = `new Promise(resolve => {
+  const open = indexedDB.open('/data');
+  open.onerror = () => resolve(false);
+  open.onsuccess = () => {
+    const db = open.result;
+    try {
+      const get = db.transaction('FILE_DATA').objectStore('FILE_DATA').get('/data/prefs.db');
+      get.onsuccess = () => resolve(!!get.result &&
+        new TextDecoder().decode(get.result.contents).includes(${JSON.stringify(name)}));
+      get.onerror = () => resolve(false);
+    } catch (e) { resolve(false); }
+    db.close();
+  };
+})`;
 let failed = false;
 const check = (ok, what) => {
   console.log(`${ok === true ? 'ok' : 'FAILED'}: ${what}${ok === true ? '' : ` (${ok})`}`);
@@ -57,9 +73,11 @@ try {
                                                windowsVirtualKeyCode: 13, text: '\r' });
     await tab.send('Input.dispatchKeyEvent', { type: 'keyUp', key: 'Enter', code: 'Enter',
                                                windowsVirtualKeyCode: 13 });
-    // The store writes within a couple of seconds of a change, and the page syncs after it.
+    // The store writes within a couple of seconds of a change, and the page syncs after it:
+    // the browser is closed only once the page's storage has it (on a busy machine the sync
+    // can take longer than any fixed wait).
     await tab.waitFor(storeHoldsName, 20, 'the name in the store');
-    await sleep(1000);
+    await tab.waitFor(storageHoldsName, 30, 'the name in the page\'s storage');
   });
   await visit(async tab => {
     check(await tab.evaluate(storeHoldsName), 'the store the app started from holds the name');
