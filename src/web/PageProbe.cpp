@@ -27,6 +27,20 @@ char* forThePage(const std::string& text) {
     return copy;
 }
 
+constexpr const char* kSheetPrefix = "ShareSheet/";
+
+// A button of the app's open share sheet, where the window shows it.
+std::optional<Rect> sheetButton(const std::string& name) {
+    const ShareSheetOverlay* sheet = desktop->shareSheet();
+    if (!sheet || !sheet->covers()) return std::nullopt;
+    for (const auto& control : sheet->controls()) {
+        const std::string named =
+            control.target ? std::string(shareTargetName(*control.target)) : "close";
+        if (named == name) return desktop->inWindow(control.rect);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 void letThePageLook(Engine& e, Desktop& d) {
@@ -39,11 +53,19 @@ void letThePageLook(Engine& e, Desktop& d) {
 extern "C" {
 // Where an object of the screen is shown, by its path from the screen's root (as a script
 // names it), in the canvas's CSS pixels: "x y width height"; empty when it is not drawn.
+// "ShareSheet/NAME" is a button of the app's open share sheet: a target by its name
+// ("openLink"), or "close".
 EMSCRIPTEN_KEEPALIVE char* zuvo_locate(const char* path) {
     std::ostringstream where;
-    const zuvo::GameObject* object = zuvo::engine ? zuvo::engine->findObject(path) : nullptr;
-    if (auto at = object ? zuvo::desktop->shownAt(*object) : std::nullopt)
-        where << at->x << ' ' << at->y << ' ' << at->w << ' ' << at->h;
+    if (zuvo::engine) {
+        const std::string name = path;
+        std::optional<zuvo::Rect> at;
+        if (name.rfind(zuvo::kSheetPrefix, 0) == 0)
+            at = zuvo::sheetButton(name.substr(std::strlen(zuvo::kSheetPrefix)));
+        else if (const zuvo::GameObject* object = zuvo::engine->findObject(name))
+            at = zuvo::desktop->shownAt(*object);
+        if (at) where << at->x << ' ' << at->y << ' ' << at->w << ' ' << at->h;
+    }
     return zuvo::forThePage(where.str());
 }
 

@@ -1,9 +1,11 @@
-// Sharing a wish's result card in the browser, played by a scenario on the page's canvas: a
+// Sharing in the browser. A wish's result card, played by a scenario on the page's canvas: a
 // browser that shares files gets the card as a PNG with the wizard's line and page on its own
 // share sheet; one that does not (this headless browser) shows the app's sheet, whose "save
 // picture" downloads the card and whose "copy link" puts the page on the browser's clipboard.
+// Then "Tell a friend" tapped in the settings: the browser's sheet refusing gives way to the
+// app's, whose link opens in a new tab; the browser's sheet done, the sharer hears it closed.
 import { Browser, serveFolder } from '../../scripts/web/browser.mjs';
-import { checks } from './app.mjs';
+import { App, checks, sleep } from './app.mjs';
 import { webBuildOrSkip } from './skip.mjs';
 
 const page = webBuildOrSkip('web.share', process.argv[2]);
@@ -96,5 +98,54 @@ try {
   });
 } catch (e) {
   check(e.message, 'the scenarios could be played');
+}
+
+// The browser's sheet answers as `window.zuvoAnswer` says: refuse (no fresh tap) or share.
+const answering = `
+  window.zuvoAnswer = 'refuse';
+  navigator.share = () => window.zuvoAnswer === 'refuse'
+    ? Promise.reject(new DOMException('must be handling a user gesture', 'NotAllowedError'))
+    : Promise.resolve();`;
+const app = await App.open(page, { beforeLoad: answering });
+try {
+  const { tab, browser } = app;
+  const tabs = [];
+  // The tabs opened, by their address once they have one.
+  browser.on(m => {
+    if (/^Target\.target(Created|InfoChanged)$/.test(m.method) && m.params.targetInfo.type === 'page' &&
+        m.params.targetInfo.url.startsWith(wizardPage)) tabs.push(m.params.targetInfo.targetId);
+  });
+  await app.toMenu();
+  // The wish opened the games' list: the back key closes it.
+  for (let i = 0; i < 5 && !(await tab.evaluate(`window.zuvoLocate('Canvas/TopBar/Ayar')`)); i++) {
+    await tab.evaluate('Module._zuvo_back()');
+    await sleep(700);
+  }
+  await app.tap('Canvas/TopBar/Ayar');
+  await app.tap('Canvas/Blm/Settings/Sound/TellAFriend');
+  check(await app.logged('share: the browser\'s sheet refused'), 'refused by the browser\'s sheet: the log says so');
+  await app.tap('ShareSheet/openLink');
+  const until = Date.now() + 5000;
+  while (!tabs.length && Date.now() < until) await sleep(100);
+  check(tabs.length > 0 || 'no tab', 'the app\'s sheet opens instead, and its link opens in a new tab');
+  // Back to the app's tab, whose frames wait while another is in front.
+  for (const id of new Set(tabs)) await browser.send('Target.closeTarget', { targetId: id }).catch(() => {});
+  await tab.send('Page.bringToFront');
+  await sleep(500);
+  await app.tap('ShareSheet/close');
+  check(await app.logged('Finished Sharing: CLOSED'), 'closing the app\'s sheet ends the share');
+  const before = app.lines.length;
+  await tab.evaluate(`window.zuvoAnswer = 'share'`);
+  await app.tap('Canvas/Blm/Settings/Sound/TellAFriend');
+  await sleep(1500);
+  const later = app.lines.slice(before);
+  check(later.some(l => l.includes('share: shared through the browser\'s sheet')) &&
+        later.some(l => l.includes('Finished Sharing: CLOSED')) || later.slice(-5).join(' | '),
+    'shared through the browser\'s sheet: the sharer hears it closed');
+  check(app.errors.length === 0 || app.errors.join('\n'), 'no uncaught error on the page');
+} catch (e) {
+  check(e.message, 'Tell a friend could be tapped');
+} finally {
+  await app.close();
 }
 process.exit(done());

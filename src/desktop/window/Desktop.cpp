@@ -182,8 +182,12 @@ std::optional<Rect> Desktop::shownAt(const GameObject& object) const {
     const SceneLayout layout = SceneLayout::build(engine_);
     const Placed* placed = layout.find(&object);
     if (!placed) return std::nullopt;
+    return inWindow(placed->rect);
+}
+
+Rect Desktop::inWindow(const Rect& canvas) const {
     Vec2 size = window_.size();
-    return CanvasView::fit(size.x, size.y).toWindow(placed->rect);
+    return CanvasView::fit(size.x, size.y).toWindow(canvas);
 }
 
 std::optional<Desktop::TypingField> Desktop::typingField() const {

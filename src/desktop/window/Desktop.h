@@ -86,6 +86,8 @@ class Desktop {
     [[nodiscard]] std::optional<TypingField> typingField() const;
     // Where the window shows an object of the screen; nothing when it is not drawn.
     [[nodiscard]] std::optional<Rect> shownAt(const GameObject& object) const;
+    // Where the window shows a rectangle of the canvas.
+    [[nodiscard]] Rect inWindow(const Rect& canvas) const;
     // Losing the focus or being minimised: the store is written then.
     std::function<void()> onFocusLost;
 
