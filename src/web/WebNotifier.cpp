@@ -12,9 +12,7 @@ namespace zuvo {
 
 void WebNotifier::show(const std::string& title, const std::string& body) {
     const int shown = zuvo_notify(title.c_str(), body.c_str());
-    if (shown == 1) return;
-    unshown.show(title, body);
-    if (told_) return;
+    if (shown == 1 || told_) return;
     told_ = true;
     log().error(shown == 0
                     ? "notifications: the user does not allow them in this browser"
