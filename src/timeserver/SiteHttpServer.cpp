@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <zlib.h>
 
+#include <filesystem>
 #include <fstream>
+#include <future>
 #include <map>
 #include <mutex>
 #include <sstream>
@@ -23,11 +25,13 @@ class SiteServer : public LoopbackHttp {
     ~SiteServer() override {
         server->stop();
         if (thread.joinable()) thread.join();
+        if (ahead.joinable()) ahead.join();
     }
     [[nodiscard]] int port() const override { return bound; }
 
     std::unique_ptr<httplib::Server> server;
     std::thread thread;
+    std::thread ahead;  // compressing what a first visit asks for
     int bound = 0;
 };
 
@@ -60,20 +64,62 @@ bool acceptsGzip(const httplib::Request& req) {
 }
 
 // The program and the packed files are the bulk of a visit and compress well, but are not of
-// a type the HTTP library compresses itself; each is compressed once per version.
+// a type the HTTP library compresses itself; each is compressed once per version, outside the
+// lock: a request for a file being compressed waits for that, and for nothing else.
 class Compressed {
   public:
     std::string get(const std::string& path, const std::string& tag, const std::string& body) {
-        std::lock_guard lock(mutex_);
-        auto& entry = entries_[path];
-        if (entry.first != tag) entry = {tag, gzip(body)};
-        return entry.second;
+        std::promise<std::string> promise;
+        std::shared_future<std::string> packed;
+        bool ours = false;
+        {
+            std::lock_guard lock(mutex_);
+            auto& entry = entries_[path];
+            if (entry.first != tag || !entry.second.valid()) {
+                entry = {tag, promise.get_future().share()};
+                ours = true;
+            }
+            packed = entry.second;
+        }
+        if (ours) {
+            // Whoever waits for it gets the same outcome, a failure included.
+            try {
+                promise.set_value(gzip(body));
+            } catch (...) {
+                promise.set_exception(std::current_exception());
+            }
+        }
+        return packed.get();
     }
 
   private:
     std::mutex mutex_;
-    std::map<std::string, std::pair<std::string, std::string>> entries_;
+    std::map<std::string, std::pair<std::string, std::shared_future<std::string>>> entries_;
 };
+
+bool compressedByUs(const std::string& type) {
+    return type == "application/wasm" || type == "application/octet-stream";
+}
+
+std::string contents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream body;
+    body << in.rdbuf();
+    return body.str();
+}
+
+// What a first visit asks for, compressed before it asks (the packed files take most of a
+// second), on a thread of the server's own.
+void compressAhead(const std::string& folder, Compressed& compressed) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string path = entry.path().string();
+        if (!entry.is_regular_file(ec) || !compressedByUs(siteContentType(path))) continue;
+        const SiteFile file = siteFile(folder, "/" + entry.path().filename().string());
+        if (file.outcome == SiteFile::Outcome::Found)
+            (void)compressed.get(file.path, entityTag(file.path), contents(file.path));
+    }
+}
 
 void serveFile(const std::string& folder, Compressed& compressed, const httplib::Request& req,
                httplib::Response& res) {
@@ -100,7 +146,7 @@ void serveFile(const std::string& folder, Compressed& compressed, const httplib:
     std::ostringstream body;
     body << in.rdbuf();
     const std::string type = siteContentType(file.path);
-    if ((type == "application/wasm" || type == "application/octet-stream") && acceptsGzip(req)) {
+    if (compressedByUs(type) && acceptsGzip(req)) {
         std::string packed = compressed.get(file.path, tag, body.str());
         if (!packed.empty()) {
             res.set_header("Content-Encoding", "gzip");
@@ -173,6 +219,8 @@ extern "C" zuvo::LoopbackHttp* zuvo_start_site_http(const zuvo::SiteOptions* opt
     }
     out->bound = port;
     out->thread = std::thread([&server] { server.listen_after_bind(); });
+    out->ahead =
+        std::thread([folder = o.folder, compressed] { zuvo::compressAhead(folder, *compressed); });
     // A stop before the loop runs would be missed and leave it serving for ever.
     while (!server.is_running()) std::this_thread::yield();
     return out.release();
