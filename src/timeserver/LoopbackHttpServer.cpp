@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "timeserver/LoopbackHttp.h"
+#include "timeserver/OnePortOneServer.h"
 
 namespace zuvo {
 namespace {
@@ -29,6 +30,7 @@ extern "C" zuvo::LoopbackHttp* zuvo_start_loopback_http(int port, zuvo::Loopback
     const int wanted = port;
     auto out = std::make_unique<zuvo::HttplibServer>();
     auto& http = out->server;
+    zuvo::keepThePortToItself(http);
     for (auto& [path, answer] : *routes)
         http.Get(path,
                  [answer = std::move(answer)](const httplib::Request&, httplib::Response& res) {

@@ -1,7 +1,6 @@
 // The inside of `startSiteHttp` (SiteHttp.h), in the time server's library: cpp-httplib serving
 // the routes and a folder, over HTTPS when given a certificate.
 #include <httplib.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <zlib.h>
 
@@ -14,6 +13,7 @@
 #include <thread>
 
 #include "timeserver/SiteFiles.h"
+#include "timeserver/OnePortOneServer.h"
 #include "timeserver/SiteHttp.h"
 
 namespace zuvo {
@@ -180,12 +180,7 @@ extern "C" zuvo::LoopbackHttp* zuvo_start_site_http(const zuvo::SiteOptions* opt
     }
     auto out = std::make_unique<zuvo::SiteServer>(std::move(http));
     auto& server = *out->server;
-    // The library's default shares the port with any other server that asks (SO_REUSEPORT):
-    // a second `zuvo serve` on the same port would take half the visits silently.
-    server.set_socket_options([](int socket) {
-        int yes = 1;
-        ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    });
+    zuvo::keepThePortToItself(server);
     for (auto& [path, answer] : *routes)
         server.Get(path,
                    [answer = std::move(answer)](const httplib::Request&, httplib::Response& res) {

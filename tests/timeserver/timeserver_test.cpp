@@ -87,6 +87,17 @@ TEST(TimeServer, AnswersBothFormsOnTheLoopback) {
     EXPECT_EQ(fetch(TimeServer::kProbePath), "ok");
 }
 
+// A second server on a taken port is refused rather than sharing the port's visits.
+TEST(TimeServer, ATakenPortIsSaid) {
+    std::string error;
+    auto first = TimeServer::start({}, error);
+    ASSERT_TRUE(first) << error;
+    TimeServerOptions same;
+    same.port = first->port();
+    EXPECT_FALSE(TimeServer::start(same, error));
+    EXPECT_EQ(error, "cannot listen on 127.0.0.1:" + std::to_string(first->port()));
+}
+
 TEST(TimeServer, TheBuiltInOneStartsAtTheFirstAddressThatNamesIt) {
     Settings settings;
     settings.set("timeserver.fixed", "2026-12-24 08:30:00");
