@@ -259,26 +259,11 @@ WebRequest CurlWeb::post(const std::string& url, std::string body, const std::st
 }
 
 WebRequest CurlWeb::send(std::shared_ptr<WebExchange> exchange) {
-    std::string refusal;
-    if (resolve_) {
-        ResolvedAddress resolved = resolve_(exchange->url);
-        exchange->url = std::move(resolved.url);
-        refusal = std::move(resolved.refusal);
-    }
-    const std::string& url = exchange->url;
-    auto fail = [&](const std::string& why, bool logged = true) {
-        if (logged) log().error("Web request failed: " + url + ": " + why);
-        exchange->response.networkError = true;
-        exchange->response.error = why;
-        exchange->done = true;
-        return WebRequest(exchange);
-    };
-    if (!refusal.empty()) return fail(refusal, /*logged=*/false);
-    if (!isWebAddress(url)) return fail("only http and https addresses are fetched");
+    if (auto refused = refuseBeforeSending(exchange, resolve_)) return std::move(*refused);
     {
         std::lock_guard lock(core_->mutex);
-        if (!core_->post) return fail("the web client is not connected");
-        if (!core_->unavailable.empty()) return fail(core_->unavailable);
+        if (!core_->post) return failRequest(exchange, "the web client is not connected");
+        if (!core_->unavailable.empty()) return failRequest(exchange, core_->unavailable);
         std::weak_ptr<Core> core = core_;
         exchange->wake = [core] {
             if (auto c = core.lock()) c->wake();

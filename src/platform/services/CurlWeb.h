@@ -40,7 +40,7 @@ class CurlWeb : public WebClient {
 
     struct Core;
     std::shared_ptr<Core> core_;
-    std::function<ResolvedAddress(const std::string&)> resolve_;
+    AddressResolver resolve_;
     bool hold_ = true;
 };
 

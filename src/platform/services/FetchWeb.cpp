@@ -89,23 +89,9 @@ WebRequest FetchWeb::post(const std::string& url, std::string body,
 }
 
 WebRequest FetchWeb::send(std::shared_ptr<WebExchange> exchange) {
-    std::string refusal;
-    if (resolve_) {
-        ResolvedAddress resolved = resolve_(exchange->url);
-        exchange->url = std::move(resolved.url);
-        refusal = std::move(resolved.refusal);
-    }
+    if (auto refused = refuseBeforeSending(exchange, resolve_)) return std::move(*refused);
     const std::string& url = exchange->url;
-    auto fail = [&](const std::string& why, bool logged = true) {
-        if (logged) log().error("Web request failed: " + url + ": " + why);
-        exchange->response.networkError = true;
-        exchange->response.error = why;
-        exchange->done = true;
-        return WebRequest(exchange);
-    };
-    if (!refusal.empty()) return fail(refusal, /*logged=*/false);
-    if (!isWebAddress(url)) return fail("only http and https addresses are fetched");
-    if (!core_->post) return fail("the web client is not connected");
+    if (!core_->post) return failRequest(exchange, "the web client is not connected");
     // A server inside the page answers on the next frame, as a transfer would.
     if (auto answer = askPageHost(url)) {
         core_->post([exchange, answer = std::move(*answer)] {

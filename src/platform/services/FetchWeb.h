@@ -40,7 +40,7 @@ class FetchWeb : public WebClient {
     WebRequest send(std::shared_ptr<WebExchange> exchange);
 
     std::shared_ptr<FetchCore> core_;
-    std::function<ResolvedAddress(const std::string&)> resolve_;
+    AddressResolver resolve_;
 };
 
 }  // namespace zuvo

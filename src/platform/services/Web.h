@@ -89,6 +89,16 @@ class WebRequest {
     std::shared_ptr<WebExchange> exchange_;
 };
 
+// What a client makes of a request before it sends it: the address resolved (when a resolver
+// is set; a refusal fails the request unlogged), and anything but http and https refused.
+// The failed request, or nothing when the request may go.
+using AddressResolver = std::function<ResolvedAddress(const std::string&)>;
+std::optional<WebRequest> refuseBeforeSending(const std::shared_ptr<WebExchange>& exchange,
+                                              const AddressResolver& resolve);
+// Fails a request on the spot as a network error, logged as "Web request failed: URL: WHY".
+WebRequest failRequest(const std::shared_ptr<WebExchange>& exchange, const std::string& why,
+                       bool logged = true);
+
 class WebClient {
   public:
     virtual ~WebClient() = default;
