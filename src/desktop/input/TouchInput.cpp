@@ -163,7 +163,8 @@ bool TouchInput::release(Vec2, std::int64_t pointer) {
     };
     if (!holding.empty() && !heldElsewhere(&Grab::holding, holding))
         engine_.controls().release(holding);
-    if (!stick.empty() && !heldElsewhere(&Grab::stick, stick)) engine_.controls().setAxis(stick, {});
+    if (!stick.empty() && !heldElsewhere(&Grab::stick, stick))
+        engine_.controls().setAxis(stick, {});
     if (grab.pad.empty()) grabs_.erase(it);
     return mine;
 }

@@ -5,9 +5,9 @@
 
 #include "desktop/paint/DrawnState.h"
 #include "desktop/paint/Paint.h"
+#include "desktop/paint/Theme.h"
 #include "platform/engine/GameObject.h"
 #include "platform/layout/SceneLayout.h"
-#include "desktop/paint/Theme.h"
 
 namespace zuvo {
 

@@ -219,7 +219,9 @@ const GameObject* SceneLayout::coverOf(const GameObject& object) const {
     // be pressed there.
     const Quad& q = *target->hitArea;
     auto at = [&q](float u, float v) {
-        auto mix = [](Vec2 a, Vec2 b, float t) { return Vec2{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; };
+        auto mix = [](Vec2 a, Vec2 b, float t) {
+            return Vec2{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+        };
         return mix(mix(q[0], q[1], u), mix(q[3], q[2], u), v);
     };
     const Placed* cover = hit(at(0.5f, 0.5f));
