@@ -127,6 +127,9 @@ class Builder : public BindContext {
         std::string type = spec.is_object() ? spec.value("type", std::string{}) : std::string{};
         auto component = registry_.create(type);
         if (!component) fail("", "unknown component '" + type + "'");
+        for (auto& [key, value] : spec.items())
+            if (key != "type" && key != "fields" && key != "enabled")
+                fail("", type + ": unknown property '" + key + "'");
         Component& c = o.addComponent(std::move(component));
         if (spec.value("enabled", true) == false) c.enabled = false;
         return c;
@@ -273,6 +276,9 @@ LoadedScene SceneLoader::parse(const std::string& text, const ComponentRegistry&
     scene->name = name;
     scene->file = file;
     try {
+        for (auto& [key, value] : doc.items())
+            if (key != "camera" && key != "objects")
+                throw LoadError("", "unknown property '" + key + "'");
         if (doc.contains("camera")) readCamera(doc["camera"], scene->camera);
         Builder builder(registry, resources, *scene);
         auto objects = doc.find("objects");

@@ -142,9 +142,9 @@ TEST(SceneLoader, ReportsFileObjectAndFieldOfEveryMismatch) {
     }
 }
 
-// Every object key that holds an object of its own reads only the keys it knows, as the
-// object and its widget do: a misspelt one names the file, the object and the key.
-TEST(SceneLoader, AMisspeltKeyInsideAnyPartOfAnObjectFailsTheLoad) {
+// Every key that holds an object of its own reads only the keys it knows, as the object and
+// its widget do: a misspelt one names the file, the object and the key.
+TEST(SceneLoader, AMisspeltKeyAnywhereInAScreenFileFailsTheLoad) {
     struct Case {
         const char* inside;
         const char* text;
@@ -166,6 +166,11 @@ TEST(SceneLoader, AMisspeltKeyInsideAnyPartOfAnObjectFailsTheLoad) {
          "scenes/t.json: object 'A': clickArea: unknown property 'sise'"},
         {"camera", R"({"camera": {"positon": [0, 0, -10]}, "objects": []})",
          "scenes/t.json: camera: unknown property 'positon'"},
+        {"a component entry",
+         R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "feilds": {"id": "a"}}]}]})",
+         "scenes/t.json: object 'A': Recorder: unknown property 'feilds'"},
+        {"the screen file itself", R"({"camra": {"size": 5}, "objects": []})",
+         "scenes/t.json: unknown property 'camra'"},
         {"a child's rect",
          R"({"objects": [{"name": "Canvas", "children": [{"name": "B", "rect": {"fil": true}}]}]})",
          "scenes/t.json: object 'Canvas/B': rect: unknown property 'fil'"},
