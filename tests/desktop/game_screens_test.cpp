@@ -1,4 +1,6 @@
 // The four analysed games' screens as a user sees them in the window.
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -7,21 +9,42 @@
 #include "games/puzzle/MainCard.h"
 #include "games/puzzle/SceneController.h"
 #include "localization/GameMultiLang.h"
+#include "names/Games.h"
 
 namespace zuvo {
 namespace {
 
+// Where each game that ends in a reading has its title, and how it gets past its first panel.
 struct GameScreen {
     const char* screen;
     const char* title;
     const char* start;  // what sets the game going from its first panel, or null
 };
 const GameScreen kGameScreens[] = {
-    {"ask", "Canvas/Title", nullptr},
-    {"bilgi", "Canvas/Title", "Canvas/Intro/Start"},
-    {"bulmaca", "Hud/Title", "Canvas/Intro/Start"},
-    {"sans", "Canvas/Title", "Canvas/Intro/Start"},
+    {screens::kLove, "Canvas/Title", nullptr},
+    {screens::kQuiz, "Canvas/Title", "Canvas/Intro/Start"},
+    {screens::kPuzzle, "Hud/Title", "Canvas/Intro/Start"},
+    {screens::kSlots, "Canvas/Title", "Canvas/Intro/Start"},
 };
+
+// The rows above for the games of the games table that end in a reading, in its order; a game
+// without a row fails, so that a new one is not left out of the checks.
+std::vector<GameScreen> analysedGameScreens() {
+    std::vector<GameScreen> rows;
+    for (const games::Game& game : games::kGames) {
+        if (!game.reading) continue;
+        const auto* row =
+            std::find_if(std::begin(kGameScreens), std::end(kGameScreens),
+                         [&](const GameScreen& r) { return r.screen == std::string(game.screen); });
+        if (row == std::end(kGameScreens))
+            ADD_FAILURE() << game.screen << " has no title row";
+        else
+            rows.push_back(*row);
+    }
+    EXPECT_EQ(rows.size(), std::size(kGameScreens))
+        << "a title row for a game that gives no reading";
+    return rows;
+}
 
 // The crescent of the sky's moon on the canvas (assets/svg/background.svg), a little wider.
 constexpr Rect kCrescent{537, 97, 104, 107};
@@ -30,7 +53,7 @@ constexpr Rect kCrescent{537, 97, 104, 107};
 // beside it, keeps its letters off the crescent in either language.
 TEST_F(WindowInput, AGamesTitleLeavesTheMoonClear) {
     const Rect crescent = CanvasView::fit(450, 800).toWindow(kCrescent);
-    for (const GameScreen& game : kGameScreens) {
+    for (const GameScreen& game : analysedGameScreens()) {
         for (int language : {0, 1}) {
             SCOPED_TRACE(std::string(game.screen) + (language ? " tr" : " en"));
             harness.store().setInt("_language_index", language);
