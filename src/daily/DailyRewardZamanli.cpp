@@ -29,6 +29,7 @@ void DailyRewardZamanli::describe(ClassBuilder<DailyRewardZamanli>& c) {
         .field("devamsayi", &DailyRewardZamanli::devamsayi)
         .field("_value", &DailyRewardZamanli::_value)
         .optionalField("_progress", &DailyRewardZamanli::_progress)
+        .optionalField("timeCaption", &DailyRewardZamanli::timeCaption)
         .op("updateTime", &DailyRewardZamanli::updateTime)
         .op("validateTime", &DailyRewardZamanli::validateTime);
 }
@@ -50,6 +51,7 @@ void DailyRewardZamanli::awake() {
 Routine DailyRewardZamanli::CheckTime() {
     log().line("==> Zaman Kontrol Ediliyor..");
     timeLabel->text = "...";
+    if (timeCaption) timeCaption->setActive(false);
     if (!TimeManager::sharedInstance) {
         log().error("==> No time service is running on this screen");
         co_return;
@@ -129,11 +131,13 @@ void DailyRewardZamanli::validateTime() {
 void DailyRewardZamanli::enableButton(const std::string& text) {
     timerButton->interactable = true;
     timeLabel->text = text;
+    if (timeCaption) timeCaption->setActive(true);
 }
 
 void DailyRewardZamanli::disableButton(const std::string& text) {
     timerButton->interactable = false;
     timeLabel->text = text;
+    if (timeCaption) timeCaption->setActive(false);
 }
 
 std::string DailyRewardZamanli::GetRemainingTime(double milliseconds) {

@@ -10,6 +10,7 @@
 namespace zuvo {
 
 class Button;
+class GameObject;
 class Image;
 class Label;
 
@@ -34,6 +35,9 @@ class DailyRewardZamanli : public Component {
     int devamsayi = 0;
     float _value = 1;
     Image* _progress = nullptr;
+    // What the bare countdown inside the window counts to, shown over it while it runs (the
+    // wait for the window says it in the label itself).
+    GameObject* timeCaption = nullptr;
 
     void awake() override;
     void update() override;

@@ -38,6 +38,7 @@ struct FixedTime {
 
 const char* kRefillButton = "Canvas/Giris/DailyRow/Refill";
 const char* kRefillLabel = "Canvas/Giris/DailyRow/Refill/Time";
+const char* kRefillCaption = "Canvas/Giris/DailyRow/Refill/Caption";
 
 // ---- the refill countdown, in a 09:00:00 to 21:00:00 window -----------------------------------
 
@@ -47,17 +48,19 @@ struct CountdownCase {
     const char* label;      // after the first frames
     float secondsToRefill;  // 0: never on this visit
     int language = 0;       // the label is in the user's language
+    bool caption = false;   // the bare countdown has its caption over it
 };
 
 TEST(RefillCountdown, CountsToTheNextEdgeOfTheWindowAndRefillsToThree) {
     const CountdownCase cases[] = {
         {"2026-12-24 08:30:00", false, "New wishes in: 00:29:59", 1800},
-        {"2026-12-24 20:59:50", true, "00:00:09", 10},
-        {"2026-12-24 09:00:00", true, "11:59:59", 12 * 3600},
+        {"2026-12-24 20:59:50", true, "00:00:09", 10, 0, true},
+        {"2026-12-24 09:00:00", true, "11:59:59", 12 * 3600, 0, true},
         {"2026-12-24 21:00:00", true, "", 1},  // a countdown of nothing: the refill comes at once
         {"2026-12-24 21:30:00", false, "Your wishes are loading...", 0},
         {"2026-12-24 08:30:00", false, "Yeni dileklere : 00:29:59", 1800, 1},
         {"2026-12-24 21:30:00", false, "Dileklerin yükleniyor...", 0, 1},
+        {"2026-12-24 20:15:00", true, "00:44:59", 2700, 1, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.now) + ", language " + std::to_string(c.language));
@@ -71,6 +74,11 @@ TEST(RefillCountdown, CountsToTheNextEdgeOfTheWindowAndRefillsToThree) {
         run.frames(3);  // the fetch, its answer, the first counting frame
         if (c.label[0]) {
             EXPECT_EQ(run.text(kRefillLabel), c.label);
+            EXPECT_EQ(run.shown(kRefillCaption), c.caption);
+        }
+        if (c.caption) {
+            EXPECT_EQ(run.text(kRefillCaption),
+                      c.language == 1 ? "Yeni dileklere : " : "New wishes in: ");
         }
         auto* button = run.object(kRefillButton).widgetAs<Button>();
         if (c.secondsToRefill != 1) {

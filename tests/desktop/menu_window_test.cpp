@@ -74,15 +74,20 @@ class MenuAtTheSmallestPhone : public WindowInput, public ::testing::WithParamIn
 TEST_P(MenuAtTheSmallestPhone, TheMenuAndItsDailyRowRead) {
     openMenu();
     expectReadableAndUncovered("the main menu");
-    // The refill chip's longest words: the wait for the window and the day's end.
+    // The refill chip's longest words: the wait for the window, the count inside it under its
+    // caption, and the day's end.
     auto* time = object("Canvas/Giris/DailyRow/Refill/Time")->widgetAs<Label>();
+    GameObject* caption = object("Canvas/Giris/DailyRow/Refill/Caption");
     const struct {
         const char* key;
         const char* countdown;
-    } texts[] = {{"refill_next", "23:59:59"}, {"refill_loading", ""}};
+        bool caption;
+    } texts[] = {
+        {"refill_next", "23:59:59", false}, {"", "11:59:59", true}, {"refill_loading", "", false}};
     for (const auto& t : texts) {
-        time->text = GameMultiLang::GetTraduction(t.key) + t.countdown;
-        expectReadableAndUncovered(std::string("the refill chip with ") + t.key);
+        time->text = (t.key[0] ? GameMultiLang::GetTraduction(t.key) : "") + t.countdown;
+        caption->setActive(t.caption);
+        expectReadableAndUncovered(std::string("the refill chip with ") + time->text);
     }
 }
 

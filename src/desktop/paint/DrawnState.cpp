@@ -46,7 +46,7 @@ void widget(Writer& w, const Widget& x, double time) {
     switch (x.kind()) {
         case WidgetKind::Label: {
             const auto& l = as<Label>(x);
-            w << l.text << l.style << l.richText << l.oneLine << l.fromTop;
+            w << l.text << l.style << l.richText << l.oneLine << l.fromTop << l.fromBottom;
             return;
         }
         case WidgetKind::Button: {

@@ -21,6 +21,9 @@ namespace zuvo {
 class PointerRouter;
 struct Placed;
 
+// Where a text block sits in the height of its box.
+enum class TextPlace { Top, Middle, Bottom };
+
 ImU32 toImColor(Color c, float alpha = 1);
 Color scaled(Color c, float rgb, float alpha = 1);
 
@@ -54,11 +57,11 @@ class Canvas2D {
     // A picture over four canvas corners (world sprites).
     void imageQuad(const std::string& sprite, const std::array<Vec2, 4>& corners, Color tint) const;
 
-    // Text in a rectangle: wrapped at its width, aligned, centred in its height (`fromTop`: set
-    // from its top), and made smaller (down to half) when it would not fit; `oneLine` keeps it
-    // to one line cut with "…".
+    // Text in a rectangle: wrapped at its width, aligned, placed in its height as `place` says,
+    // and made smaller (down to half) when it would not fit; `oneLine` keeps it to one line cut
+    // with "…".
     void textBlock(const std::vector<TextRun>& runs, const Rect& box, TextAlign align,
-                   bool oneLine = false, bool fromTop = false) const;
+                   bool oneLine = false, TextPlace place = TextPlace::Middle) const;
     // Text from the top of a rectangle at its own size: the lines below it are left out, and
     // the last one shown ends in "…" (the first lines of a long text).
     void textFromTop(const std::vector<TextRun>& runs, const Rect& box, TextAlign align) const;

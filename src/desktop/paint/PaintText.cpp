@@ -107,7 +107,7 @@ void Canvas2D::piece(const TextPiece& p, float x, float top, float scale) const 
 }
 
 void Canvas2D::textBlock(const std::vector<TextRun>& runs, const Rect& box, TextAlign align,
-                         bool oneLine, bool fromTop) const {
+                         bool oneLine, TextPlace place) const {
     if (runs.empty() || box.w <= 0) return;
     const Fitted& fitted = fittedCache().get(&fonts_, runs, box, oneLine, [&](Fitted& f) {
         MeasureText measure = [this](std::string_view t, const RunStyle& s) {
@@ -119,7 +119,8 @@ void Canvas2D::textBlock(const std::vector<TextRun>& runs, const Rect& box, Text
     const float scale = fitted.text.scale;
     ImFont* f = fonts_.measuring(false);
     float ascent = f->Ascent / f->FontSize;
-    float top = fromTop ? box.y : box.y + (box.h - block.height * scale) / 2;
+    const float room = box.h - block.height * scale;
+    float top = box.y + (place == TextPlace::Top ? 0 : place == TextPlace::Bottom ? room : room / 2);
     for (const auto& line : block.lines) {
         float room = box.w - line.width * scale;
         float left = box.x + (align == TextAlign::Left     ? 0

@@ -43,7 +43,7 @@ Color stateColor(Color c, const WidgetLook& look, bool disabled) {
 void label(const Canvas2D& c, const Label& l, const Rect& r) {
     if (l.text.empty()) return;
     c.textBlock(parseRichText(l.text, runStyle(l.style), l.richText), r, l.style.align, l.oneLine,
-                l.fromTop);
+                l.fromTop ? TextPlace::Top : l.fromBottom ? TextPlace::Bottom : TextPlace::Middle);
 }
 
 void button(const Canvas2D& c, const Button& b, const Rect& r, const WidgetLook& look) {

@@ -42,7 +42,7 @@ void readStyle(const json& w, TextStyle& style, const char* colorKey = "color") 
 
 const std::set<std::string>& knownKeys(const std::string& type) {
     static const std::map<std::string, std::set<std::string>> keys = {
-        {"label", {"text", "color", "fontSize", "align", "bold", "rich", "oneLine", "fromTop"}},
+        {"label", {"text", "color", "fontSize", "align", "bold", "rich", "oneLine", "fromTop", "fromBottom"}},
         {"textfield",
          {"text", "placeholder", "limit", "color", "fontSize", "align", "bold", "onChange",
           "submit"}},
@@ -81,6 +81,7 @@ std::unique_ptr<Widget> readWidget(const json& w, const GameObject& o) {
         l->richText = w.value("rich", false);
         l->oneLine = w.value("oneLine", false);
         l->fromTop = w.value("fromTop", false);
+        l->fromBottom = w.value("fromBottom", false);
         return l;
     }
     if (type == "textfield") {

@@ -76,6 +76,9 @@ class Label : public WidgetOf<Label, WidgetKind::Label> {
     // Set from the top of its box rather than centred in it: a text of any length under a
     // heading, which a short one would otherwise leave floating in the middle of the box.
     bool fromTop = false;
+    // Set on the bottom of its box: a line that shares its box with a caption above it, and
+    // fills the whole box when it runs onto two lines.
+    bool fromBottom = false;
 };
 
 // A text the user types into. The limit counts characters, not bytes; 0 means no limit.
