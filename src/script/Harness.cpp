@@ -13,10 +13,19 @@ namespace zuvo {
 using nlohmann::json;
 
 namespace {
-// Like a user, a script reaches only controls that are shown.
-std::string hidden(const GameObject& o, const char* what) {
-    if (o.activeInHierarchy()) return {};
-    return std::string("not ") + what + ": '" + o.path() + "' is not active in the hierarchy";
+// Like a user, a script reaches only controls that are shown and that nothing drawn over them
+// covers (the window's press would land on what covers it).
+std::string covered(const Engine& engine, const GameObject& o, const char* what) {
+    if (const GameObject* cover = SceneLayout::build(engine).coverOf(o))
+        return std::string("not ") + what + ": '" + o.path() + "' is covered by '" + cover->path() +
+               "'";
+    return {};
+}
+
+std::string outOfReach(const Engine& engine, const GameObject& o, const char* what) {
+    if (!o.activeInHierarchy())
+        return std::string("not ") + what + ": '" + o.path() + "' is not active in the hierarchy";
+    return covered(engine, o, what);
 }
 }  // namespace
 
@@ -90,10 +99,9 @@ std::string Harness::act(const std::string& target,
 std::string Harness::click(const std::string& target) {
     return act(target, [this](Target& t) {
         std::string why = whyNotClickable(*t.object);
+        if (why.empty()) why = covered(engine_, *t.object, "clickable");
         if (!why.empty()) return why;
         GameObject* o = t.object;
-        if (const GameObject* cover = SceneLayout::build(engine_).coverOf(*o))
-            return "not clickable: '" + o->path() + "' is covered by '" + cover->path() + "'";
         engine_.postUi([o] { zuvo::click(*o); });
         return std::string{};
     });
@@ -103,7 +111,7 @@ std::string Harness::type(const std::string& target, const std::string& text) {
     return act(target, [this, &text](Target& t) -> std::string {
         auto* field = t.object->widgetAs<TextField>();
         if (!field) return "'" + t.object->path() + "' is not a text field";
-        if (auto why = hidden(*t.object, "typeable"); !why.empty()) return why;
+        if (auto why = outOfReach(engine_, *t.object, "typeable"); !why.empty()) return why;
         engine_.postUi([field, text] { field->type(text); });
         return {};
     });
@@ -113,7 +121,7 @@ std::string Harness::select(const std::string& target, int index) {
     return act(target, [this, index](Target& t) -> std::string {
         auto* d = t.object->widgetAs<Dropdown>();
         if (!d) return "'" + t.object->path() + "' is not a dropdown";
-        if (auto why = hidden(*t.object, "selectable"); !why.empty()) return why;
+        if (auto why = outOfReach(engine_, *t.object, "selectable"); !why.empty()) return why;
         if (index < 0 || index >= static_cast<int>(d->options.size()))
             return "option " + std::to_string(index) + " does not exist (" +
                    std::to_string(d->options.size()) + " options)";
@@ -126,7 +134,7 @@ std::string Harness::toggle(const std::string& target, bool on) {
     return act(target, [this, on](Target& t) -> std::string {
         auto* w = t.object->widgetAs<Toggle>();
         if (!w) return "'" + t.object->path() + "' is not a toggle";
-        if (auto why = hidden(*t.object, "switchable"); !why.empty()) return why;
+        if (auto why = outOfReach(engine_, *t.object, "switchable"); !why.empty()) return why;
         engine_.postUi([w, on] { w->set(on); });
         return {};
     });
@@ -136,7 +144,7 @@ std::string Harness::slide(const std::string& target, float value) {
     return act(target, [this, value](Target& t) -> std::string {
         auto* s = t.object->widgetAs<Slider>();
         if (!s) return "'" + t.object->path() + "' is not a slider";
-        if (auto why = hidden(*t.object, "slidable"); !why.empty()) return why;
+        if (auto why = outOfReach(engine_, *t.object, "slidable"); !why.empty()) return why;
         engine_.postUi([s, value] { s->set(value); });
         return {};
     });

@@ -55,7 +55,7 @@ class Harness {
 
     // User actions. Each runs one frame, in which the action is handled as a user-interface
     // event. They return an error text (empty when the action happened). Nothing reaches the
-    // screen while an overlay covers it, and a click reaches only a control that a press in
+    // screen while an overlay covers it, and an action reaches only a control that a press in
     // the window reaches: one that nothing drawn over it covers.
     std::string click(const std::string& target);
     std::string type(const std::string& target, const std::string& text);

@@ -500,6 +500,15 @@ TEST_F(MainMenu, TheEraseQuestionCoversTheScreenUntilAnswered) {
     for (const char* under : {"Canvas/Blm/Settings/Close", "Canvas/Blm/Settings/Reset",
                               "Canvas/Blm/Settings/Language", "Canvas/TopBar/WalletChip"})
         EXPECT_NE(run.harness().click(under), "") << under << " is under the dialog";
+    // Nor can the settings' list and slider under it be worked.
+    EXPECT_EQ(run.harness().select("Canvas/Blm/Settings/Language", 1),
+              "not selectable: 'Canvas/Blm/Settings/Language' is covered by "
+              "'Canvas/Blm/Settings/Confirm/Shade'");
+    EXPECT_EQ(run.harness().slide("Canvas/Blm/Settings/Sound/Volume", 0.5f),
+              "not slidable: 'Canvas/Blm/Settings/Sound/Volume' is covered by "
+              "'Canvas/Blm/Settings/Confirm/Frame'");
+    EXPECT_EQ(run.object("Canvas/Blm/Settings/Language").widgetAs<Dropdown>()->value(), 0);
+    EXPECT_FLOAT_EQ(run.object("Canvas/Blm/Settings/Sound/Volume").widgetAs<Slider>()->value(), 1);
     EXPECT_TRUE(run.shown("Canvas/Blm/Settings/Confirm"));
     run.click("Canvas/Blm/Settings/Confirm/No");
     EXPECT_FALSE(run.shown("Canvas/Blm/Settings/Confirm"));
