@@ -120,7 +120,9 @@ void Canvas2D::textBlock(const std::vector<TextRun>& runs, const Rect& box, Text
     ImFont* f = fonts_.measuring(false);
     float ascent = f->Ascent / f->FontSize;
     const float room = box.h - block.height * scale;
-    float top = box.y + (place == TextPlace::Top ? 0 : place == TextPlace::Bottom ? room : room / 2);
+    float top = box.y + (place == TextPlace::Top      ? 0
+                         : place == TextPlace::Bottom ? room
+                                                      : room / 2);
     for (const auto& line : block.lines) {
         float room = box.w - line.width * scale;
         float left = box.x + (align == TextAlign::Left     ? 0
