@@ -1,5 +1,6 @@
 #include "localization/TurkishEndings.h"
 
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -45,9 +46,43 @@ bool isLetter(char32_t c) {
            (c >= 0xC0 && c < 0x2000 && c != 0xD7 && c != 0xF7);
 }
 
+bool isDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+
+// How a number at the end of a text is read aloud, as far as its ending goes: the last word
+// said ("15" is "on beş", "40" "kırk", "300" "üç yüz", "2000" "iki bin"). Digit groups may be
+// set apart by "." or ",".
+std::optional<std::string_view> spokenEndOfNumber(const std::vector<char32_t>& cps) {
+    auto it = cps.rbegin();
+    while (it != cps.rend() && !isLetter(*it) && !isDigit(*it)) ++it;
+    if (it == cps.rend() || !isDigit(*it)) return std::nullopt;
+    std::vector<int> digits;  // the last first
+    for (; it != cps.rend(); ++it) {
+        if (isDigit(*it))
+            digits.push_back(static_cast<int>(*it - U'0'));
+        else if (!(*it == U'.' || *it == U',') || std::next(it) == cps.rend() ||
+                 !isDigit(*std::next(it)))
+            break;
+    }
+    static constexpr std::string_view kOnes[] = {"",    "bir",  "iki",   "üç",    "dört",
+                                                 "beş", "altı", "yedi",  "sekiz", "dokuz"};
+    static constexpr std::string_view kTens[] = {"",     "on",     "yirmi",  "otuz",   "kırk",
+                                                 "elli", "altmış", "yetmiş", "seksen", "doksan"};
+    std::size_t zeros = 0;
+    while (zeros < digits.size() && digits[zeros] == 0) ++zeros;
+    if (zeros == digits.size()) return "sıfır";
+    if (zeros == 0) return kOnes[digits[0]];
+    if (zeros == 1) return kTens[digits[1]];
+    if (zeros == 2) return "yüz";
+    if (zeros < 6) return "bin";
+    if (zeros < 9) return "milyon";
+    if (zeros < 12) return "milyar";
+    return "trilyon";
+}
+
 }  // namespace
 
 std::string caseEnding(std::string_view word, Case c) {
+    if (const auto spoken = spokenEndOfNumber(codePoints(word))) return caseEnding(*spoken, c);
     const std::vector<char32_t> cps = codePoints(word);
     bool endsInVowel = false;
     std::optional<char> harmony;

@@ -44,7 +44,7 @@ void control::markNewest() {
                   fillTemplate("All six places are full: this reading will take the place of the "
                                "oldest one, \u201C{wish}\u201D.",
                                values),
-                  fillTemplate("Altı yerin hepsi dolu: bu okuma en eskisinin, \u201C{wish}\u201D "
+                  fillTemplate("Altı yerin hepsi dolu: bu yorum en eskisinin, \u201C{wish}\u201D "
                                "dileğinin yerini alacak.",
                                values));
 }

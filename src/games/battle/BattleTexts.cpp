@@ -27,7 +27,7 @@ std::string byLanguage(int language, const char* english, const char* turkish,
 std::string picturePrompt(int language, const std::string& what) {
     const std::string of = ending(what, Case::Genitive);
     return byLanguage(language, "Will you choose a picture of \u201C{what}\u201D?",
-                      "\u201C{what}\u201D{of} resmini seçermisin?", {{"what", what}, {"of", of}});
+                      "\u201C{what}\u201D{of} resmini seçer misin?", {{"what", what}, {"of", of}});
 }
 
 std::string lostSentence(int language, const std::string& wish, const std::string& obstacle) {
@@ -44,7 +44,7 @@ std::string wonSentence(int language, const std::string& wish, const std::string
                       "You beat \u201C{obstacle}\u201D. You reached your dream, \u201C{wish}\u201D. "
                       "CONGRATULATIONS!",
                       "\u201C{obstacle}\u201D{it} Yendin. \u201C{wish}\u201D Hayaline Ulaştın, "
-                      "TEBRiKLER",
+                      "TEBRİKLER",
                       {{"wish", wish}, {"obstacle", obstacle}, {"it", it}});
 }
 

@@ -21,9 +21,9 @@ TEST(BattlePlayer, StartTextsNameTheWishAndTheObstacle) {
         {0, "Will you choose a picture of “yeni iş”?", "Will you choose a picture of “korku”?",
          "“korku” beat you. You did not reach your dream, “yeni iş”.",
          "You beat “korku”. You reached your dream, “yeni iş”. CONGRATULATIONS!"},
-        {1, "“yeni iş”in resmini seçermisin?", "“korku”nun resmini seçermisin?",
+        {1, "“yeni iş”in resmini seçer misin?", "“korku”nun resmini seçer misin?",
          "“korku” Seni Yendi. “yeni iş” Hayaline Ulaşamadın",
-         "“korku”yu Yendin. “yeni iş” Hayaline Ulaştın, TEBRiKLER"},
+         "“korku”yu Yendin. “yeni iş” Hayaline Ulaştın, TEBRİKLER"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
