@@ -1,5 +1,6 @@
 #include "desktop/overlays/AdvertOverlay.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "desktop/paint/Paint.h"
@@ -22,16 +23,22 @@ const Color kDeepNight = Color::rgb8(6, 4, 18);
 const Color kBannerFace = Color::rgb8(42, 27, 84);
 const Color kSoftText = Color::rgb8(201, 189, 240);
 const Color kWhite = Color::rgb8(255, 255, 255);
-
-// The small "Ad" tag that every advert carries.
-void adTag(const Canvas2D& c, Vec2 topLeft) {
-    Rect r{topLeft.x, topLeft.y, 44, 26};
-    c.fill(r, theme::kGold, 4);
-    RunStyle s{kDeepNight, 18, true};
-    float w = c.textWidth("Ad", s);
-    c.textLine("Ad", s, r.x + (r.w - w) / 2, r.y + r.h / 2);
-}
+const RunStyle kTagStyle{kDeepNight, 18, true};
 }  // namespace
+
+// The small tag that every advert carries, in the user's language ("Ad", "Reklam"), as wide
+// as its word.
+float AdvertOverlay::tagWidth(const Canvas2D& c) const {
+    return std::max(44.0f, c.textWidth(texts_ ? texts_("advert_tag") : std::string{}, kTagStyle) + 16);
+}
+
+void AdvertOverlay::paintTag(const Canvas2D& c, Vec2 topLeft) const {
+    const std::string tag = texts_ ? texts_("advert_tag") : std::string{};
+    Rect r{topLeft.x, topLeft.y, tagWidth(c), 26};
+    c.fill(r, theme::kGold, 4);
+    float w = c.textWidth(tag, kTagStyle);
+    c.textLine(tag, kTagStyle, r.x + (r.w - w) / 2, r.y + r.h / 2);
+}
 
 std::string AdvertOverlay::look(double time) const {
     AdvertCover cover = adverts_.cover();
@@ -72,9 +79,11 @@ void AdvertOverlay::paintBanner(const Canvas2D& c) const {
     c.fill(kBanner, kBannerFace);
     c.fill({kBanner.x, kBanner.y, kBanner.w, 3}, theme::kGold);
     c.image("zuvo", {kBanner.x + 14, kBanner.y + 8, 84, 84}, kWhite, kBanner);
-    text(c, "advert_banner", {kBanner.x + 110, kBanner.y + 6, kBanner.w - 180, kBanner.h - 12}, 28,
-         true, theme::kPaleGold);
-    adTag(c, {kBanner.x + kBanner.w - 56, kBanner.y + 12});
+    // The tag keeps to the right edge; the line ends short of it.
+    const float tagLeft = kBanner.x + kBanner.w - 12 - tagWidth(c);
+    text(c, "advert_banner", {kBanner.x + 110, kBanner.y + 6, tagLeft - 14 - 110, kBanner.h - 12},
+         28, true, theme::kPaleGold);
+    paintTag(c, {tagLeft, kBanner.y + 12});
 }
 
 void AdvertOverlay::paintInterstitial(const Canvas2D& c, const AdvertCover& cover) const {
@@ -85,7 +94,7 @@ void AdvertOverlay::paintInterstitial(const Canvas2D& c, const AdvertCover& cove
     text(c, "advert_title", {card.x + 40, card.y + 420, card.w - 80, 90}, 46, true,
          theme::kPaleGold);
     text(c, "advert_text", {card.x + 40, card.y + 520, card.w - 80, 220}, 32, false, kSoftText);
-    adTag(c, {20, 20});
+    paintTag(c, {20, 20});
     if (cover.closeShown) paintClose(c);
 }
 
@@ -106,7 +115,7 @@ void AdvertOverlay::paintVideo(const Canvas2D& c, const AdvertCover& cover, doub
     Rect track{60, 1120, kCanvasWidth - 120, 14};
     c.fill(track, theme::kTrack, 7);
     c.fill({track.x, track.y, track.w * std::clamp(done, 0.0f, 1.0f), track.h}, theme::kGold, 7);
-    adTag(c, {20, 20});
+    paintTag(c, {20, 20});
     paintClose(c);
 }
 

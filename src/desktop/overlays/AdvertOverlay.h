@@ -48,6 +48,8 @@ class AdvertOverlay : public Overlay {
     void paintVideo(const Canvas2D& c, const AdvertCover& cover, double time) const;
     void paintOffer(const Canvas2D& c, const std::vector<std::string>& gifts) const;
     void paintClose(const Canvas2D& c) const;
+    [[nodiscard]] float tagWidth(const Canvas2D& c) const;
+    void paintTag(const Canvas2D& c, Vec2 topLeft) const;
     void text(const Canvas2D& c, const std::string& key, const Rect& box, float size, bool bold,
               Color color) const;
 

@@ -13,14 +13,14 @@ namespace zuvo {
 
 void GalleryImage::describe(ClassBuilder<GalleryImage>& c) {
     c.field("surface", &GalleryImage::surface)
-        .field("title", &GalleryImage::title)
+        .field("titleKey", &GalleryImage::titleKey)
         .field("fileName", &GalleryImage::fileName)
         .field("sizes", &GalleryImage::sizes)
         .op("Pick", &GalleryImage::Pick);
 }
 
 void GalleryImage::Pick() {
-    PictureRequest request{title, fileName, 0, GameMultiLang::GetTraduction("no_pictures"),
+    PictureRequest request{GameMultiLang::GetTraduction(titleKey), fileName, 0, GameMultiLang::GetTraduction("no_pictures"),
                            GameMultiLang::GetTraduction("pictures_cancel")};
     if (!sizes.empty()) request.maxSize = *std::max_element(sizes.begin(), sizes.end());
     picking_ = true;

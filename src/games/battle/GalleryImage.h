@@ -15,7 +15,7 @@ class ClassBuilder;
 class GalleryImage : public Component {
   public:
     GameObject* surface = nullptr;  // an object with a mesh
-    std::string title = "Select Image";
+    std::string titleKey = "pictures_choose";  // the chooser's title, by its key
     std::string fileName = "picture.png";
     std::vector<int> sizes{512};  // the copy fits the largest of these
 

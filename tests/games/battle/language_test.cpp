@@ -8,7 +8,7 @@ namespace {
 
 // The screen's own labels follow the language the menu loaded (the battle reads the run's table
 // and writes no choice of its own); the controls are still found by their names, and the
-// sentences the game composes follow it too.
+// sentences the game composes and the picture chooser's title follow it too.
 TEST(BattleLanguage, LabelsFollowTheChoiceAndControlsKeepTheirNames) {
     struct Case {
         int index;
@@ -17,10 +17,12 @@ TEST(BattleLanguage, LabelsFollowTheChoiceAndControlsKeepTheirNames) {
         const char* time;
         const char* gameOver;
         const char* prompt;
+        const char* chooser;  // the picture chooser's title
     };
     const Case cases[] = {
-        {0, "en", "Fire", "Time", "Game Over", "Will you choose a picture of “yeni iş”?"},
-        {1, "tr", "Ateş", "Süre", "Oyun Bitti", "“yeni iş”in resmini seçermisin?"},
+        {0, "en", "Fire", "Time", "Game Over", "Will you choose a picture of “yeni iş”?",
+         "Select Image"},
+        {1, "tr", "Ateş", "Süre", "Oyun Bitti", "“yeni iş”in resmini seçer misin?", "Resim seç"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.table);
@@ -38,6 +40,10 @@ TEST(BattleLanguage, LabelsFollowTheChoiceAndControlsKeepTheirNames) {
         run.act(run.harness().hold("Fire"));
         run.act(run.harness().release("Fire"));
         EXPECT_EQ(run.player().armoCount, 29);
+        run.click("Canvas/Play/Top/PicturesButton");
+        run.click("Canvas/Yui/Panel/WishPicture");
+        ASSERT_EQ(run.services().gallery.asked.size(), 1u);
+        EXPECT_EQ(run.services().gallery.asked[0].title, c.chooser);
     }
 }
 

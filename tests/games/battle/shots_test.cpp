@@ -72,7 +72,6 @@ TEST(BattlePictures, APickedPictureIsCopiedScaledAndPutOnItsSurface) {
     run.services().gallery.answers.push_back(dir.file("holiday.png"));
     run.click("Canvas/Yui/Panel/WishPicture");
     ASSERT_EQ(run.services().gallery.asked.size(), 1u);
-    EXPECT_EQ(run.services().gallery.asked[0].title, "Select Image");
     EXPECT_EQ(run.services().gallery.asked[0].maxSize, 1024);
     std::string copy = dir.file("copies") + "/hayal.png";
     EXPECT_EQ(run.object("WishBoard/Board").mesh->texture, "file://" + copy);
