@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 
+#include "desktop/window/FlatFills.h"
 #include "platform/core/Log.h"
 
 namespace zuvo {
@@ -76,6 +77,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
         error = "the GL ES 3 renderer cannot start";
         return nullptr;
     }
+    w->flat_ = std::make_unique<FlatFills>();
     return w;
 }
 
@@ -94,6 +96,7 @@ bool Window::setIcon(int width, int height, const unsigned char* rgba) {
 
 Window::~Window() {
     releaseFrames();
+    flat_.reset();
     if (imgui_) {
         ImGui_ImplOpenGL3_Shutdown();
         ImGui::DestroyContext();
@@ -155,6 +158,7 @@ bool Window::endFrame(Color clear, const std::optional<Rect>& region,
                       const std::function<void()>& under) {
     ImGui::Render();
     ImDrawData* data = ImGui::GetDrawData();
+    if (flat_) flat_->split(*data);
     int fw = 0, fh = 0;
     drawableSize(fw, fh);
     // Once a region has been asked for, every frame goes through the texture, so that it

@@ -13,6 +13,8 @@ struct SDL_Window;
 
 namespace zuvo {
 
+class FlatFills;
+
 struct WindowOptions {
     int width = 450;
     int height = 800;
@@ -64,6 +66,7 @@ class Window {
 
     SDL_Window* window_ = nullptr;
     std::unique_ptr<OffscreenTarget> frames_;
+    std::unique_ptr<FlatFills> flat_;
     bool frameKept_ = false;         // the texture holds the last frame drawn
     bool cannotKeepFrames_ = false;  // the GL refused the texture as a framebuffer
     void* context_ = nullptr;

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "desktop/window/GlProgram.h"
 #include "desktop/world/MeshShapes.h"
-#include "platform/core/Log.h"
 #include "platform/core/StdCompat.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
@@ -198,32 +198,6 @@ float depthAt(float distance) {
     return std::clamp(clip.z / clip.w * 0.5f + 0.5f, 0.0f, 1.0f);
 }
 
-unsigned compile(GLenum kind, const std::string& text) {
-    unsigned s = glCreateShader(kind);
-    const char* source = text.c_str();
-    glShaderSource(s, 1, &source, nullptr);
-    glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char info[1024] = {};
-        glGetShaderInfoLog(s, sizeof info, nullptr, info);
-        log().error(std::string("3D shader does not compile: ") + info);
-    }
-    return s;
-}
-
-unsigned link(const std::string& vertex, const std::string& fragment) {
-    unsigned p = glCreateProgram();
-    unsigned v = compile(GL_VERTEX_SHADER, vertex), f = compile(GL_FRAGMENT_SHADER, fragment);
-    glAttachShader(p, v);
-    glAttachShader(p, f);
-    glLinkProgram(p);
-    glDeleteShader(v);
-    glDeleteShader(f);
-    return p;
-}
-
 glm::vec3 rgb(Color c) {
     return {c.r, c.g, c.b};
 }
@@ -327,7 +301,7 @@ bool World3D::hasWorld(const Engine& engine) {
 }
 
 void World3D::prepare() {
-    if (meshes_[0].id) return;
+    if (spriteVao_) return;  // made once
     auto in = [](unsigned program, const char* name) {
         return glGetUniformLocation(program, name);
     };
@@ -346,7 +320,7 @@ void World3D::prepare() {
                                (lightPerVertex ? "" : kLight) + (hazePerVertex ? "" : kHaze) +
                                kMeshFragment;
         MeshProgram& m = meshes_[i];
-        unsigned p = m.id = link(vertex, fragment);
+        unsigned p = m.id = linkProgram(vertex, fragment, "3D");
         m.at = {in(p, "uModel"),        in(p, "uViewProjection"),
                 in(p, "uNormalMatrix"), in(p, "uColor"),
                 in(p, "uTexture"),      in(p, "uLit"),
@@ -354,7 +328,7 @@ void World3D::prepare() {
                 in(p, "uGround"),       in(p, "uHaze"),
                 in(p, "uEye"),          in(p, "uHazeScale")};
     }
-    spriteProgram_ = link(kSpriteVertex, kSpriteFragment);
+    spriteProgram_ = linkProgram(kSpriteVertex, kSpriteFragment, "3D");
     sprite_ = {in(spriteProgram_, "uViewProjection"), in(spriteProgram_, "uRound")};
     glGenVertexArrays(1, &spriteVao_);
     glGenBuffers(1, &spriteVbo_);
