@@ -9,7 +9,10 @@
 # The video driver is SDL_VIDEODRIVER (offscreen unless set); run it under xvfb-run for X11.
 #
 #   first frame     start, the splash's first frame, exit
-#   main menu       the same, then the main menu's first frame (its screen file, art and text)
+#   main menu       the same, then the main menu's first frame (its screen file, art and text),
+#                   and exit (the clean quit saves the store and its backup copy)
+#   menu shown      the same, timed to the main menu's first frame drawn and shown (the run is
+#                   killed there: what a user waits for, without the quit's saving)
 #   idle main menu  420 more frames on the main menu with nothing touched, CPU only, against
 #                   420 more frames of the baseline (the difference of two medians each)
 #   idle, real time the app's own loop (60 frames a second) on the main menu, CPU per second
@@ -25,12 +28,16 @@ export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-offscreen}"
 printf 'start\nframes 1\n' >"$work/first.zuvo"
 printf 'start\nframes 1\nload baslangıc\nframes 2\n' >"$work/menu.zuvo"
 printf 'start\nframes 1\nload baslangıc\nframes 2\nframes 420\n' >"$work/idle.zuvo"
+# The prefs' dump comes out once the frame is done: its first brace is the mark.
+printf 'start\nframes 1\nload baslangıc\nframes 1\ndump prefs\n' >"$work/shown.zuvo"
 
 driver
 # shellcheck disable=SC2046
 measure first $(app first) -- "$baseline" --frames 1
 # shellcheck disable=SC2046
 measure menu $(app menu) -- "$baseline" --frames 1
+# shellcheck disable=SC2046
+measure shown --until '{' $(app shown) -- "$baseline" --frames 1
 # shellcheck disable=SC2046
 measure idle $(app idle) -- "$baseline" --frames 421
 
