@@ -5,6 +5,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/input/Overlays.h"
 #include "platform/services/Analytics.h"
 #include "platform/store/PreferenceStore.h"
 #include "names/SlotKeys.h"
@@ -22,6 +23,7 @@ void AnalysedGame::describe(ClassBuilder<AnalysedGame>& c) {
         .field("metinObj", &AnalysedGame::metinObj)
         .field("tamambuton", &AnalysedGame::tamambuton)
         .field("geributon", &AnalysedGame::geributon)
+        .optionalField("clockStopsUnder", &AnalysedGame::clockStopsUnder)
         .op("Analizz", &AnalysedGame::Analizz)
         .op("devam_oyunagirdi", &AnalysedGame::devam_oyunagirdi)
         .op("Anasayfagit", &AnalysedGame::Anasayfagit)
@@ -33,6 +35,13 @@ void AnalysedGame::awake() {
     copyKeys();
     tamambuton->setActive(false);
     awakeGame();
+}
+
+float AnalysedGame::playTime() const {
+    if (engine().overlays().covering()) return 0;
+    for (const GameObject* panel : clockStopsUnder)
+        if (panel && panel->activeInHierarchy()) return 0;
+    return deltaTime();
 }
 
 void AnalysedGame::Analizz() {

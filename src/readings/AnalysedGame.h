@@ -5,6 +5,7 @@
 // Only the games that end in a reading derive from it: a reading finds its controller by this
 // role, wherever it sits on the screen and whatever other components the screen carries.
 #include <string>
+#include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/widgets/Widgets.h"
@@ -26,6 +27,9 @@ class AnalysedGame : public Component {
     GameObject* metinObj = nullptr;
     GameObject* tamambuton = nullptr;
     GameObject* geributon = nullptr;
+    // Panels of the screen under which the game's clock stands still (the connectivity
+    // notice): a user who cannot reach the game cannot run out of its time meanwhile.
+    std::vector<GameObject*> clockStopsUnder;
 
     // Hides the analyse button and starts the loading pause.
     void Analizz();
@@ -49,6 +53,10 @@ class AnalysedGame : public Component {
   protected:
     // The game's creation hook.
     virtual void awakeGame() {}
+
+    // The frame's time on the game's own clock: 0 while a panel of `clockStopsUnder` shows or
+    // an overlay (an advert, the share sheet) covers the screen.
+    [[nodiscard]] float playTime() const;
 
     // When a frame's time counts towards the pause relative to the check that ends it: added
     // first, the reading shows on the frame the pause reaches its length; added after, one

@@ -39,7 +39,7 @@ bool BulmacaController::solved() const {
 
 void BulmacaController::update() {
     zamantext->text = std::to_string(shownSeconds(zaman));
-    if (zmnaktif == 1 && !solved()) zaman -= deltaTime();
+    if (zmnaktif == 1 && !solved()) zaman -= playTime();
     if (solved()) zamantext->style.color = Color{0, 1, 0, 1};
     if (zaman <= 0) {
         kaybettincnv->setActive(true);

@@ -161,7 +161,7 @@ void BilgiController::showEnd() {
 }
 
 void BilgiController::showTimer() {
-    if (basla) sorusure -= deltaTime();
+    if (basla) sorusure -= playTime();
     suretext->text = std::to_string(roundHalfToEven(sorusure));
     // From the figure 5 on (4.5 seconds and less show 4 and below).
     suretext->style.color = sorusure < kHurrySeconds + 0.5f ? kHurryColor : timerColor_;

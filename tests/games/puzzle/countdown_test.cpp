@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "games/puzzle/PuzzleSteps.h"
+#include "platform/services/Reachability.h"
+#include "shell/Connectivity.h"
 
 namespace zuvo::testing {
 namespace {
@@ -47,6 +49,26 @@ TEST(Countdown, TheStartSpendsTheContinueAndRunsTheClock) {
     EXPECT_EQ(countdown(s).zmnaktif, 1);
     s.wait(10);
     EXPECT_EQ(s.text("BulmacaController.zamantext"), "50");
+}
+
+// The connectivity notice covers the board: the countdown waits while it shows, and runs
+// again once the retry takes it away.
+TEST(Countdown, StandsStillWhileTheConnectivityNoticeCoversTheBoard) {
+    AppRun s;
+    enterPuzzle(s);
+    s.wait(5);
+    s.services().reachability.set = Reach::None;
+    s.wait(InternetConnection::kCheckSeconds + 0.1f);
+    ASSERT_TRUE(s.shown("Canvas/Connection/Panel"));
+    const float left = countdown(s).zaman;
+    s.wait(90);
+    EXPECT_EQ(countdown(s).zaman, left);
+    EXPECT_FALSE(s.shown("Lost"));
+
+    s.services().reachability.set = Reach::LocalNetwork;
+    s.click("Canvas/Connection/Panel/Box/Retry");
+    s.wait(left + 0.1f);
+    EXPECT_TRUE(s.shown("Lost"));
 }
 
 TEST(Lost, ShowsAtZeroAndStaysWhileTheNumberGoesNegative) {

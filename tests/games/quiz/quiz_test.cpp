@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "games/quiz/QuizSteps.h"
+#include "platform/services/Reachability.h"
+#include "shell/Connectivity.h"
 #include "support/AppFolder.h"
 
 namespace zuvo::testing {
@@ -108,6 +110,26 @@ TEST(QuizTimer, TwentyEightSecondsLoseTheQuizForGood) {
     EXPECT_EQ(s.screen(), screens::kMainMenu);
     EXPECT_EQ(s.store().getInt("devamsayi"), 0) << "the spent continue stays spent";
     EXPECT_EQ(s.store().getInt("tmm"), 0);
+}
+
+// The connectivity notice covers the answers: the question's time waits while it shows, and
+// runs again once the retry takes it away.
+TEST(QuizTimer, StandsStillWhileTheConnectivityNoticeCoversTheQuestion) {
+    AppRun s;
+    enterQuiz(s);
+    s.wait(2);
+    s.services().reachability.set = Reach::None;
+    s.wait(InternetConnection::kCheckSeconds + 0.1f);
+    ASSERT_TRUE(s.shown("Canvas/Connection/Panel"));
+    const float left = quizGame(s).sorusure;
+    s.wait(60);
+    EXPECT_EQ(quizGame(s).sorusure, left);
+    EXPECT_FALSE(s.shown("BilgiController.cnvkaybettin"));
+
+    s.services().reachability.set = Reach::LocalNetwork;
+    s.click("Canvas/Connection/Panel/Box/Retry");
+    s.wait(left + 0.1f);
+    EXPECT_TRUE(s.shown("BilgiController.cnvkaybettin"));
 }
 
 TEST(QuizTimer, ShowsWholeSecondsWithHalvesToTheEvenNeighbour) {
