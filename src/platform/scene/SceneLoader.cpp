@@ -60,7 +60,13 @@ class Builder : public BindContext {
         std::string path = currentPath_;
         if (auto it = spec.find("children"); it != spec.end()) {
             if (!it->is_array()) fail("", "children must be a list");
+            // Every walk of a screen (this one, the frame's, the layout's) goes down its tree:
+            // one far deeper than any screen would take the stack with it.
+            if (++depth_ >= SceneLoader::kMaxNesting)
+                fail("", "objects nested deeper than " +
+                             std::to_string(SceneLoader::kMaxNesting) + " levels");
             for (auto& c : *it) o->addChild(build(c, path));
+            --depth_;
         }
         return o;
     }
@@ -250,6 +256,7 @@ class Builder : public BindContext {
     std::vector<std::string> parts_;  // the parts being placed, outermost first
     std::string currentPath_;
     std::string currentPart_;
+    int depth_ = 0;  // the level of the object whose children are built, a root being 1
 };
 
 }  // namespace

@@ -16,6 +16,10 @@ class ComponentRegistry;
 
 class SceneLoader {
   public:
+    // Objects inside one another, a root counting as one and a placed part's objects as the
+    // place's: far more than any screen needs.
+    static constexpr int kMaxNesting = 64;
+
     static std::string fileOf(const std::string& name) { return "scenes/" + name + ".json"; }
     static bool exists(const Resources& resources, const std::string& name);
     static LoadedScene load(const Resources& resources, const ComponentRegistry& registry,

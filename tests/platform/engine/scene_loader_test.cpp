@@ -142,6 +142,30 @@ TEST(SceneLoader, ReportsFileObjectAndFieldOfEveryMismatch) {
     }
 }
 
+// A screen file whose objects sit far deeper inside one another than any screen's (a slip of
+// a generator, a damaged file) fails its load instead of taking the stack.
+TEST(SceneLoader, ObjectsNestedPastASaneDepthFailTheLoad) {
+    auto nested = [](int levels) {
+        std::string open, close;
+        for (int i = 1; i < levels; ++i) {
+            open += R"({"name": "N", "children": [)";
+            close += "]}";
+        }
+        return R"({"objects": [)" + open + R"({"name": "Leaf"})" + close + "]}";
+    };
+    auto r = registry();
+    EXPECT_NE(SceneLoader::parse(nested(SceneLoader::kMaxNesting), r, "t", "scenes/t.json").scene,
+              nullptr);
+    for (int levels : {SceneLoader::kMaxNesting + 1, 100000}) {
+        auto loaded = SceneLoader::parse(nested(levels), r, "t", "scenes/t.json");
+        EXPECT_EQ(loaded.scene, nullptr) << levels;
+        EXPECT_NE(loaded.error.find("scenes/t.json: object 'N/N/"), std::string::npos)
+            << loaded.error.substr(0, 200);
+        EXPECT_TRUE(loaded.error.ends_with(": objects nested deeper than 64 levels"))
+            << levels << ": " << loaded.error.substr(0, 200);
+    }
+}
+
 // Every key that holds an object of its own reads only the keys it knows, as the object and
 // its widget do: a misspelt one names the file, the object and the key.
 TEST(SceneLoader, AMisspeltKeyAnywhereInAScreenFileFailsTheLoad) {
