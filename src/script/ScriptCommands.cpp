@@ -25,6 +25,10 @@ namespace {
 // Far more frames than any scenario needs (over a day at 60 a second), so that a typing slip
 // stops the script instead of running it until it is killed.
 constexpr long kMostFrames = 10'000'000;
+// A wait longer than a year of frames at 60 a second is a slip too; a wait of far more
+// would never end (the clock stops moving long before), while a script that waits for a
+// signal waits this long.
+constexpr double kMostWaitFrames = 365.0 * 24 * 3600 * 60;
 
 double number(const std::string& s) {
     double v = 0;
@@ -279,9 +283,10 @@ const std::vector<ScriptCommand>& table() {
          }},
         {"dt", 1, 1, "dt SECONDS", Group::Setup,
          [](ScriptState& s, W w) {
-             double v = number(w[1]);
-             if (v <= 0) throw ScriptSyntax("dt must be above 0");
-             s.harness.dt = static_cast<float>(v);
+             // One too small for a float would be 0 and stop the clock.
+             const float v = number32(w[1]);
+             if (!(v > 0)) throw ScriptSyntax("dt must be above 0, got " + w[1]);
+             s.harness.dt = v;
              return std::string{};
          }},
         {"pref", 3, 3, "pref KEY int|float|text VALUE", Group::Setup, setPref},
@@ -312,6 +317,10 @@ const std::vector<ScriptCommand>& table() {
          [](ScriptState& s, W w) {
              double seconds = number(w[1]);
              if (seconds < 0) throw ScriptSyntax("wait must not be negative, got " + w[1]);
+             if (seconds > kMostWaitFrames * s.harness.dt)
+                 throw ScriptSyntax("wait must be at most " +
+                                    std::to_string(static_cast<long long>(kMostWaitFrames)) +
+                                    " frames long (a year at 60 a second), got " + w[1]);
              s.harness.wait(static_cast<float>(seconds));
              return std::string{};
          }},

@@ -133,7 +133,7 @@ class ProcessTest : public ::testing::Test {
 };
 
 // Stores a value, shows it, and then waits for longer than any test runs.
-const char* const kLongRun = "start\npref altinsayi int 1234\ndump prefs\nwait 100000000\n";
+const char* const kLongRun = "start\npref altinsayi int 1234\ndump prefs\nwait 30000000\n";
 
 TEST_F(ProcessTest, AScriptEndedByASignalFlushesAndStops) {
     for (int number : {SIGTERM, SIGINT, SIGHUP}) {

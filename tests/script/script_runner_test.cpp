@@ -128,6 +128,13 @@ TEST_F(Script, UnmetExpectationsAndBadScriptsNameTheLine) {
         {"frames 99999999999", 2, "line 1: frames must be 0 to 10000000, got 99999999999"},
         {"frames -1", 2, "line 1: frames must be 0 to"},
         {"wait -5", 2, "line 1: wait must not be negative, got -5"},
+        // A wait of more than a year of frames, or a frame time a float holds as 0, would
+        // never end.
+        {"wait 1e39", 2,
+         "line 1: wait must be at most 1892160000 frames long (a year at 60 a second), got 1e39"},
+        {"dt 1e-30\nwait 1", 2, "line 2: wait must be at most 1892160000 frames long"},
+        {"dt 1e-50", 2, "line 1: dt must be above 0, got 1e-50"},
+        {"dt 1e39", 2, "line 1: not a number a float can hold: 1e39"},
         {"wait inf", 2, "line 1: not a number: inf"},
         {"wait nan", 2, "line 1: not a number: nan"},
         {"dt inf", 2, "line 1: not a number: inf"},
