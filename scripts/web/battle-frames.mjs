@@ -4,7 +4,8 @@
 // frames counted for SECONDS (default 10) with nothing touched: the enemy walks up, taunts and
 // attacks. With --profile, where the frames' time goes (the busiest functions by their own
 // time; a build linked with --profiling-funcs names the program's); with --ratio R, at another
-// pixel ratio (1: a quarter of the pixels at 2, a ninth of those at 3).
+// pixel ratio (1: a quarter of the pixels at 2, a ninth of those at 3). The battle's drawing
+// buffer holds a million pixels at most, whatever the ratio: the line says its size.
 //
 //   scripts/web/battle-frames.mjs [--profile] [--ratio R] [SECONDS]
 //

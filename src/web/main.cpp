@@ -17,6 +17,7 @@
 #include "desktop/sound/Audio.h"
 #include "desktop/window/Desktop.h"
 #include "desktop/window/Window.h"
+#include "desktop/world/World3D.h"
 #include "localization/GameMultiLang.h"
 #include "platform/core/Log.h"
 #include "platform/scene/ScreenFiles.h"
@@ -24,6 +25,7 @@
 #include "script/Harness.h"
 #include "script/ScriptRunner.h"
 #include "web/WebClipboard.h"
+#include "web/WebDrawingSize.h"
 #include "web/WebGallery.h"
 #include "web/WebKeyboard.h"
 #include "web/WebNotifier.h"
@@ -81,6 +83,7 @@ struct WebRun {
     WebClipboard clipboard;
     WebNotifier notifier;
     WebKeyboard keyboard;
+    WebDrawingSize drawing;
     std::unique_ptr<WebReachability> reachability;
     std::unique_ptr<WebGallery> gallery;
     std::unique_ptr<WebShareSheet> shareSheet;
@@ -114,6 +117,7 @@ void frame() {
     const double most = r.app.settings().number("frame.maxSeconds", 0.1);
     const float dt = static_cast<float>(std::clamp(now - r.lastFrame, 0.0, most));
     r.lastFrame = now;
+    r.drawing.follow(World3D::hasWorld(*r.loop));
     r.desktop->frame(dt);
     r.keyboard.follow(r.desktop->typingField());
     if (r.first) {
@@ -232,6 +236,7 @@ int runScenario(WebRun& r, const std::string& file, bool window) {
     }
     harness.runFrame = [&r, frame = harness.runFrame](float dt) {
         if (r.desktop) {
+            r.drawing.follow(World3D::hasWorld(*r.loop));
             r.desktop->frame(dt);
             r.audio->start();
         } else {

@@ -115,6 +115,10 @@ export class App {
 
   // From a new profile's start to the main menu: the intro's name, and a wish.
   async toMenu(name = 'Ada') {
+    // The splash and the story before the name are played on the game's clock, which falls
+    // behind the wall's when a busy machine gives the page few frames (a frame counts for
+    // 0.1 s at most).
+    await this.find('Canvas/NameBox/Name', 90);
     await this.fill('Canvas/NameBox/Name', name);
     await this.tap('Canvas/NameBox/OK');
     await this.fill('Canvas/Giris/WishPanel/Wish', 'yeni bir iş');

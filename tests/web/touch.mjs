@@ -1,6 +1,7 @@
 // The app played with touches (and the phone's keyboard) only, inside a phone's safe areas:
-// sound plays after the first tap (the audio context runs), and in the battle three fingers work the stick, the look pad and Fire at
-// once, each its own control, until each is lifted.
+// sound plays after the first tap (the audio context runs), and in the battle, drawn at fewer
+// pixels than the screen's ratio asks, three fingers work the stick, the look pad and Fire at
+// once, each its own control, until each is lifted; the menu is drawn at the full ratio again.
 import { App, checks, sleep } from './app.mjs';
 import { webBuildOrSkip } from './skip.mjs';
 
@@ -15,10 +16,12 @@ try {
   await tab.send('Emulation.setSafeAreaInsetsOverride', { insets: { top: 47, topMax: 47,
     bottom: 34, bottomMax: 34, left: 0, leftMax: 0, right: 0, rightMax: 0 } });
   await sleep(500);
-  const box = await tab.evaluate(`(() => { const b = Module.canvas.getBoundingClientRect();
-    return [b.top, b.height, Module.canvas.width, Module.canvas.height]; })()`);
-  check(box.join() === [47, 844 - 47 - 34, 390 * 3, (844 - 47 - 34) * 3].join() || box.join(),
-    'the canvas fills the screen inside the safe areas, at the pixel ratio');
+  const canvasNow = `(() => { const b = Module.canvas.getBoundingClientRect();
+    return [b.top, b.height, Module.canvas.width, Module.canvas.height]; })()`;
+  const canvasBox = () => tab.evaluate(canvasNow);
+  const full = [47, 844 - 47 - 34, 390 * 3, (844 - 47 - 34) * 3].join();
+  const box = await canvasBox();
+  check(box.join() === full || box.join(), 'the canvas fills the screen inside the safe areas, at the pixel ratio');
   check(await tab.evaluate(audioState) !== 'running', 'no sound before the first touch');
   // The menu's music is the first sound: it plays, since a touch came before it.
   await tab.tap(195, 300);
@@ -30,6 +33,10 @@ try {
   const fire = App.middle(await app.find('Canvas/Play/Fire'));
   const pad = App.middle(await app.find('Canvas/Play/FreeLookTouchPad'));
   await sleep(1500);
+  // The 3D view's drawing buffer: a million pixels at most, at least one per CSS pixel.
+  const [, cssHeight, width, height] = await canvasBox();
+  check(width * height <= 1e6 && width >= 390 && height >= cssHeight && width < 390 * 3 ||
+    `${width} x ${height}`, 'the battle draws at fewer pixels than the pixel ratio asks');
   const control = name => tab.evaluate(`window.zuvoControl(${JSON.stringify(name)})`);
   // The pad's movement in each frame over a while, added up in the page.
   const looked = ms => tab.evaluate(`new Promise(resolve => {
@@ -82,6 +89,11 @@ try {
   await sleep(300);
   s = await control('MoveJoystick');
   check(s.axis[0] === 0 && s.axis[1] === 0 || JSON.stringify(s), 'with every finger up the stick is let go');
+  // The back gesture leaves the battle.
+  await tab.evaluate('Module._zuvo_back()');
+  const back = await tab.waitFor(`${canvasNow}.join() === ${JSON.stringify(full)}`, 10, 'the full pixel ratio')
+    .then(() => true, async e => `${e.message}: ${(await canvasBox()).join()}`);
+  check(back, 'out of the battle, the canvas is drawn at the full pixel ratio again');
   check(app.errors.length === 0 || app.errors.join('\n'), 'no uncaught error on the page');
 } catch (e) {
   check(e.message, 'the touches could be played');
