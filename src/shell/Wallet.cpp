@@ -50,12 +50,10 @@ void altin_elmas::awake() {
     bonusint = prefs().get(pref::bonusint);
     degerlendirdi = prefs().get(pref::degerlendirdi);
     RewardedVideo& video = engine().adverts().rewardedVideo();
-    video.rewarded.subscribe(this, [this](const AdReward&) { earned_ = watching_; });
-    video.closed.subscribe(this, [this] { watching_ = false; });
-}
-
-void altin_elmas::onDestroy() {
-    engine().adverts().rewardedVideo().unsubscribeAll(this);
+    videoHeard_ = {
+        video.rewarded.connect([this](const AdReward&) { earned_ = watching_; }),
+        video.closed.connect([this] { watching_ = false; }),
+    };
 }
 
 void altin_elmas::update() {

@@ -4,8 +4,10 @@
 // watch reward (a rewarded video, which pays the gold) and the links to the maker's pages. A
 // one-time bonus stays one-time because the next frame replaces its button by the taken state, not
 // because the handler checks its flag.
+#include <array>
 #include <string>
 
+#include "platform/core/Connection.h"
 #include "platform/engine/Component.h"
 #include "platform/widgets/Widgets.h"
 
@@ -36,7 +38,6 @@ class altin_elmas : public Component {
 
     void awake() override;
     void update() override;
-    void onDestroy() override;
 
     void TakiEtKazan();
     void DegerlendirKazan();
@@ -54,6 +55,7 @@ class altin_elmas : public Component {
 
     bool watching_ = false;  // the video on show was asked for by the watch button
     bool earned_ = false;    // and it has paid its reward
+    std::array<Connection, 2> videoHeard_;
 };
 
 }  // namespace zuvo

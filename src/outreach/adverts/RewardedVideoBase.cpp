@@ -19,19 +19,17 @@ void RewardedVideoBase::describe(ClassBuilder<RewardedVideoBase>& c) {
 void RewardedVideoBase::awake() {
     rewardBasedVideo = &engine().adverts().rewardedVideo();
     RewardedVideo& v = *rewardBasedVideo;
-    v.loaded.subscribe(this, [this] { HandleRewardBasedVideoLoaded(); });
-    v.failedToLoad.subscribe(
-        this, [this](const std::string& m) { HandleRewardBasedVideoFailedToLoad(m); });
-    v.opened.subscribe(this, [this] { HandleRewardBasedVideoOpened(); });
-    v.started.subscribe(this, [this] { HandleRewardBasedVideoStarted(); });
-    v.rewarded.subscribe(this, [this](const AdReward& r) { HandleRewardBasedVideoRewarded(r); });
-    v.closed.subscribe(this, [this] { HandleRewardBasedVideoClosed(); });
-    v.leftApplication.subscribe(this, [this] { HandleRewardBasedVideoLeftApplication(); });
+    videoHeard_ = {
+        v.loaded.connect([this] { HandleRewardBasedVideoLoaded(); }),
+        v.failedToLoad.connect(
+            [this](const std::string& m) { HandleRewardBasedVideoFailedToLoad(m); }),
+        v.opened.connect([this] { HandleRewardBasedVideoOpened(); }),
+        v.started.connect([this] { HandleRewardBasedVideoStarted(); }),
+        v.rewarded.connect([this](const AdReward& r) { HandleRewardBasedVideoRewarded(r); }),
+        v.closed.connect([this] { HandleRewardBasedVideoClosed(); }),
+        v.leftApplication.connect([this] { HandleRewardBasedVideoLeftApplication(); }),
+    };
     RequestRewardBasedVideo();
-}
-
-void RewardedVideoBase::onDestroy() {
-    if (rewardBasedVideo) rewardBasedVideo->unsubscribeAll(this);
 }
 
 void RewardedVideoBase::Clickonrewardreqest() {

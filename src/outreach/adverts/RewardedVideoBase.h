@@ -1,7 +1,8 @@
 #pragma once
 // What both rewarded-video components share: the process's one rewarded-video object, its
-// seven handlers (registered at creation, dropped when the screen closes), the requests and
-// the shows. What a finished video grants is each component's own.
+// seven listeners (connected at creation, gone with the component), the requests and the
+// shows. What a finished video grants is each component's own.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,6 @@ class RewardedVideoBase : public Component {
     RewardedVideo* rewardBasedVideo = nullptr;
 
     void awake() override;
-    void onDestroy() override;
 
     void Clickonrewardreqest();
     void Clickonrewardshow();
@@ -42,6 +42,7 @@ class RewardedVideoBase : public Component {
 
   private:
     bool lastLoadFailed_ = false;
+    std::array<Connection, 7> videoHeard_;
 };
 
 }  // namespace zuvo

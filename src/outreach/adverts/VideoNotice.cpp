@@ -15,19 +15,17 @@ void VideoNotice::describe(ClassBuilder<VideoNotice>& c) {
 void VideoNotice::awake() {
     gameObject().setActive(false);
     video_ = &engine().adverts().rewardedVideo();
-    video_->loaded.subscribe(this, [this] {
-        lastLoadFailed_ = false;
-        if (gameObject().activeSelf()) say("video_ready");
-    });
-    video_->failedToLoad.subscribe(this, [this](const std::string&) {
-        lastLoadFailed_ = true;
-        if (gameObject().activeSelf()) say("video_none");
-    });
-    video_->opened.subscribe(this, [this] { gameObject().setActive(false); });
-}
-
-void VideoNotice::onDestroy() {
-    if (video_) video_->unsubscribeAll(this);
+    videoHeard_ = {
+        video_->loaded.connect([this] {
+            lastLoadFailed_ = false;
+            if (gameObject().activeSelf()) say("video_ready");
+        }),
+        video_->failedToLoad.connect([this](const std::string&) {
+            lastLoadFailed_ = true;
+            if (gameObject().activeSelf()) say("video_none");
+        }),
+        video_->opened.connect([this] { gameObject().setActive(false); }),
+    };
 }
 
 void VideoNotice::Pressed() {

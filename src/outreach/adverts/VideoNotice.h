@@ -3,6 +3,7 @@
 // A press that finds no video ready is answered on the screen: a video is on its way, or none
 // could be found (the next press asks again). The line changes as the shared video object
 // reports: ready once a video has loaded, gone once a video plays.
+#include <array>
 #include <string>
 
 #include "platform/engine/Component.h"
@@ -16,7 +17,6 @@ class VideoNotice : public Component {
     void Pressed();
 
     void awake() override;
-    void onDestroy() override;
 
     static void describe(ClassBuilder<VideoNotice>& c);
 
@@ -25,6 +25,7 @@ class VideoNotice : public Component {
 
     RewardedVideo* video_ = nullptr;
     bool lastLoadFailed_ = false;
+    std::array<Connection, 3> videoHeard_;
 };
 
 }  // namespace zuvo

@@ -4,12 +4,13 @@
 // events. Every handler runs on the frame loop's thread, in the order the events arrived; an
 // implementation whose events come from a thread of its own hands them to the engine's posted
 // events (Engine::post).
-#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/core/Listeners.h"
 
 namespace zuvo {
 
@@ -25,37 +26,6 @@ inline constexpr const char* kRewardedUnit = "adverts.rewardedUnit";
 // An ad unit identifier: a publisher identifier and a unit identifier joined by one slash,
 // each made of letters, digits, '-', '_' and '.'.
 [[nodiscard]] bool isAdUnit(std::string_view text);
-
-// The handlers of one service event. A handler belongs to an owner, which removes all of its
-// handlers at once when it ends; a handler added while the event is being raised hears the
-// next one.
-template <class... Args>
-class AdvertEvent {
-  public:
-    void subscribe(const void* owner, std::function<void(Args...)> handler) {
-        handlers_.push_back({owner, std::move(handler)});
-    }
-    void unsubscribe(const void* owner) {
-        std::erase_if(handlers_, [owner](const Handler& h) { return h.owner == owner; });
-    }
-    void raise(Args... args) {
-        auto copy = handlers_;  // a handler may end its own or another subscription
-        for (auto& h : copy)
-            if (subscribed(h.owner)) h.call(args...);
-    }
-    [[nodiscard]] bool subscribed(const void* owner) const {
-        return std::any_of(handlers_.begin(), handlers_.end(),
-                           [owner](const Handler& h) { return h.owner == owner; });
-    }
-    [[nodiscard]] std::size_t size() const { return handlers_.size(); }
-
-  private:
-    struct Handler {
-        const void* owner;
-        std::function<void(Args...)> call;
-    };
-    std::vector<Handler> handlers_;
-};
 
 // A banner strip anchored at the bottom of the screen, in the service's standard size.
 class BannerView {
@@ -100,24 +70,15 @@ class RewardedVideo {
     // set by the app before each show, and said with the video from its first frame.
     std::vector<std::string> offer;
 
-    AdvertEvent<> loaded;
-    AdvertEvent<const std::string&> failedToLoad;  // the service's message
-    AdvertEvent<> opened;
-    AdvertEvent<> started;
-    AdvertEvent<const AdReward&> rewarded;
-    AdvertEvent<> closed;
-    AdvertEvent<> leftApplication;
-
-    // Drops every handler of an owner, from all seven events.
-    void unsubscribeAll(const void* owner) {
-        loaded.unsubscribe(owner);
-        failedToLoad.unsubscribe(owner);
-        opened.unsubscribe(owner);
-        started.unsubscribe(owner);
-        rewarded.unsubscribe(owner);
-        closed.unsubscribe(owner);
-        leftApplication.unsubscribe(owner);
-    }
+    // Its events. A component listens with connect and keeps the Connection as a member, so
+    // that its listeners go with it.
+    Listeners<> loaded;
+    Listeners<const std::string&> failedToLoad;  // the service's message
+    Listeners<> opened;
+    Listeners<> started;
+    Listeners<const AdReward&> rewarded;
+    Listeners<> closed;
+    Listeners<> leftApplication;
 };
 
 // Where a service hands an event to be handled on the frame loop's thread.

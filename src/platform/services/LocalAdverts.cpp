@@ -114,9 +114,9 @@ void LocalAdverts::Video::load(const std::string& unit) {
         loading_ = false;
         if (filled) {
             loaded_ = true;
-            loaded.raise();
+            loaded.notify();
         } else {
-            failedToLoad.raise(message);
+            failedToLoad.notify(message);
         }
     });
 }
@@ -135,15 +135,15 @@ void LocalAdverts::Video::show() {
     s.covering_ = AdvertCover::Kind::Video;
     s.videoEndsAt_ = s.clock() + s.times_.videoSeconds;
     s.after(
-        0, [this] { opened.raise(); }, group);
+        0, [this] { opened.notify(); }, group);
     s.after(
-        0, [this] { started.raise(); }, group);
+        0, [this] { started.notify(); }, group);
     // A video closed early drops these timers; the checks keep an event that was already on
     // its way from paying for it.
     s.after(
         s.times_.videoSeconds,
         [this, &s, group] {
-            if (s.showing_ == group) rewarded.raise(kHouseReward);
+            if (s.showing_ == group) rewarded.notify(kHouseReward);
         },
         group);
     s.after(
@@ -152,7 +152,7 @@ void LocalAdverts::Video::show() {
             if (s.showing_ != group) return;
             s.covering_ = AdvertCover::Kind::None;
             s.showing_ = 0;
-            closed.raise();
+            closed.notify();
         },
         group);
 }
@@ -328,7 +328,7 @@ std::string LocalAdverts::close() {
             cancel(group);
             covering_ = AdvertCover::Kind::None;
             showing_ = 0;
-            after(0, [this] { video_.closed.raise(); });
+            after(0, [this] { video_.closed.notify(); });
             return {};
         }
     }
@@ -337,7 +337,7 @@ std::string LocalAdverts::close() {
 
 std::string LocalAdverts::leave() {
     if (covering_ != AdvertCover::Kind::Video) return "no video covers the screen";
-    after(0, [this] { video_.leftApplication.raise(); });
+    after(0, [this] { video_.leftApplication.notify(); });
     return {};
 }
 

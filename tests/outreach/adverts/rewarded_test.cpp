@@ -235,6 +235,22 @@ TEST(RewardedVideo, TheHandlersLeaveWithTheirScreen) {
     EXPECT_EQ(run.adverts().rewardedVideo().rewarded.size(), 0u);
 }
 
+// The main menu's listeners of the video (the wallet's, the video notices', the daily pages'
+// video buttons') go with their components when the menu goes.
+TEST(RewardedVideo, EveryListenerOfTheMenuLeavesWithIt) {
+    AdvertRun run;
+    const RewardedVideo& v = run.adverts().rewardedVideo();
+    auto listening = [&v] {
+        return std::vector<std::size_t>{
+            v.loaded.size(),   v.failedToLoad.size(), v.opened.size(),         v.started.size(),
+            v.rewarded.size(), v.closed.size(),       v.leftApplication.size()};
+    };
+    run.openMenu();
+    for (std::size_t n : listening()) EXPECT_GT(n, 0u);
+    run.open("plain");
+    EXPECT_EQ(listening(), std::vector<std::size_t>(7, 0));
+}
+
 TEST(RewardedVideo, TheHoroscopeVariantUnlocksOnlyWhileItsPanelShows) {
     for (bool shown : {true, false}) {
         SCOPED_TRACE(shown ? "panel shown" : "panel hidden");

@@ -26,14 +26,14 @@ class LocalAdvertsTest : public ::testing::Test {
                 onFrameLoop = onFrameLoop && std::this_thread::get_id() == frameLoop;
             };
         };
-        v.loaded.subscribe(this, note("loaded"));
-        v.failedToLoad.subscribe(this,
-                                 [this, note](const std::string& m) { note("failed " + m)(); });
-        v.opened.subscribe(this, note("opened"));
-        v.started.subscribe(this, note("started"));
-        v.rewarded.subscribe(this, [this, note](const AdReward&) { note("rewarded")(); });
-        v.closed.subscribe(this, note("closed"));
-        v.leftApplication.subscribe(this, note("left"));
+        heard.push_back(v.loaded.connect(note("loaded")));
+        heard.push_back(
+            v.failedToLoad.connect([this, note](const std::string& m) { note("failed " + m)(); }));
+        heard.push_back(v.opened.connect(note("opened")));
+        heard.push_back(v.started.connect(note("started")));
+        heard.push_back(v.rewarded.connect([this, note](const AdReward&) { note("rewarded")(); }));
+        heard.push_back(v.closed.connect(note("closed")));
+        heard.push_back(v.leftApplication.connect(note("left")));
     }
     RewardedVideo& video() { return fx.services().adverts.rewardedVideo(); }
     LocalAdverts& adverts() { return fx.services().adverts; }
@@ -42,6 +42,7 @@ class LocalAdvertsTest : public ::testing::Test {
     }
 
     EngineFixture fx;
+    std::vector<Connection> heard;
     std::vector<std::string> handled;  // touched by handlers only, on the frame loop
     std::thread::id frameLoop = std::this_thread::get_id();
     bool onFrameLoop = true;
@@ -91,8 +92,8 @@ TEST_F(LocalAdvertsTest, AFillRateBetweenRepeatsForASeed) {
         f.services().adverts.seed(seed);
         std::string seen;
         RewardedVideo& v = f.services().adverts.rewardedVideo();
-        v.loaded.subscribe(&seen, [&] { seen += 'L'; });
-        v.failedToLoad.subscribe(&seen, [&](const std::string&) { seen += 'F'; });
+        Connection loaded = v.loaded.connect([&] { seen += 'L'; });
+        Connection failed = v.failedToLoad.connect([&](const std::string&) { seen += 'F'; });
         for (int i = 0; i < 16; ++i) {
             v.load("pub-1/2");
             f.frames(70);
@@ -135,7 +136,7 @@ TEST(LocalAdverts, ANewEngineFindsTheServiceAsNew) {
     }
     Engine second(registry, services.services(), screens);
     int loaded = 0;
-    video.loaded.subscribe(&loaded, [&] { ++loaded; });
+    Connection heard = video.loaded.connect([&] { ++loaded; });
     video.load("pub-1/2");
     for (int i = 0; i < 70; ++i) second.frame(1.0f / 60);
     EXPECT_EQ(loaded, 1);
