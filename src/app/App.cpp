@@ -4,7 +4,6 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "app/Components.h"
 #include "platform/core/Log.h"
@@ -17,12 +16,15 @@ void onStopSignal(int) {
     stopFlag = true;
 }
 
-std::optional<std::string> readFile(const std::string& path) {
+// At most `limit` bytes and one more, so that a file far larger than any settings file, or one
+// without an end (/dev/zero), costs no more than that to refuse.
+std::optional<std::string> readFile(const std::string& path, std::size_t limit) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    std::string text(limit + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    return text;
 }
 
 // The folders and the log file, so that everything after can report.
@@ -53,7 +55,7 @@ App::App(const AppOptions& options)
     std::error_code ec;
     if (std::filesystem::is_directory(userSettings, ec))
         log().error("settings file ignored (a folder, not a file): " + userSettings);
-    else if (auto text = readFile(userSettings))
+    else if (auto text = readFile(userSettings, Settings::kMaxFileBytes))
         local_.settings.overlay(*text, userSettings);
     else if (!options.settingsFile.empty())
         log().error("settings file cannot be read: " + userSettings);

@@ -207,6 +207,15 @@ TEST_F(ProcessTest, ASettingsFolderIsReportedAsAFolder) {
         logShows("settings file ignored (a folder, not a file): " + dir_.file("settings.json")));
 }
 
+// A settings file without an end is refused after a megabyte, not read until memory runs out.
+TEST_F(ProcessTest, ASettingsFileWithoutAnEndIsRefusedAtItsSize) {
+    dir_.write("run.zuvo", "start\n");
+    Child run({"--data-dir", dir_.path(), "--settings", "/dev/zero", "script", dir_.file("run.zuvo")},
+              dir_.file("run.err"));
+    EXPECT_EQ(run.wait(), 0) << run.stderrText();
+    EXPECT_TRUE(logShows("settings file ignored (larger than 1048576 bytes): /dev/zero"));
+}
+
 TEST_F(ProcessTest, TheWindowEndedBySighupQuitsCleanly) {
     dir_.write("settings.json", "{\"window.width\": 270, \"window.height\": 480}\n");
     Child window({"--data-dir", dir_.path()}, dir_.file("window.err"));
