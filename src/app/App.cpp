@@ -67,7 +67,7 @@ App::App(const AppOptions& options)
         [this](const std::string& url) { return timeServer_.resolve(url); });
     startCollector();
     registerComponents(registry_);
-    storeFile_.open(paths_.data + "/prefs.db");
+    storeFile_.open(paths_.storeFile());
 }
 
 App::~App() {

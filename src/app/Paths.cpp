@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/store/StoreFile.h"
+
 namespace zuvo {
 
 namespace {
@@ -40,6 +42,15 @@ std::string Paths::create() const {
             return "the data folder " + dir + " is a file, not a folder";
         return "the data folder " + dir + " cannot be made (" + (ec ? ec : statEc).message() + ")";
     }
+    // The store opens its file by the folder's real path: one too long for it would play on
+    // without ever saving.
+    std::error_code ec;
+    const auto real = std::filesystem::canonical(data, ec);
+    const std::size_t bytes = (ec ? data : real.string()).size() + (storeFile().size() - data.size());
+    if (bytes > StoreFile::kMostPathBytes)
+        return "the data folder " + data + " is too long a path for the store (its file's would be " +
+               std::to_string(bytes) + " bytes, at most " +
+               std::to_string(StoreFile::kMostPathBytes) + ")";
     return {};
 }
 

@@ -11,8 +11,9 @@ struct Paths {
     std::string config;
     std::string state;
     static Paths resolve(const std::string& dataDirOption);
-    // Creates the folders; says why when one cannot be made or is not a folder (empty when all
-    // are there).
+    [[nodiscard]] std::string storeFile() const { return data + "/prefs.db"; }
+    // Creates the folders; says why when one cannot be made or is not a folder, or the store
+    // could not be opened in it (empty when all are there).
     [[nodiscard]] std::string create() const;
 };
 

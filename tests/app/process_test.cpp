@@ -255,6 +255,9 @@ TEST_F(ProcessTest, AScriptWithoutADataFolderLeavesTheUsersStoreAlone) {
 TEST_F(ProcessTest, ADataFolderThatCannotBeOneStopsTheStart) {
     dir_.write("file", "not a folder");
     const std::string longName = dir_.file(std::string(256, 'x'));
+    // Names the system takes, but a path too long for the store to open its file.
+    const std::string longPath = dir_.file(std::string(200, 'y') + "/" + std::string(200, 'y') +
+                                           "/" + std::string(200, 'y'));
     struct Case {
         std::string dataDir;
         std::string message;
@@ -262,6 +265,7 @@ TEST_F(ProcessTest, ADataFolderThatCannotBeOneStopsTheStart) {
         {dir_.file("file"),
          "zuvo: the data folder " + dir_.file("file") + " is a file, not a folder"},
         {longName, "zuvo: the data folder " + longName + " cannot be made (File name too long)"},
+        {longPath, "zuvo: the data folder " + longPath + " is too long a path for the store"},
     };
     for (const auto& c : cases) {
         for (bool script : {false, true}) {

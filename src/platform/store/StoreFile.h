@@ -12,6 +12,7 @@
 // holds values. A file
 // that is only busy or unreadable (locked by another program, no permission) is never written
 // over. Every such step is an error line in the log.
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,9 @@ class StoreFile {
     static constexpr double kFlushInterval = 2.0;
     // After failed flushes tick() waits twice as long before each next try, up to this.
     static constexpr double kLongestRetry = 60.0;
+    // The longest path of a store file: SQLite opens none longer than 504 bytes, and the backup
+    // copy is made beside the file as "<file>.bak.tmp".
+    static constexpr std::size_t kMostPathBytes = 504 - 8;
 
     enum class Opened {
         Loaded,      // the file was read
