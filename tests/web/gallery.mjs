@@ -1,6 +1,8 @@
 // The battle's pictures from the phone's gallery: a tap on the wish's picture opens the
 // browser's file chooser for pictures; a picked picture is copied for the app, and a picked
-// file that is not a picture fails to load with its log line, as on the desktop.
+// file that is not a picture fails to load with its log line, as on the desktop. A chooser
+// the user closes without a pick (headless Chromium closes every chooser it is not told to
+// hold so) leaves the pictures as they were, and the battle, stopped while it was open, goes on.
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
@@ -21,13 +23,26 @@ try {
   app.browser.on(m => {
     if (m.method === 'Page.fileChooserOpened' && m.sessionId === tab.sessionId) choosers.push(m.params);
   });
-  await tab.send('Page.setInterceptFileChooserDialog', { enabled: true });
   await app.toMenu();
   await app.toBattle();
-  await app.tap('Canvas/Play/Top/PicturesButton');
   const pictures = () => tab.evaluate(`(() => {
     try { return FS.readdir('/data/pictures').filter(f => !f.startsWith('.')); } catch (e) { return []; }
   })()`);
+  const battleTime = async () => Number(await tab.evaluate(`window.zuvoText('Canvas/Play/Top/Time/Value')`));
+
+  await app.tap('Canvas/Play/Top/PicturesButton');
+  await app.tap('Canvas/Yui/Panel/WishPicture');
+  check(await app.logged('gallery: the user cancelled', 10), 'a chooser closed without a pick: the app hears the cancel');
+  check((await pictures()).length === 0 && !app.lines.some(l => l.includes('Failed to load texture')) ||
+    JSON.stringify(await pictures()), 'cancelled: no picture is copied or loaded');
+  await app.tap('Canvas/Yui/Panel/Close');
+  const stopped = await battleTime();
+  const ran = await tab.waitFor(`Number(window.zuvoText('Canvas/Play/Top/Time/Value')) > ${stopped}`, 15,
+    'the battle\'s time to run').then(() => true, e => e.message);
+  check(ran, 'cancelled: with the pictures closed, the battle goes on');
+
+  await tab.send('Page.setInterceptFileChooserDialog', { enabled: true });
+  await app.tap('Canvas/Play/Top/PicturesButton');
   const cases = [
     ['a picture', join(root, 'docs/screens/menu_en.png'),
       async () => ((await pictures()).length === 1 || JSON.stringify(await pictures()))],
