@@ -13,18 +13,12 @@ void bildirim::awake() {
     // arrives on any screen is heard.
     if (!gameObject().parent()) engine().keepAcrossLoads(gameObject());
     PushService& push = engine().push();
-    tokenHandler_ =
-        push.onTokenReceived([this](const std::string& sender, const std::string& token) {
-            OnTokenReceived(sender, token);
-        });
+    tokenHeard_ = push.onTokenReceived([this](const std::string& sender, const std::string& token) {
+        OnTokenReceived(sender, token);
+    });
     // Messages that arrive while the app runs are logged too, beside the desktop notification.
-    messageHandler_ = push.onMessageReceived(
+    messageHeard_ = push.onMessageReceived(
         [this](const std::string& sender, const PushMessage& m) { OnMessageReceived(sender, m); });
-}
-
-void bildirim::onDestroy() {
-    engine().push().remove(tokenHandler_);
-    engine().push().remove(messageHandler_);
 }
 
 void bildirim::OnTokenReceived(const std::string&, const std::string&) {

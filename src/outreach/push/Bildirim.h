@@ -11,15 +11,14 @@ namespace zuvo {
 class bildirim : public Component {
   public:
     void awake() override;
-    void onDestroy() override;
     void OnTokenReceived(const std::string& sender, const std::string& token);
     void OnMessageReceived(const std::string& sender, const PushMessage& GelenMesaj);
 
     static void describe(ClassBuilder<bildirim>& c);
 
   private:
-    int tokenHandler_ = 0;
-    int messageHandler_ = 0;
+    Connection tokenHeard_;
+    Connection messageHeard_;
 };
 
 }  // namespace zuvo

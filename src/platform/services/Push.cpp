@@ -62,30 +62,18 @@ const std::string& LocalPush::token() {
     return token_;
 }
 
-int LocalPush::onTokenReceived(TokenHandler handler) {
-    int id = ++lastId_;
-    tokenHandlers_[id] = handler;
+Connection LocalPush::onTokenReceived(TokenHandler handler) {
     if (!token().empty()) handler(kSender, token_);
-    return id;
+    return tokenHeard_.connect(std::move(handler));
 }
 
-int LocalPush::onMessageReceived(MessageHandler handler) {
-    int id = ++lastId_;
-    messageHandlers_[id] = std::move(handler);
-    return id;
-}
-
-void LocalPush::remove(int id) {
-    tokenHandlers_.erase(id);
-    messageHandlers_.erase(id);
+Connection LocalPush::onMessageReceived(MessageHandler handler) {
+    return messageHeard_.connect(std::move(handler));
 }
 
 void LocalPush::deliver(const PushMessage& message) {
     notifier_->show(message.sender, message.text);
-    // A handler may remove itself or others.
-    auto handlers = messageHandlers_;
-    for (auto& [id, h] : handlers)
-        if (messageHandlers_.contains(id)) h(kSender, message);
+    messageHeard_.notify(kSender, message);
 }
 
 }  // namespace zuvo

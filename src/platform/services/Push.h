@@ -3,9 +3,10 @@
 // messages that arrive while the app runs. The token is a secret of the install: it lives in
 // the service's own owner-only file, never in the preference store, and is never logged.
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
+
+#include "platform/core/Listeners.h"
 
 namespace zuvo {
 
@@ -38,10 +39,10 @@ class PushService {
         std::function<void(const std::string& sender, const PushMessage& message)>;
     virtual ~PushService() = default;
 
-    // A handler hears the token once it is known (at once when it already is); the id removes it.
-    virtual int onTokenReceived(TokenHandler handler) = 0;
-    virtual int onMessageReceived(MessageHandler handler) = 0;
-    virtual void remove(int id) = 0;
+    // A handler hears the token once it is known (at once when it already is), and each
+    // message, for as long as its Connection lives (its owner keeps it as a member).
+    [[nodiscard]] virtual Connection onTokenReceived(TokenHandler handler) = 0;
+    [[nodiscard]] virtual Connection onMessageReceived(MessageHandler handler) = 0;
 };
 
 // The app's own service: the token is made once per install from the system's random source
@@ -53,9 +54,8 @@ class LocalPush : public PushService {
 
     explicit LocalPush(std::string tokenFile = {}) : tokenFile_(std::move(tokenFile)) {}
 
-    int onTokenReceived(TokenHandler handler) override;
-    int onMessageReceived(MessageHandler handler) override;
-    void remove(int id) override;
+    [[nodiscard]] Connection onTokenReceived(TokenHandler handler) override;
+    [[nodiscard]] Connection onMessageReceived(MessageHandler handler) override;
 
     void deliver(const PushMessage& message);
     void setNotifier(Notifier* notifier) { notifier_ = notifier; }
@@ -68,10 +68,9 @@ class LocalPush : public PushService {
   private:
     std::string tokenFile_;
     std::string token_;
-    std::map<int, TokenHandler> tokenHandlers_;
-    std::map<int, MessageHandler> messageHandlers_;
+    Listeners<const std::string&, const std::string&> tokenHeard_;
+    Listeners<const std::string&, const PushMessage&> messageHeard_;
     Notifier* notifier_ = &recorded;
-    int lastId_ = 0;
 };
 
 // Reads the token of `path`, or makes one and writes it there (owner-only). A file that holds

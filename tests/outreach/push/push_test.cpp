@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "platform/services/Push.h"
 #include "support/AppRun.h"
@@ -85,6 +86,25 @@ TEST(PushMessages, AreShownAndLoggedWithTheirSenderOnEveryScreenAfterTheStart) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].sender, "Ada");
     EXPECT_EQ(shown[0].text, "Your fate awaits");
+}
+
+// A handler hears the token at once when it is known, and the messages while the connection
+// it was given lives; the notifier shows every message whoever hears it.
+TEST(PushMessages, AHandlerHearsThemWhileItsConnectionLives) {
+    LocalPush push;
+    std::string token;
+    Connection tokenHeard =
+        push.onTokenReceived([&](const std::string&, const std::string& t) { token = t; });
+    EXPECT_EQ(token, push.token());
+    std::vector<std::string> heard;
+    {
+        Connection messageHeard = push.onMessageReceived(
+            [&](const std::string&, const PushMessage& m) { heard.push_back(m.text); });
+        push.deliver({"Ada", "one"});
+    }
+    push.deliver({"Ada", "two"});
+    EXPECT_EQ(heard, std::vector<std::string>{"one"});
+    EXPECT_EQ(push.recorded.shown.size(), 2u);
 }
 
 }  // namespace
