@@ -71,5 +71,24 @@ TEST(AnalyticsFile, EventsLostToAFullDiskAreLoggedAndCounted) {
               "analytics: 5 design events lost: /dev/full cannot be written");
 }
 
+// Once the file takes events again (here its folder comes back), the loss is counted at once
+// and the later events are written; nothing is counted again when the file is let go.
+TEST(AnalyticsFile, EventsLostUntilTheFileTakesThemAgainAreCountedThen) {
+    testing::TempDir dir;
+    const std::string path = dir.file("gone/analytics.jsonl");
+    log().clearCapture();
+    {
+        LocalAnalytics analytics(path);
+        for (int i = 0; i < 3; ++i) analytics.designEvent("Click Continue", 1);
+        std::filesystem::create_directory(dir.file("gone"));
+        analytics.designEvent("Click Continue", 2);
+        analytics.designEvent("Click Continue", 3);
+        EXPECT_EQ(linesOf(path), 2);
+    }
+    ASSERT_EQ(log().lines().size(), 2u);
+    EXPECT_EQ(log().lines()[1].text,
+              "analytics file written again: 3 design events were lost: " + path);
+}
+
 }  // namespace
 }  // namespace zuvo
