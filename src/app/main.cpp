@@ -290,6 +290,10 @@ int runTimeServer(const CommandLine& line) {
                       << line.timeFixed << "\n";
             return 2;
         }
+        if (!inFourDigitYears(shifted(*options.fixed, options.offsetSeconds))) {
+            std::cerr << "zuvo timeserver: --fixed with --offset is past the years 0 to 9999\n";
+            return 2;
+        }
     }
     std::string error;
     auto server = TimeServer::start(options, error);

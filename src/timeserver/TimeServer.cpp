@@ -73,6 +73,7 @@ std::optional<LocalMoment> parseMoment(const std::string& text) {
                     &m.hour, &m.minute, &m.second, &used) != 7 ||
         static_cast<std::size_t>(used) != text.size() || (sep != ' ' && sep != 'T'))
         return std::nullopt;
+    if (m.year < 0) return std::nullopt;  // "-001" fits the four places
     // An impossible date or time comes back changed from the round trip.
     std::tm t = toTm(m);
     const std::time_t s = timegm(&t);
@@ -105,8 +106,16 @@ std::string dateJson(const LocalMoment& m) {
            offsetText(m.utcOffsetSeconds) + "\",\"unixtime\":" + std::to_string(epochSeconds) + "}";
 }
 
+bool inFourDigitYears(const LocalMoment& m) {
+    return m.year >= 0 && m.year <= 9999;
+}
+
 LocalMoment reportedNow(const TimeServerOptions& options) {
-    return shifted(options.fixed ? *options.fixed : machineNow(), options.offsetSeconds);
+    const LocalMoment m =
+        shifted(options.fixed ? *options.fixed : machineNow(), options.offsetSeconds);
+    if (inFourDigitYears(m)) return m;
+    return m.year < 0 ? LocalMoment{0, 1, 1, 0, 0, 0, m.utcOffsetSeconds}
+                      : LocalMoment{9999, 12, 31, 23, 59, 59, m.utcOffsetSeconds};
 }
 
 LoopbackRoutes timeRoutes(const TimeServerOptions& options) {
@@ -200,6 +209,11 @@ std::unique_ptr<TimeServer> BuiltInTimeServer::startNow() {
             "; the built-in time server uses " + (offset < 0 ? "-" : "") +
             std::to_string(TimeServerOptions::kMostOffsetSeconds));
     options.offsetSeconds = static_cast<long long>(std::clamp(offset, -most, most));
+    if (options.fixed && !inFourDigitYears(shifted(*options.fixed, options.offsetSeconds)))
+        log().error("timeserver.fixed " + fixed + " with timeserver.offsetSeconds " +
+                    numberText(offset) +
+                    " is past the years 0 to 9999; the built-in time server reports the " +
+                    (options.offsetSeconds < 0 ? "first" : "last") + " second of them");
     auto server = start_(options, startError_);
     if (!server)
         log().error("The built-in time server did not start: " + startError_ +

@@ -24,6 +24,8 @@ struct LocalMoment {
 
 // "YYYY-MM-DD HH:MM:SS" (also with a "T"); nothing for anything else or an impossible date.
 [[nodiscard]] std::optional<LocalMoment> parseMoment(const std::string& text);
+// Whether the moment's year is one that its answers can write in four digits (0 to 9999).
+[[nodiscard]] bool inFourDigitYears(const LocalMoment& m);
 // The moment `seconds` later (or earlier), across days, months and years.
 [[nodiscard]] LocalMoment shifted(const LocalMoment& m, long long seconds);
 
@@ -41,7 +43,8 @@ struct TimeServerOptions {
     long long offsetSeconds = 0;  // added to what is reported, within kMostOffsetSeconds
 };
 
-// What the service reports now: the fixed moment or the machine's clock, with the offset.
+// What the service reports now: the fixed moment or the machine's clock, with the offset, held
+// within the four-digit years (the first or last second of them when the offset leads past).
 [[nodiscard]] LocalMoment reportedNow(const TimeServerOptions& options);
 
 // The service's paths (TimeServer::kTimePath ...) and their answers; a server of the folder's

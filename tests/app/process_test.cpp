@@ -329,6 +329,7 @@ TEST_F(ProcessTest, UsageErrorsExitTwoAndHelpListsTheExitStatus) {
                  // Beyond a hundred years either way the served date would be impossible.
                  {{"timeserver", "--offset", "9223372036854775807"}, 2},
                  {{"timeserver", "--offset", "-3155760001"}, 2},
+                 {{"timeserver", "--fixed", "9999-12-31 23:59:59", "--offset", "1"}, 2},
                  {{"serve", "--port", "65536"}, 2},
                  {{"serve", "--cert", dir_.file("cert.pem")}, 2}};
     for (const auto& c : cases) {

@@ -23,6 +23,8 @@ TEST(TimeServer, ReadsMomentsAndRefusesImpossibleOnes) {
         {"2026-12-24 08:30:00 extra", false},
         {"", false},
         {"24.12.2026 08:30:00", false},
+        {"-001-01-01 00:00:00", false},
+        {"0000-01-01 00:00:00", true},
     };
     for (const auto& c : cases) EXPECT_EQ(parseMoment(c.text).has_value(), c.ok) << c.text;
 }
@@ -55,6 +57,37 @@ TEST(TimeServer, TheBuiltInOnesOffsetIsHeldToAHundredYears) {
             std::string::npos)
             << log().lines().front().text;
     }
+}
+
+// A still moment near the ends of the four-digit years, moved past them by the offset, is held
+// at their first or last second: the answers never carry a year of five digits or a sign.
+TEST(TimeServer, TheReportedTimeStaysInTheFourDigitYears) {
+    struct Case {
+        const char* fixed;
+        long long offset;
+        const char* reported;
+    } cases[] = {
+        {"9999-12-31 23:59:59", TimeServerOptions::kMostOffsetSeconds, "9999-12-31/23:59:59"},
+        {"0000-01-01 00:00:00", -1, "0000-01-01/00:00:00"},
+        {"9999-12-31 23:59:58", 1, "9999-12-31/23:59:59"},
+    };
+    for (const auto& c : cases) {
+        TimeServerOptions options;
+        options.fixed = parseMoment(c.fixed);
+        options.offsetSeconds = c.offset;
+        EXPECT_EQ(timeText(reportedNow(options)), c.reported) << c.fixed << " " << c.offset;
+    }
+    Settings settings;
+    settings.set("timeserver.fixed", "9999-12-31 23:59:59");
+    settings.set("timeserver.offsetSeconds", 60.0);
+    BuiltInTimeServer builtIn(settings);
+    log().clearCapture();
+    (void)builtIn.resolve("http://{timeserver}/time");
+    ASSERT_TRUE(builtIn.running());
+    ASSERT_FALSE(log().lines().empty());
+    EXPECT_EQ(log().lines().front().text,
+              "timeserver.fixed 9999-12-31 23:59:59 with timeserver.offsetSeconds 60 is past the "
+              "years 0 to 9999; the built-in time server reports the last second of them");
 }
 
 // Both forms the app reads, and the probe, through the app's own web client.
