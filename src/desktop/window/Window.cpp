@@ -77,7 +77,6 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
         error = "the GL ES 3 renderer cannot start";
         return nullptr;
     }
-    w->flat_ = std::make_unique<FlatFills>();
     return w;
 }
 
@@ -158,7 +157,12 @@ bool Window::endFrame(Color clear, const std::optional<Rect>& region,
                       const std::function<void()>& under) {
     ImGui::Render();
     ImDrawData* data = ImGui::GetDrawData();
-    if (flat_) flat_->split(*data);
+    // Over a 3D view the renderer fills the canvas the slow way, and flat fills pay for their
+    // program's first compile; a flat screen, drawn in part and seldom, does without.
+    if (under) {
+        if (!flat_) flat_ = std::make_unique<FlatFills>();
+        flat_->split(*data);
+    }
     int fw = 0, fh = 0;
     drawableSize(fw, fh);
     // Once a region has been asked for, every frame goes through the texture, so that it

@@ -66,7 +66,7 @@ class Window {
 
     SDL_Window* window_ = nullptr;
     std::unique_ptr<OffscreenTarget> frames_;
-    std::unique_ptr<FlatFills> flat_;
+    std::unique_ptr<FlatFills> flat_;  // made at the first frame over a 3D view
     bool frameKept_ = false;         // the texture holds the last frame drawn
     bool cannotKeepFrames_ = false;  // the GL refused the texture as a framebuffer
     void* context_ = nullptr;
