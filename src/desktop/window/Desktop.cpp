@@ -401,9 +401,6 @@ void Desktop::handleKey(const SDL_Event& e) {
         char* text = SDL_GetClipboardText();
         std::string pasted = text ? text : "";
         SDL_free(text);
-        // A field holds one line: pasted line breaks become spaces.
-        for (char& ch : pasted)
-            if (ch == '\n' || ch == '\r' || ch == '\t') ch = ' ';
         pointer_.type(pasted);
     }
 }

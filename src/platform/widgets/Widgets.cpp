@@ -39,8 +39,11 @@ void TextField::setText(const std::string& text) {
 }
 
 void TextField::type(const std::string& typed) {
-    // Pasted bytes may be anything; once valid, every character below is one code point.
-    const std::string characters = utf8::sanitize(typed);
+    // Pasted bytes may be anything; once valid, every character below is one code point. A
+    // field holds one line: line breaks and tabs become spaces.
+    std::string characters = utf8::sanitize(typed);
+    for (char& ch : characters)
+        if (ch == '\n' || ch == '\r' || ch == '\t') ch = ' ';
     std::string before = text_;
     if (std::exchange(allSelected, false)) text_.clear();
     refused_ = false;

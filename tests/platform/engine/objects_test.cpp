@@ -180,6 +180,13 @@ TEST(Widgets, ATextFieldCountsItsLimitInCharacters) {
     EXPECT_EQ(changes, 2);  // code setting the text is not the user typing
 }
 
+// Whoever types (the window's paste, the phone's keyboard, a script), a field holds one line.
+TEST(Widgets, ATextFieldTurnsLineBreaksAndTabsIntoSpaces) {
+    TextField f;
+    f.type("a new\njob\r\nby\tJune");
+    EXPECT_EQ(f.text(), "a new job  by June");
+}
+
 TEST(Widgets, ATextFieldShowsItsCountNearTheLimitAndARefusedCharacter) {
     TextField f;
     f.setCharacterLimit(32);
