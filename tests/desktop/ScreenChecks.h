@@ -103,6 +103,20 @@ inline std::vector<std::string> coveredControls(const Engine& engine, float slac
     return found;
 }
 
+// The share of the pixels in `window` (window pixels) that differ between two shots of the same
+// size: 0 when what is drawn there is the same in both; -1 for an area outside the shots.
+inline float changedShare(const Png& a, const Png& b, const Rect& window) {
+    int changed = 0, all = 0;
+    for (int y = std::max(0, static_cast<int>(window.y));
+         y < std::min(a.height(), static_cast<int>(window.y + window.h)); ++y)
+        for (int x = std::max(0, static_cast<int>(window.x));
+             x < std::min(a.width(), static_cast<int>(window.x + window.w)); ++x) {
+            ++all;
+            if (a.at(x, y).distance(b.at(x, y)) > 6) ++changed;
+        }
+    return all ? static_cast<float>(changed) / static_cast<float>(all) : -1;
+}
+
 // A dialog lets the screen under it show when its panel's pixels change with what lies under
 // the dialog. `shot` takes the frame as drawn; the check takes it with the screen open, then
 // again with everything drawn before the dialog's backdrop hidden, and compares the panel: the
@@ -141,16 +155,7 @@ inline float seeThroughShare(Engine& engine, const CanvasView& view,
     }
     const Png alone = shot();
     for (GameObject* o : hidden) o->setActive(true);
-    const Rect px = view.toWindow(panel);
-    int changed = 0, all = 0;
-    for (int y = std::max(0, static_cast<int>(px.y));
-         y < std::min(open.height(), static_cast<int>(px.y + px.h)); ++y)
-        for (int x = std::max(0, static_cast<int>(px.x));
-             x < std::min(open.width(), static_cast<int>(px.x + px.w)); ++x) {
-            ++all;
-            if (open.at(x, y).distance(alone.at(x, y)) > 6) ++changed;
-        }
-    return all ? static_cast<float>(changed) / static_cast<float>(all) : -1;
+    return changedShare(open, alone, view.toWindow(panel));
 }
 
 }  // namespace zuvo::testing

@@ -3,6 +3,7 @@
 // read back through SDL, the saved picture where the log says).
 #include <filesystem>
 
+#include "ScreenChecks.h"
 #include "WindowFixture.h"
 #include "desktop/linux/Clipboard.h"
 #include "platform/core/Log.h"
@@ -143,6 +144,56 @@ TEST_F(ShareSheetWindow, LeftOutTargetsHaveNoButtonAndTheBackKeyCloses) {
     harness.frames(1);
     tapTarget(std::nullopt);
     EXPECT_EQ(closed, 2);
+}
+
+// As a phone's share sheet does, the sheet comes above the advert banner: its close button,
+// which reaches down into the banner's strip, is drawn as it is without a banner, and a tap on
+// it closes the sheet.
+TEST_F(ShareSheetWindow, TheSheetLiesOverTheAdvertBanner) {
+    desktop->showAdverts(services.adverts, {});
+    ShareRequest request;
+    request.text = "t";
+    request.link = "https://example.com/zuvo";
+    int closed = 0;
+    services.shareSheet.open(request, [&](const std::string&) { ++closed; });
+    harness.frames(1);
+    Rect close;
+    for (const auto& c : desktop->shareSheet()->controls())
+        if (!c.target) close = c.rect;
+    const float strip = kCanvasHeight - AdvertOverlay::kBannerHeight;
+    ASSERT_GT(close.y + close.h, strip) << "the close button reaches into the banner's strip";
+    const testing::Png alone = shot("sheet-alone");
+    const CanvasView view = CanvasView::fit(450, 800);
+
+    auto banner = services.adverts.createBanner("pub-1/2");
+    banner->load();
+    banner->show();
+    harness.wait(1.1f);
+    ASSERT_TRUE(services.adverts.bannerShown());
+    const testing::Png overBanner = shot("sheet-over-banner");
+    EXPECT_GT(testing::changedShare(alone, overBanner, view.toWindow({0, strip, 20, 100})), 0.5f)
+        << "the banner shows beside the sheet, under its backdrop";
+    EXPECT_EQ(testing::changedShare(alone, overBanner, view.toWindow(close)), 0.0f)
+        << "something is drawn over the sheet's close button";
+
+    // On the part of the button that lies in the strip.
+    const Vec2 inStrip = toWindow({close.x + close.w / 2, (strip + close.y + close.h) / 2});
+    tap(inStrip);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(services.shareSheet.isOpen());
+
+    // A full-screen advert still comes over the sheet, and takes the press.
+    services.shareSheet.open(request, [&](const std::string&) { ++closed; });
+    RewardedVideo& video = services.adverts.rewardedVideo();
+    video.load("pub-1/2");
+    harness.wait(1.1f);
+    video.show();
+    harness.frames(1);
+    ASSERT_EQ(services.adverts.cover().kind, AdvertCover::Kind::Video);
+    EXPECT_GT(testing::changedShare(alone, shot("video-over-sheet"), view.toWindow(close)), 0.9f)
+        << "the video is drawn over the sheet";
+    tap(inStrip);
+    EXPECT_TRUE(services.shareSheet.isOpen());
 }
 
 }  // namespace

@@ -65,17 +65,16 @@ void AdvertOverlay::text(const Canvas2D& c, const std::string& key, const Rect& 
     c.textBlock({TextRun{t, RunStyle{color, size, bold}}}, box, TextAlign::Center);
 }
 
-void AdvertOverlay::paint(const Canvas2D& c, double time) const {
+void AdvertOverlay::paintFullScreen(const Canvas2D& c, double time) const {
     AdvertCover cover = adverts_.cover();
     if (cover.kind == AdvertCover::Kind::Interstitial)
         paintInterstitial(c, cover);
     else if (cover.kind == AdvertCover::Kind::Video)
         paintVideo(c, cover, time);
-    else if (adverts_.bannerShown())
-        paintBanner(c);
 }
 
 void AdvertOverlay::paintBanner(const Canvas2D& c) const {
+    if (!adverts_.bannerShown() || adverts_.cover().kind != AdvertCover::Kind::None) return;
     c.fill(kBanner, kBannerFace);
     c.fill({kBanner.x, kBanner.y, kBanner.w, 3}, theme::kGold);
     c.image("zuvo", {kBanner.x + 14, kBanner.y + 8, 84, 84}, kWhite, kBanner);

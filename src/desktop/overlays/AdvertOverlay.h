@@ -1,6 +1,7 @@
 #pragma once
 // The local advert service's house adverts, drawn over the screen: a banner strip along the
-// bottom of the canvas (screens keep that strip clear of their own controls), or a full-screen
+// bottom of the canvas (screens keep that strip clear of their own controls; an open share sheet
+// or picture browser lies over it, in its drawing and its presses), or a full-screen
 // interstitial or rewarded video. While a full-screen advert is up it takes the pointer, as a
 // real one does: its close control closes it (the interstitial's only once shown), and a tap
 // anywhere else on a video follows the advert out of the app.
@@ -29,7 +30,11 @@ class AdvertOverlay : public Overlay {
     // Everything the drawing depends on at this time, so that the window redraws when it
     // changes (the video's countdown, the close button appearing).
     [[nodiscard]] std::string look(double time) const;
-    void paint(const Canvas2D& c, double time) const;
+    // The banner lies under the other overlays (an open share sheet rises over it, as a
+    // phone's own does); a full-screen advert lies over them all. Neither shows while the other
+    // does.
+    void paintBanner(const Canvas2D& c) const;
+    void paintFullScreen(const Canvas2D& c, double time) const;
 
     // The pointer, in canvas units; true when the advert took it (the screen must not). The
     // banner's strip holds back presses too, so nothing behind it is clicked.
@@ -43,7 +48,6 @@ class AdvertOverlay : public Overlay {
 
   private:
     [[nodiscard]] bool onBanner(Vec2 canvas) const;
-    void paintBanner(const Canvas2D& c) const;
     void paintInterstitial(const Canvas2D& c, const AdvertCover& cover) const;
     void paintVideo(const Canvas2D& c, const AdvertCover& cover, double time) const;
     void paintOffer(const Canvas2D& c, const std::vector<std::string>& gifts) const;

@@ -437,11 +437,15 @@ void Desktop::draw() {
     auto paint = [&] {
         bounds = painter_.paint(
             layout, view, pixelsPerUnit, pointer_, engine_.time(),
+            // In the order the overlays take the pointer, the last taker drawn first: what
+            // covers the screen over the banner's strip, a full-screen advert over the sheet
+            // and the picture browser; the notice, which takes nothing, over them all.
             [this](const Canvas2D& c) {
-                if (shareSheet_) shareSheet_->paint(c);
-                if (adverts_) adverts_->paint(c, engine_.time());
-                notice_.paint(c, engine_.time());
+                if (adverts_) adverts_->paintBanner(c);
                 if (gallery_) gallery_->paint(c);
+                if (shareSheet_) shareSheet_->paint(c);
+                if (adverts_) adverts_->paintFullScreen(c, engine_.time());
+                notice_.paint(c, engine_.time());
             },
             world);
     };

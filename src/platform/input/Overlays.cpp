@@ -2,7 +2,7 @@
 
 namespace zuvo {
 
-const Overlay* Overlays::covering() const {
+Overlay* Overlays::covering() const {
     for (Overlay* o : list_)
         if (o && o->covers()) return o;
     return nullptr;
@@ -13,24 +13,26 @@ bool Overlays::takesKeys() const {
     return o && o->takesKeys();
 }
 
+// What covers the whole screen lies over what holds only a part of it (the banner's strip).
 bool Overlays::press(Vec2 canvas) {
+    if (Overlay* o = covering()) return o->press(canvas);
     for (Overlay* o : list_)
         if (o && o->press(canvas)) return true;
     return false;
 }
 
 bool Overlays::release(Vec2 canvas) {
+    if (Overlay* o = covering()) return o->release(canvas);
     for (Overlay* o : list_)
         if (o && o->release(canvas)) return true;
     return false;
 }
 
 bool Overlays::back() {
-    for (Overlay* o : list_)
-        if (o && o->covers()) {
-            o->back();
-            return true;
-        }
+    if (Overlay* o = covering()) {
+        o->back();
+        return true;
+    }
     return false;
 }
 

@@ -38,10 +38,11 @@ class Overlays {
     }
 
     // The first overlay that covers the screen, or null.
-    [[nodiscard]] const Overlay* covering() const;
+    [[nodiscard]] Overlay* covering() const;
     [[nodiscard]] bool takesKeys() const;
-    // The pointer: true when an overlay took it. Every overlay is asked, in order, until one
-    // takes it.
+    // The pointer: true when an overlay took it. The first overlay that covers the screen
+    // takes it, over any that holds only a part of the screen (the banner's strip under an open
+    // share sheet); with none covering, every overlay is asked, in order, until one takes it.
     bool press(Vec2 canvas);
     bool release(Vec2 canvas);
     // The back key: the first overlay that covers the screen takes it; false when none does.

@@ -88,5 +88,22 @@ TEST_F(OverlaysTest, APressOnABannerStopsThereWithoutCoveringTheScreen) {
     EXPECT_EQ(heard, (std::vector<std::string>{"advert press"}));
 }
 
+// What covers the whole screen lies over the banner: a press on the banner's strip goes to the
+// open share sheet or picture browser, which come after the advert in the list.
+TEST_F(OverlaysTest, WhatCoversTheScreenTakesAPressOnTheBannersStrip) {
+    FakeOverlay gallery{"gallery", heard};
+    list.put(OverlayPlace::Gallery, &gallery);
+    advert.stripBelow = 1180;
+    for (FakeOverlay* open : {&sheet, &gallery}) {
+        heard.clear();
+        open->covering = true;
+        EXPECT_TRUE(list.press({360, 1200}));
+        EXPECT_TRUE(list.release({360, 1200}));
+        EXPECT_EQ(heard, (std::vector<std::string>{open->name() + " press",
+                                                   open->name() + " release"}));
+        open->covering = false;
+    }
+}
+
 }  // namespace
 }  // namespace zuvo
