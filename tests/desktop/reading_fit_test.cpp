@@ -41,6 +41,8 @@ class ReadingFit : public ::testing::TestWithParam<ReadingRow> {
     void TearDown() override {
         fonts_.reset();
         ImGui::DestroyContext();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
     }
     Fonts& fonts() {
         if (!fonts_) {
@@ -52,7 +54,7 @@ class ReadingFit : public ::testing::TestWithParam<ReadingRow> {
 
   private:
     // The app's faces under the names it reads them by, so that the text is measured as drawn.
-    static Resources fontFolder() {
+    static std::filesystem::path fontFolder() {
         const std::filesystem::path folder =
             std::filesystem::path(::testing::TempDir()) / ("zuvo-fonts-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder / "assets/fonts");
@@ -61,9 +63,10 @@ class ReadingFit : public ::testing::TestWithParam<ReadingRow> {
             std::filesystem::create_symlink(std::filesystem::path(ZUVO_FONT_DIR) / face,
                                             folder / "assets/fonts" / face, ignored);
         }
-        return Resources(folder.string());
+        return folder;
     }
-    Resources resources_ = fontFolder();
+    const std::filesystem::path folder_ = fontFolder();
+    Resources resources_{folder_.string()};
     std::optional<Fonts> fonts_;
 };
 
