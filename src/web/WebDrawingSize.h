@@ -10,7 +10,7 @@ namespace zuvo {
 class WebDrawingSize {
   public:
     // 679 x 1471 on a phone of 390 x 844 CSS pixels: under a software renderer the battle
-    // runs at 30 to 50 frames a second there, against 13 or fewer at the full ratio of 3.
+    // runs three to five times as fast there as at the full ratio of 3 (see the README).
     static constexpr int kWorldPixels = 1'000'000;
 
     // Before each frame: whether the screen shows a 3D view. A change of the buffer's size
