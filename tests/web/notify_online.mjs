@@ -1,6 +1,7 @@
 // What the browser tells the app and shows for it: a push message that reaches the service
 // worker while the page is open goes to the app, which shows it as a notification when the
-// user allows them (a line in the log when not); with no page open the worker shows it itself.
+// user allows them (a line in the log when not); with no page open the worker shows it itself
+// (and says in its console why not, when the user does not allow it).
 // The browser going offline and online again reaches the app's connectivity watcher at once.
 import { App, checks, sleep } from './app.mjs';
 import { webBuildOrSkip } from './skip.mjs';
@@ -104,6 +105,17 @@ try {
   for (let i = 0; i < 50 && shown.length < 2; i++, await sleep(100)) shown = (await notes()).slice(earlier);
   check(shown.sort().join() === 'Zuvo: A plain reminder,Zuvo: Come back for your fate' || JSON.stringify(shown),
     'no page open: the worker shows the message (a JSON one\'s text) itself');
+  const workerLines = [];
+  browser.on(m => {
+    if (m.sessionId === sessionId && m.method === 'Runtime.consoleAPICalled')
+      workerLines.push(m.params.args.map(a => a.value ?? '').join(' '));
+  });
+  await browser.send('Runtime.enable', {}, sessionId);
+  await setNotifications('denied');
+  await push('Not allowed', blank);
+  for (let i = 0; i < 50 && !workerLines.some(l => l.includes('cannot be shown')); i++) await sleep(100);
+  check(workerLines.some(l => l.startsWith('zuvo: the push message cannot be shown')) || JSON.stringify(workerLines),
+    'no page open, refused: the worker logs why the message is not shown');
 } catch (e) {
   check(e.message, 'the notifications and the network could be tried');
 } finally {

@@ -40,6 +40,8 @@ self.addEventListener('push', event => {
     if (pages.length) return undefined;
     let text = data;
     try { text = JSON.parse(data).text || data; } catch (e) {}
-    return self.registration.showNotification('Zuvo', { body: text, icon: 'icon-192.png' });
+    // Refused when the user does not allow notifications.
+    return self.registration.showNotification('Zuvo', { body: text, icon: 'icon-192.png' })
+      .catch(e => console.error('zuvo: the push message cannot be shown: ' + e.message));
   }));
 });
