@@ -38,10 +38,7 @@ void AnalysedGame::awake() {
 }
 
 float AnalysedGame::playTime() const {
-    if (engine().overlays().covering()) return 0;
-    for (const GameObject* panel : clockStopsUnder)
-        if (panel && panel->activeInHierarchy()) return 0;
-    return deltaTime();
+    return screenCovered(engine().overlays(), clockStopsUnder) ? 0 : deltaTime();
 }
 
 void AnalysedGame::Analizz() {

@@ -5,7 +5,6 @@
 #include "games/battle/GalleryImage.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
 #include "platform/input/Overlays.h"
 
 namespace zuvo {
@@ -15,10 +14,7 @@ void BattleClock::describe(ClassBuilder<BattleClock>& c) {
 }
 
 bool BattleClock::stopped() const {
-    if (engine().overlays().covering()) return true;
-    if (std::any_of(covers.begin(), covers.end(),
-                    [](const GameObject* o) { return o && o->activeInHierarchy(); }))
-        return true;
+    if (screenCovered(engine().overlays(), covers)) return true;
     return std::any_of(choosers.begin(), choosers.end(),
                        [](const GalleryImage* g) { return g && g->picking(); });
 }

@@ -1,5 +1,9 @@
 #include "platform/input/Overlays.h"
 
+#include <algorithm>
+
+#include "platform/engine/GameObject.h"
+
 namespace zuvo {
 
 Overlay* Overlays::covering() const {
@@ -34,6 +38,12 @@ bool Overlays::back() {
         return true;
     }
     return false;
+}
+
+bool screenCovered(const Overlays& overlays, const std::vector<GameObject*>& panels) {
+    return overlays.covering() ||
+           std::any_of(panels.begin(), panels.end(),
+                       [](const GameObject* o) { return o && o->activeInHierarchy(); });
 }
 
 }  // namespace zuvo

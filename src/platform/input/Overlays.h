@@ -5,10 +5,13 @@
 // back key.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "platform/core/Math.h"
 
 namespace zuvo {
+
+class GameObject;
 
 class Overlay {
   public:
@@ -51,5 +54,9 @@ class Overlays {
   private:
     std::array<Overlay*, 4> list_{};
 };
+
+// True while an overlay covers the screen or one of a screen's panels shows: what a game's
+// clock stands still under, so that a user who cannot reach the game cannot lose meanwhile.
+[[nodiscard]] bool screenCovered(const Overlays& overlays, const std::vector<GameObject*>& panels);
 
 }  // namespace zuvo
