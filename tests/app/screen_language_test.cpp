@@ -23,7 +23,6 @@
 #include "platform/scene/ScreenList.h"
 #include "platform/services/Reachability.h"
 #include "platform/widgets/Widgets.h"
-#include "shell/Connectivity.h"
 #include "support/AppRun.h"
 
 namespace zuvo {
@@ -149,8 +148,7 @@ TEST(ScreenLanguage, NoScreenShowsTextOfTheOtherLanguage) {
                 run.frames(1);  // what the step shows or hides settles in the next frame
             }
             if (view.wait > 0) run.wait(view.wait);
-            run.services().reachability.set = Reach::None;
-            run.wait(InternetConnection::kCheckSeconds + 0.1f);
+            run.loseConnection();
             int texts = 0;
             for (const auto& root : run.harness().engine().scene()->roots) {
                 forEachObject(*root, [&](GameObject& o) {

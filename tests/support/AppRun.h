@@ -22,6 +22,7 @@
 #include "platform/core/Random.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "script/Harness.h"
+#include "shell/Connectivity.h"
 
 namespace zuvo::testing {
 
@@ -82,6 +83,12 @@ class AppRun {
     }
     void frames(int count) { harness_->frames(count); }
     void wait(float seconds) { harness_->wait(seconds); }
+    // Takes the network away and waits past the connectivity watcher's next check, which
+    // shows its panel over the screen.
+    void loseConnection() {
+        services().reachability.set = Reach::None;
+        wait(InternetConnection::kCheckSeconds + 0.1f);
+    }
 
     // --- user actions (each runs one frame) ------------------------------------------------
     void click(const std::string& target, Where where = Where::current()) {

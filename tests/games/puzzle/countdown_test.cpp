@@ -4,7 +4,6 @@
 
 #include "games/puzzle/PuzzleSteps.h"
 #include "platform/services/Reachability.h"
-#include "shell/Connectivity.h"
 
 namespace zuvo::testing {
 namespace {
@@ -57,8 +56,7 @@ TEST(Countdown, StandsStillWhileTheConnectivityNoticeCoversTheBoard) {
     AppRun s;
     enterPuzzle(s);
     s.wait(5);
-    s.services().reachability.set = Reach::None;
-    s.wait(InternetConnection::kCheckSeconds + 0.1f);
+    s.loseConnection();
     ASSERT_TRUE(s.shown("Canvas/Connection/Panel"));
     const float left = countdown(s).zaman;
     s.wait(90);

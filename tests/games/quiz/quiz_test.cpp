@@ -8,7 +8,6 @@
 
 #include "games/quiz/QuizSteps.h"
 #include "platform/services/Reachability.h"
-#include "shell/Connectivity.h"
 #include "support/AppFolder.h"
 
 namespace zuvo::testing {
@@ -118,8 +117,7 @@ TEST(QuizTimer, StandsStillWhileTheConnectivityNoticeCoversTheQuestion) {
     AppRun s;
     enterQuiz(s);
     s.wait(2);
-    s.services().reachability.set = Reach::None;
-    s.wait(InternetConnection::kCheckSeconds + 0.1f);
+    s.loseConnection();
     ASSERT_TRUE(s.shown("Canvas/Connection/Panel"));
     const float left = quizGame(s).sorusure;
     s.wait(60);
